@@ -1,0 +1,42 @@
+#pragma once
+// The session of one run (the data module): the attachment and its one transaction, the dialogs
+// port, and the process-wide values that the windows share.
+
+#include "app/session_constants.h"
+#include "db/database.h"
+
+#include <QString>
+
+namespace app {
+
+class Dialogs;
+
+// Set by the main window just before it opens the maintenance-visit window.
+struct VisitContext {
+  int contract_id = 0;   // dogid of the contract double-clicked
+  int master_id = -1;    // sotrid of that contract's master
+};
+
+class TDM {
+ public:
+  explicit TDM(Dialogs& dialogs);
+
+  Dialogs& dialogs() { return dialogs_; }
+  db::Database& database() { return database_; }
+
+  SessionConstants constants;
+  QString database_ini_path;   // the database ini file in use
+  QString templates_folder;    // key forms of section Options; template names are appended to it
+  QString base_ini_path;       // the start-up file naming the last database ini file
+  bool not_connected = true;   // until the start dialog has connected and loaded the first lists
+  VisitContext visit;
+
+ private:
+  Dialogs& dialogs_;
+  db::Database database_;
+};
+
+// base.ini beside the executable; where that folder cannot be written, in the user's config folder.
+QString default_base_ini_path();
+
+}  // namespace app

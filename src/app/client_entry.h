@@ -1,0 +1,19 @@
+#pragma once
+// Client entries of client lists: "name | form | INN" (three parts) or "name | INN" (two parts),
+// with the klientid as hidden id.
+
+#include <QString>
+
+namespace app {
+
+QString client_entry_three(const QString& name, const QString& form, const QString& inn);
+QString client_entry_two(const QString& name, const QString& inn);
+
+// The text up to, not including, the first " |"; without "|" the whole text trimmed.
+QString client_name_part(const QString& entry);
+
+// The INN of an entry: twice delete up to and including the first character of the first " | ",
+// then delete two characters and trim. A typed text without " | " loses its first two characters.
+QString client_inn_part(const QString& entry);
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#include "app/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace app {
+
+namespace {
+QMessageBox::Icon qt_icon(Icon icon) {
+  switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Error: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+}  // namespace
+
+void QtDialogs::message(const QString& text, const QString& caption, Icon icon) {
+  QMessageBox box(qt_icon(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+bool QtDialogs::ask(const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(yes);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+QString QtDialogs::open_file(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                             const QString& default_suffix) {
+  QFileDialog dialog(parent, caption, folder, filter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(default_suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return QFileInfo(dialog.selectedFiles().front()).absoluteFilePath();
+}
+
+int QtDialogs::show_modal(QDialog& window) { return window.exec(); }
+
+}  // namespace app

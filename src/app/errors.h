@@ -1,0 +1,54 @@
+#pragma once
+// How an operation stops, and the standard error display.
+
+#include "db/error.h"
+
+#include <QString>
+
+#include <exception>
+#include <stdexcept>
+
+namespace app {
+
+class Dialogs;
+
+// The application title: caption of the main window, the start dialog and every error box.
+inline const QString kTitle = QStringLiteral("ООО \"Острел-Сервис\"");
+
+// An operation that must stop. With a text the guard shows it in the standard error display;
+// a silent stop follows a message the operation has already shown.
+class Stop : public std::exception {
+ public:
+  explicit Stop(QString text) : text_(std::move(text)) {}
+  static Stop silent() { return Stop(QString()); }
+  const QString& text() const { return text_; }
+  bool is_silent() const { return text_.isEmpty(); }
+  const char* what() const noexcept override { return "operation stopped"; }
+
+ private:
+  QString text_;
+};
+
+// The text as the error box shows it: a full stop is appended when the last character's code is
+// above that of the full stop (a letter, a digit, a question mark).
+QString error_display_text(const QString& text);
+
+// The standard error display: the text, the application title as caption, an error icon, OK.
+void show_error(Dialogs& dialogs, const QString& text);
+
+// Runs one handler: any Stop, database error or other failure ends the operation and is shown
+// in the standard error display; nothing escapes into the window loop.
+template <typename F>
+void guarded(Dialogs& dialogs, F&& f) {
+  try {
+    f();
+  } catch (const Stop& s) {
+    if (!s.is_silent()) show_error(dialogs, s.text());
+  } catch (const db::Error& e) {
+    show_error(dialogs, e.text());
+  } catch (const std::exception& e) {
+    show_error(dialogs, QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace app

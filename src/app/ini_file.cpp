@@ -1,0 +1,77 @@
+#include "app/ini_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+// Keys and values are kept as UTF-8 bytes; section and key names compare without case.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+namespace app {
+
+struct IniFile::Impl {
+  CSimpleIniCaseA ini{true, false, false};  // UTF-8, single keys, single-line values
+};
+
+IniFile::IniFile() : d_(std::make_unique<Impl>()) {}
+IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+bool IniFile::open(const QString& path) {
+  d_->ini.Reset();
+  path_.clear();
+  if (path.isEmpty()) return false;
+  QFile file(path);
+  if (file.exists()) {
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray data = file.readAll();
+    if (d_->ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) return false;
+  }
+  path_ = path;
+  return true;
+}
+
+bool IniFile::save() const {
+  if (path_.isEmpty()) return false;
+  std::string out;
+  if (d_->ini.Save(out) < 0) return false;
+  QFile file(path_);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  return file.write(out.data(), static_cast<qint64>(out.size())) == static_cast<qint64>(out.size());
+}
+
+QString IniFile::text(const char* section, const char* key, const QString& fallback) const {
+  const char* v = d_->ini.GetValue(section, key, nullptr);
+  return v ? QString::fromUtf8(v) : fallback;
+}
+
+bool IniFile::boolean(const char* section, const char* key, bool fallback) const {
+  const char* v = d_->ini.GetValue(section, key, nullptr);
+  if (!v) return fallback;
+  bool ok = false;
+  const long long n = QString::fromUtf8(v).trimmed().toLongLong(&ok);
+  return ok ? n != 0 : fallback;
+}
+
+int IniFile::integer(const char* section, const char* key, int fallback) const {
+  const char* v = d_->ini.GetValue(section, key, nullptr);
+  if (!v) return fallback;
+  bool ok = false;
+  const int n = QString::fromUtf8(v).trimmed().toInt(&ok);
+  return ok ? n : fallback;
+}
+
+void IniFile::set_text(const char* section, const char* key, const QString& value) {
+  d_->ini.SetValue(section, key, value.toUtf8().constData());
+}
+
+void IniFile::set_boolean(const char* section, const char* key, bool value) {
+  set_text(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::set_integer(const char* section, const char* key, int value) {
+  set_text(section, key, QString::number(value));
+}
+
+}  // namespace app

@@ -1,0 +1,122 @@
+#include "app/lookup_combo.h"
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/text_filters.h"
+#include "db/statement.h"
+
+#include <QLineEdit>
+
+namespace app {
+
+int LookupModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(items_.size());
+}
+
+QVariant LookupModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= static_cast<int>(items_.size())) return {};
+  const Item& item = items_[static_cast<std::size_t>(index.row())];
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return item.text;
+  if (role == Qt::UserRole) return item.id;
+  return {};
+}
+
+void LookupModel::set_items(std::vector<Item> items) {
+  beginResetModel();
+  items_ = std::move(items);
+  endResetModel();
+}
+
+LookupCombo::LookupCombo(QWidget* parent, bool editable, bool upper)
+    : QComboBox(parent), model_(new LookupModel(this)) {
+  setModel(model_);
+  setEditable(editable);
+  setInsertPolicy(QComboBox::NoInsert);
+  setMaxVisibleItems(25);
+  // Long lists stay fast: the popup does not measure every item.
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  setMinimumContentsLength(10);
+  if (editable) {
+    setCompleter(nullptr);
+    if (upper) force_upper_case(lineEdit());
+  }
+}
+
+void LookupCombo::fill(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+                       std::string_view text_column, std::string_view id_column) {
+  statement.execute(sql, params);
+  const int text_at = text_column.empty() ? 0 : statement.column_index(text_column);
+  const int id_at = id_column.empty() ? 1 : statement.column_index(id_column);
+  std::vector<LookupModel::Item> items;
+  while (statement.fetch())
+    items.push_back({statement.text(text_at), static_cast<int>(statement.integer(id_at))});
+  statement.close();
+  set_items(std::move(items));
+}
+
+void LookupCombo::fill(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+                       const std::function<QString(const db::Statement&)>& text_of, std::string_view id_column) {
+  statement.execute(sql, params);
+  const int id_at = statement.column_index(id_column);
+  std::vector<LookupModel::Item> items;
+  while (statement.fetch()) items.push_back({text_of(statement), static_cast<int>(statement.integer(id_at))});
+  statement.close();
+  set_items(std::move(items));
+}
+
+void LookupCombo::set_items(std::vector<LookupModel::Item> items) {
+  const bool any = !items.empty();
+  model_->set_items(std::move(items));
+  setCurrentIndex(any ? 0 : -1);
+  if (!any && isEditable()) setEditText(QString());
+}
+
+void LookupCombo::clear_items() { set_items({}); }
+
+void LookupCombo::select_default(TDM& tdm, std::string_view table, std::string_view key_column, int constant,
+                                 const QString& warning) {
+  // Table and key are names from the program's own code, never operator input.
+  const QString sql = QStringLiteral("select %1 from %2 where %1 = ?")
+                          .arg(QString::fromLatin1(key_column.data(), static_cast<qsizetype>(key_column.size())),
+                               QString::fromLatin1(table.data(), static_cast<qsizetype>(table.size())));
+  db::Statement statement(tdm.database());
+  statement.execute(sql, {constant});
+  const bool exists = statement.fetch();
+  statement.close();
+  if (exists)
+    select_id(constant);
+  else
+    tdm.dialogs().message(warning, QStringLiteral("Загрузка настроек"), Icon::Warning);
+}
+
+void LookupCombo::select_id(int id) {
+  const auto& items = model_->items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].id == id) {
+      setCurrentIndex(static_cast<int>(i));
+      return;
+    }
+  }
+  setCurrentIndex(-1);
+}
+
+int LookupCombo::selected_index() const {
+  const int i = currentIndex();
+  if (i < 0 || i >= count()) return -1;
+  if (isEditable() && currentText() != model_->items()[static_cast<std::size_t>(i)].text) return -1;
+  return i;
+}
+
+int LookupCombo::selected_id() const {
+  const int i = selected_index();
+  if (i < 0) {
+    throw Stop(label_.isEmpty() ? QStringLiteral("Не выбрано значение из списка!")
+                                : QStringLiteral("Не выбрано значение из списка «%1»!").arg(label_));
+  }
+  return model_->items()[static_cast<std::size_t>(i)].id;
+}
+
+int LookupCombo::id_at(int index) const { return model_->items().at(static_cast<std::size_t>(index)).id; }
+
+}  // namespace app

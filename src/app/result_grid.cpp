@@ -1,0 +1,249 @@
+#include "app/result_grid.h"
+
+#include "db/statement.h"
+#include "db/win1251.h"
+
+#include <QHeaderView>
+
+namespace app {
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : data_rows(); }
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(titles_.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  return cell(index.column(), index.row());
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Horizontal) return section < titles_.size() ? titles_[section] : QString();
+  return {};
+}
+
+void GridModel::set_titles(QStringList titles) {
+  beginResetModel();
+  titles_ = std::move(titles);
+  rows_.clear();
+  ends_.clear();
+  endResetModel();
+}
+
+QString GridModel::cell(int column, int data_row) const {
+  const auto cols = static_cast<std::size_t>(titles_.size());
+  if (column < 0 || data_row < 0 || static_cast<std::size_t>(column) >= cols ||
+      static_cast<std::size_t>(data_row) >= rows_.size())
+    return QString();
+  const std::size_t base = static_cast<std::size_t>(data_row) * cols;
+  const quint32 begin = column == 0 ? 0 : ends_[base + static_cast<std::size_t>(column) - 1];
+  const quint32 end = ends_[base + static_cast<std::size_t>(column)];
+  const QString& text = rows_[static_cast<std::size_t>(data_row)];
+  if (begin == 0 && end == static_cast<quint32>(text.size())) return text;
+  return text.mid(begin, end - begin);
+}
+
+void GridModel::store(std::size_t row, const QStringList& cells) {
+  const auto cols = static_cast<std::size_t>(titles_.size());
+  QString joined;
+  qsizetype total = 0;
+  for (std::size_t c = 0; c < cols && c < static_cast<std::size_t>(cells.size()); ++c) total += cells[c].size();
+  joined.reserve(total);
+  for (std::size_t c = 0; c < cols; ++c) {
+    if (c < static_cast<std::size_t>(cells.size())) joined += cells[static_cast<qsizetype>(c)];
+    ends_[row * cols + c] = static_cast<quint32>(joined.size());
+  }
+  rows_[row] = std::move(joined);
+}
+
+void GridModel::set_cell(int column, int data_row, const QString& text) {
+  if (column < 0 || column >= titles_.size() || data_row < 0) return;
+  if (static_cast<std::size_t>(data_row) >= rows_.size()) set_data_rows(data_row + 1);
+  QStringList cells;
+  for (int c = 0; c < titles_.size(); ++c) cells << (c == column ? text : cell(c, data_row));
+  store(static_cast<std::size_t>(data_row), cells);
+  emit dataChanged(index(data_row, column), index(data_row, column));
+}
+
+void GridModel::set_data_rows(int count) {
+  count = std::max(count, 0);
+  const auto cols = static_cast<std::size_t>(titles_.size());
+  const auto old = rows_.size();
+  if (static_cast<std::size_t>(count) == old) return;
+  if (static_cast<std::size_t>(count) > old) {
+    beginInsertRows(QModelIndex(), static_cast<int>(old), count - 1);
+    rows_.resize(static_cast<std::size_t>(count));
+    ends_.resize(static_cast<std::size_t>(count) * cols, 0);
+    endInsertRows();
+  } else {
+    beginRemoveRows(QModelIndex(), count, static_cast<int>(old) - 1);
+    rows_.resize(static_cast<std::size_t>(count));
+    ends_.resize(static_cast<std::size_t>(count) * cols);
+    endRemoveRows();
+  }
+}
+
+void GridModel::replace_rows(std::vector<QStringList> rows) {
+  beginResetModel();
+  const auto cols = static_cast<std::size_t>(titles_.size());
+  rows_.assign(rows.size(), QString());
+  ends_.assign(rows.size() * cols, 0);
+  for (std::size_t r = 0; r < rows.size(); ++r) store(r, rows[r]);
+  endResetModel();
+}
+
+void GridModel::append_rows(std::vector<QString> joined, std::vector<quint32> ends) {
+  beginResetModel();
+  rows_ = std::move(joined);
+  ends_ = std::move(ends);
+  endResetModel();
+}
+
+void GridModel::permute(const std::vector<int>& order) {
+  const auto cols = static_cast<std::size_t>(titles_.size());
+  std::vector<QString> rows(order.size());
+  std::vector<quint32> ends(order.size() * cols);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const auto from = static_cast<std::size_t>(order[i]);
+    rows[i] = std::move(rows_[from]);
+    std::copy_n(ends_.begin() + static_cast<std::ptrdiff_t>(from * cols), cols,
+                ends.begin() + static_cast<std::ptrdiff_t>(i * cols));
+  }
+  rows_ = std::move(rows);
+  ends_ = std::move(ends);
+  emit dataChanged(index(0, 0), index(data_rows() - 1, static_cast<int>(cols) - 1));
+}
+
+ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+  setModel(model_);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setWordWrap(false);
+  verticalHeader()->setVisible(false);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+          [this](int section) { emit cell_double_clicked(section, 0); });
+  connect(this, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& index) { emit cell_double_clicked(index.column(), index.row() + 1); });
+  connect(this, &QTableView::clicked, this,
+          [this](const QModelIndex& index) { emit cell_clicked(index.column(), index.row() + 1); });
+}
+
+void ResultGrid::set_columns(const std::vector<GridColumn>& columns) {
+  QStringList titles;
+  for (const auto& c : columns) titles << c.title;
+  model_->set_titles(titles);
+  for (std::size_t i = 0; i < columns.size(); ++i) setColumnWidth(static_cast<int>(i), columns[i].width);
+  reset();
+}
+
+void ResultGrid::reset() {
+  model_->replace_rows({QStringList()});
+  record_count_ = 0;
+}
+
+void ResultGrid::fill(db::Statement& statement,
+                      const std::function<void(const db::Statement&, QStringList&)>& row_of) {
+  const auto cols = static_cast<std::size_t>(model_->columnCount());
+  std::vector<QString> rows;
+  std::vector<quint32> ends;
+  QStringList cells;
+  QString joined;
+  while (statement.fetch()) {
+    cells.clear();
+    row_of(statement, cells);
+    joined.clear();
+    for (std::size_t c = 0; c < cols; ++c) {
+      if (c < static_cast<std::size_t>(cells.size())) joined += cells[static_cast<qsizetype>(c)];
+      ends.push_back(static_cast<quint32>(joined.size()));
+    }
+    rows.push_back(joined);
+  }
+  statement.close();
+  record_count_ = static_cast<int>(rows.size());
+  if (rows.empty()) {
+    reset();
+    return;
+  }
+  model_->append_rows(std::move(rows), std::move(ends));
+}
+
+void ResultGrid::fill(std::vector<QStringList> rows) {
+  record_count_ = static_cast<int>(rows.size());
+  if (rows.empty()) {
+    reset();
+    return;
+  }
+  model_->replace_rows(std::move(rows));
+}
+
+int ResultGrid::column_count() const { return model_->columnCount(); }
+int ResultGrid::row_count() const { return model_->data_rows() + 1; }
+void ResultGrid::set_row_count(int rows) { model_->set_data_rows(rows - 1); }
+
+QString ResultGrid::cell(int column, int row) const {
+  if (row == 0) return column >= 0 && column < model_->titles().size() ? model_->titles()[column] : QString();
+  return model_->cell(column, row - 1);
+}
+
+void ResultGrid::set_cell(int column, int row, const QString& text) {
+  if (row >= 1) model_->set_cell(column, row - 1, text);
+}
+
+int ResultGrid::current_row() const {
+  const QModelIndex i = currentIndex();
+  return i.isValid() ? i.row() + 1 : 0;
+}
+
+void ResultGrid::set_current_row(int row) {
+  if (row >= 1 && row <= model_->data_rows()) setCurrentIndex(model_->index(row - 1, std::max(0, currentIndex().column())));
+}
+
+void sort_grid(ResultGrid& grid, int column, int first, int last) {
+  if (first < 1) first = 1;
+  if (last >= grid.row_count()) last = grid.row_count() - 1;
+  if (first >= last) return;
+  // Keys and positions of rows first..last; rows move as a whole through the permutation.
+  std::vector<QByteArray> key;
+  std::vector<int> order;
+  for (int r = first; r <= last; ++r) {
+    key.push_back(db::to_win1251_lossy(grid.cell(column, r)));
+    order.push_back(r - 1);
+  }
+  auto less = [](const QByteArray& a, const QByteArray& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+  };
+  std::function<void(int, int)> quick = [&](int lo, int hi) {
+    int i = lo;
+    int j = hi;
+    const QByteArray pivot = key[static_cast<std::size_t>((lo + hi) / 2)];
+    do {
+      while (less(key[static_cast<std::size_t>(i)], pivot)) ++i;
+      while (less(pivot, key[static_cast<std::size_t>(j)])) --j;
+      if (i <= j) {
+        std::swap(key[static_cast<std::size_t>(i)], key[static_cast<std::size_t>(j)]);
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (lo < j) quick(lo, j);
+    if (i < hi) quick(i, hi);
+  };
+  quick(0, last - first);
+  // Rows outside first..last keep their places.
+  std::vector<int> full(static_cast<std::size_t>(grid.row_count() - 1));
+  for (std::size_t r = 0; r < full.size(); ++r) full[r] = static_cast<int>(r);
+  for (std::size_t k = 0; k < order.size(); ++k) full[static_cast<std::size_t>(first - 1) + k] = order[k];
+  grid.grid_model().permute(full);
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#pragma once
+// The read-only result grid: a title row of fixed texts and data rows filled from one query.
+// Rows are addressed as in a string grid: row 0 is the title row, data rows start at 1.
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+namespace db {
+class Statement;
+}
+
+namespace app {
+
+struct GridColumn {
+  QString title;  // leading blanks belong to the title
+  int width;      // pixels
+};
+
+// Rows of texts; each row is stored as one string with the ends of its cells, so a grid of
+// 100 000 rows costs one allocation a row.
+class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  void set_titles(QStringList titles);
+  const QStringList& titles() const { return titles_; }
+  int data_rows() const { return static_cast<int>(rows_.size()); }
+  QString cell(int column, int data_row) const;
+  void set_cell(int column, int data_row, const QString& text);
+  void set_data_rows(int count);                      // keeps existing rows, adds empty ones
+  void replace_rows(std::vector<QStringList> rows);   // one reset for the whole result
+  void append_rows(std::vector<QString> joined, std::vector<quint32> ends);
+  void permute(const std::vector<int>& order);        // row order[i] moves to position i
+
+ private:
+  void store(std::size_t row, const QStringList& cells);
+  QStringList titles_;
+  std::vector<QString> rows_;
+  std::vector<quint32> ends_;  // rows × columns: end of each cell in the row's text
+};
+
+class ResultGrid : public QTableView {
+  Q_OBJECT
+ public:
+  explicit ResultGrid(QWidget* parent = nullptr);
+
+  // Sets the title row and the widths; the grid then holds the titles and one empty data row.
+  void set_columns(const std::vector<GridColumn>& columns);
+  // Reduces the grid to the title row and one cleared data row; the record count becomes 0.
+  void reset();
+
+  // Reads every row of the executed statement; row_of writes the cells of one result row.
+  // A filled grid ends with exactly the data rows; an empty result leaves one empty data row.
+  void fill(db::Statement& statement, const std::function<void(const db::Statement&, QStringList&)>& row_of);
+  // Fills from rows already made.
+  void fill(std::vector<QStringList> rows);
+
+  int record_count() const { return record_count_; }
+  int column_count() const;
+  int row_count() const;  // with the title row, like a string grid's RowCount
+  void set_row_count(int rows);
+  QString cell(int column, int row) const;
+  void set_cell(int column, int row, const QString& text);
+  // The current data row (1 ...), or 0 when no data row is current.
+  int current_row() const;
+  void set_current_row(int row);
+
+  GridModel& grid_model() { return *model_; }
+
+ signals:
+  // A double-click on a title cell (row 0) or on a data cell (row 1 ...).
+  void cell_double_clicked(int column, int row);
+  void cell_clicked(int column, int row);
+
+ private:
+  GridModel* model_;
+  int record_count_ = 0;
+};
+
+// Orders the rows first..last (data rows, 1 ...) by the texts of the column, compared as WIN1251
+// byte strings; the title row never moves. Rows with equal keys may change places.
+void sort_grid(ResultGrid& grid, int column, int first, int last);
+
+}  // namespace app

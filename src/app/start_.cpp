@@ -1,0 +1,188 @@
+#include "app/start_.h"
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/lookup_combo.h"
+#include "app/secret.h"
+#include "db/statement.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+const QString kVersionSql =
+    QStringLiteral("select constprog.constprogdata from constprog where constprog.constprogname like 'VERBASE'");
+const QString kConstantSql = QStringLiteral("select constprogdata from constprog where constprogid = ?");
+const QString kEmployeesSql = QStringLiteral("SELECT sotrnameshort, sotrid FROM \"sotr\" order by sotrnameshort");
+}  // namespace
+
+int structure_version(TDM& tdm) {
+  db::Statement statement(tdm.database());
+  statement.execute(kVersionSql);
+  const int version = statement.fetch() ? static_cast<int>(statement.integer(0)) : 0;
+  statement.close();
+  return version;
+}
+
+Tstart::Tstart(TDM& tdm, StartTarget& main, QWidget* parent)
+    : Window(tdm, parent, QStringLiteral("Tstart"), kTitle), main_(main) {
+  set_close_question(false);
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Button1 = new QPushButton(QStringLiteral("..."), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setAutoDefault(false);
+  Edit2 = new QLineEdit(this);
+  Edit2->setObjectName(QStringLiteral("Edit2"));
+  Edit3 = new QLineEdit(this);
+  Edit3->setObjectName(QStringLiteral("Edit3"));
+  Edit3->setEchoMode(QLineEdit::Password);
+  Edit3->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+  Button2 = new QPushButton(QStringLiteral("Открыть"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setDefault(true);
+  Button3 = new QPushButton(QStringLiteral("Выход"), this);
+  Button3->setObjectName(QStringLiteral("Button3"));
+  Button3->setAutoDefault(false);
+
+  auto* form = new QFormLayout;
+  auto* path = new QHBoxLayout;
+  path->addWidget(Edit1, 1);
+  path->addWidget(Button1);
+  form->addRow(QStringLiteral("База данных"), path);
+  form->addRow(QStringLiteral("Пользователь"), Edit2);
+  form->addRow(QStringLiteral("Пароль"), Edit3);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Button2);
+  buttons->addWidget(Button3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  setTabOrder(Edit1, Button1);
+  setTabOrder(Button1, Edit2);
+  setTabOrder(Edit2, Edit3);
+  setTabOrder(Edit3, Button2);
+  setTabOrder(Button2, Button3);
+  resize(520, 170);
+
+  connect(Button1, &QPushButton::clicked, this, &Tstart::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &Tstart::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &Tstart::Button3Click);
+  // Enter in the user name or the password moves on in tab order.
+  connect(Edit2, &QLineEdit::returnPressed, this, [this] { Edit3->setFocus(); });
+  connect(Edit3, &QLineEdit::returnPressed, this, [this] { Button2->setFocus(); });
+
+  FormCreate();
+}
+
+void Tstart::FormCreate() {
+  tdm_.not_connected = true;
+  if (!base_ini_.open(tdm_.base_ini_path)) return;
+  Edit1->setText(base_ini_.text("config", "open"));
+  guarded(tdm_.dialogs(), [this] { exec_ini(); });
+}
+
+void Tstart::FormShow() { Button2->setFocus(); }
+
+void Tstart::exec_ini() {
+  if (Edit1->text().isEmpty()) throw Stop(QStringLiteral("Укажите путь до ini файла!"));
+  IniFile ini;
+  if (!ini.open(Edit1->text())) return;
+  if (ini.boolean("config", "avtosave", false)) {
+    Edit2->setText(ini.text("config", "login"));
+    Edit3->setText(unprotect_secret(ini.text("config", "password")));
+  }
+}
+
+void Tstart::Button1Click() {
+  guarded(tdm_.dialogs(), [this] {
+    const QString file = tdm_.dialogs().open_file(this, QStringLiteral("База данных"), QString(),
+                                                  QStringLiteral("база данных (*.ini)"), QStringLiteral("ini"));
+    if (!file.isEmpty()) {
+      Edit1->setText(file);
+      exec_ini();
+    }
+  });
+  Edit2->setFocus();
+}
+
+void Tstart::Button2Click() {
+  Button2->setEnabled(false);
+  guarded(tdm_.dialogs(), [this] { connect_and_load(); });
+}
+
+void Tstart::connect_and_load() {
+  IniFile ini;
+  ini.open(Edit1->text());
+  const QString base = ini.text("Options", "base");
+  if (base.isEmpty()) {
+    tdm_.dialogs().message(QStringLiteral("Нарушена структура ini файла!"), QStringLiteral("Ошибка "), Icon::Warning);
+    return;
+  }
+  tdm_.templates_folder = ini.text("Options", "forms");
+  tdm_.database_ini_path = Edit1->text();
+
+  try {
+    tdm_.database().attach(base, {Edit2->text(), Edit3->text()});
+    tdm_.database().start_transaction();
+  } catch (const db::Error& e) {
+    // Tell the operator why before the process ends.
+    tdm_.database().detach();
+    show_error(tdm_.dialogs(), e.text());
+    close_without_question();
+    return;
+  }
+
+  try {
+    load_session_constants();
+    db::Statement statement(tdm_.database());
+    main_.employee_list().fill(statement, kEmployeesSql, {}, "sotrnameshort", "sotrid");
+    if (structure_version(tdm_) != kStructureVersion)
+      main_.version_warning().setText(QStringLiteral("Версия базы не соответствует версии ПО!"));
+    main_.first_load();
+    tdm_.not_connected = false;
+  } catch (...) {
+    // The error is shown by the guard; without the first lists the run cannot go on.
+    close_without_question();
+    throw;
+  }
+  close_without_question();
+}
+
+void Tstart::load_session_constants() {
+  db::Statement statement(tdm_.database());
+  for (const auto& row : kSessionConstantRows) {
+    // A missing or non-numeric row leaves 0: the lookups then warn that no default is set, and
+    // the settings window can put it right.
+    int value = 0;
+    statement.execute(kConstantSql, {row.row});
+    if (statement.fetch()) {
+      bool ok = false;
+      value = statement.text(0).trimmed().toInt(&ok);
+      if (!ok) value = 0;
+    }
+    statement.close();
+    tdm_.constants.*row.value = value;
+  }
+}
+
+void Tstart::Button3Click() { request_close(); }
+
+void Tstart::done(int result) {
+  if (base_ini_.is_open()) {
+    base_ini_.set_text("config", "open", Edit1->text());
+    base_ini_.save();
+  }
+  Window::done(result);
+}
+
+}  // namespace app

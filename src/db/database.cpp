@@ -1,0 +1,176 @@
+#include "db/database.h"
+
+#include "db/firebird.h"
+#include "db/win1251.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+using namespace Firebird;
+
+namespace db {
+
+struct Database::Handles {
+  IAttachment* attachment = nullptr;
+  ITransaction* transaction = nullptr;
+};
+
+namespace {
+
+struct Builder {
+  explicit Builder(unsigned kind) {
+    fb::Status st;
+    xpb = fb::util()->getXpbBuilder(&st, kind, nullptr, 0);
+    st.check();
+  }
+  ~Builder() { xpb->dispose(); }
+  void tag(unsigned char t) {
+    fb::Status st;
+    xpb->insertTag(&st, t);
+    st.check();
+  }
+  void text(unsigned char t, const QByteArray& v) {
+    fb::Status st;
+    xpb->insertBytes(&st, t, v.constData(), static_cast<unsigned>(v.size()));
+    st.check();
+  }
+  void number(unsigned char t, int v) {
+    fb::Status st;
+    xpb->insertInt(&st, t, v);
+    st.check();
+  }
+  unsigned length() {
+    fb::Status st;
+    unsigned n = xpb->getBufferLength(&st);
+    st.check();
+    return n;
+  }
+  const unsigned char* buffer() {
+    fb::Status st;
+    const unsigned char* b = xpb->getBuffer(&st);
+    st.check();
+    return b;
+  }
+  IXpbBuilder* xpb;
+};
+
+void fill_dpb(Builder& dpb, const Credentials& c) {
+  dpb.text(isc_dpb_lc_ctype, "WIN1251");
+  dpb.text(isc_dpb_user_name, to_win1251(c.user));
+  dpb.text(isc_dpb_password, to_win1251(c.password));
+  dpb.number(isc_dpb_sql_dialect, 3);
+}
+
+}  // namespace
+
+void ensure_lock_folder() {
+  static const bool done = [] {
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
+      QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+      if (base.isEmpty()) base = QDir::tempPath();
+      const QString folder = base + QStringLiteral("/firebird-lock-%1").arg(::getuid());
+      QDir().mkpath(folder);
+      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+    }
+    return true;
+  }();
+  (void)done;
+}
+
+Database::Database() : h_(std::make_unique<Handles>()) {}
+
+Database::~Database() {
+  try {
+    detach();
+  } catch (const Error&) {
+    // Nothing sensible remains to be done with a connection that fails to close.
+  }
+}
+
+void Database::attach(const QString& name, const Credentials& credentials) {
+  ensure_lock_folder();
+  if (h_->attachment) detach();
+  Builder dpb(IXpbBuilder::DPB);
+  fill_dpb(dpb, credentials);
+  fb::Status st;
+  IProvider* provider = fb::master()->getDispatcher();
+  const QByteArray path = QFile::encodeName(name);
+  h_->attachment = provider->attachDatabase(&st, path.constData(), dpb.length(), dpb.buffer());
+  provider->release();
+  st.check();
+  name_ = name;
+}
+
+void Database::create(const QString& name, const Credentials& credentials, int page_size) {
+  ensure_lock_folder();
+  if (h_->attachment) detach();
+  Builder dpb(IXpbBuilder::DPB);
+  fill_dpb(dpb, credentials);
+  dpb.text(isc_dpb_set_db_charset, "WIN1251");
+  dpb.number(isc_dpb_page_size, page_size);
+  fb::Status st;
+  IProvider* provider = fb::master()->getDispatcher();
+  const QByteArray path = QFile::encodeName(name);
+  h_->attachment = provider->createDatabase(&st, path.constData(), dpb.length(), dpb.buffer());
+  provider->release();
+  st.check();
+  name_ = name;
+}
+
+void Database::start_transaction() {
+  if (!h_->attachment) throw Error(QStringLiteral("Нет соединения с базой данных."));
+  if (h_->transaction) return;
+  Builder tpb(IXpbBuilder::TPB);
+  tpb.tag(isc_tpb_write);
+  tpb.tag(isc_tpb_read_committed);
+  tpb.tag(isc_tpb_rec_version);
+  tpb.tag(isc_tpb_nowait);
+  fb::Status st;
+  h_->transaction = h_->attachment->startTransaction(&st, tpb.length(), tpb.buffer());
+  st.check();
+}
+
+void Database::commit_retaining() {
+  fb::Status st;
+  transaction()->commitRetaining(&st);
+  st.check();
+}
+
+void Database::rollback_retaining() {
+  fb::Status st;
+  transaction()->rollbackRetaining(&st);
+  st.check();
+}
+
+void Database::detach() {
+  fb::Status st;
+  if (h_->transaction) {
+    h_->transaction->rollback(&st);
+    if (st.operator&()->getState() & IStatus::STATE_ERRORS) h_->transaction->release();
+    h_->transaction = nullptr;
+  }
+  if (h_->attachment) {
+    fb::Status dst;
+    h_->attachment->detach(&dst);
+    if (dst.operator&()->getState() & IStatus::STATE_ERRORS) h_->attachment->release();
+    h_->attachment = nullptr;
+  }
+}
+
+bool Database::attached() const { return h_->attachment != nullptr; }
+bool Database::in_transaction() const { return h_->transaction != nullptr; }
+
+IAttachment* Database::attachment() const {
+  if (!h_->attachment) throw Error(QStringLiteral("Нет соединения с базой данных."));
+  return h_->attachment;
+}
+
+ITransaction* Database::transaction() const {
+  if (!h_->transaction) throw Error(QStringLiteral("Транзакция не начата."));
+  return h_->transaction;
+}
+
+}  // namespace db

@@ -1,0 +1,442 @@
+#include "db/statement.h"
+
+#include "db/database.h"
+#include "db/firebird.h"
+#include "db/win1251.h"
+
+#include <QByteArray>
+
+#include <cstring>
+
+using namespace Firebird;
+
+namespace db {
+namespace {
+
+// Days between 17.11.1858 (day 0 of the server's dates) and the Julian day count QDate uses.
+constexpr qint64 kDateBase = 2400001;
+constexpr qint64 kTimeUnitsPerMs = 10;  // the server counts 1/10000 s
+
+ISC_DATE encode_date(QDate d) { return static_cast<ISC_DATE>(d.toJulianDay() - kDateBase); }
+QDate decode_date(ISC_DATE d) { return QDate::fromJulianDay(static_cast<qint64>(d) + kDateBase); }
+ISC_TIME encode_time(QTime t) { return static_cast<ISC_TIME>(t.msecsSinceStartOfDay() * kTimeUnitsPerMs); }
+QTime decode_time(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(static_cast<int>(t / kTimeUnitsPerMs)); }
+
+struct Column {
+  unsigned type = 0;  // without the nullable bit
+  unsigned offset = 0;
+  unsigned null_offset = 0;
+  unsigned length = 0;
+  int scale = 0;
+  int sub_type = 0;
+  QByteArray name;  // alias, upper case as the server reports it
+};
+
+template <typename T>
+T load(const unsigned char* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+qint64 pow10(int n) {
+  qint64 r = 1;
+  while (n-- > 0) r *= 10;
+  return r;
+}
+
+QString scaled_text(qint64 v, int scale) {
+  if (scale >= 0) return QString::number(v * pow10(scale));
+  const qint64 p = pow10(-scale);
+  const bool negative = v < 0;
+  const quint64 a = negative ? 0 - static_cast<quint64>(v) : static_cast<quint64>(v);
+  return QStringLiteral("%1%2.%3")
+      .arg(negative ? QStringLiteral("-") : QString())
+      .arg(a / p)
+      .arg(a % p, -scale, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+struct Statement::Impl {
+  Database& database;
+  IStatement* statement = nullptr;
+  IResultSet* cursor = nullptr;
+  IMessageMetadata* out_meta = nullptr;
+  QString sql;
+  unsigned type = 0;
+  std::vector<Column> columns;
+  std::vector<unsigned char> row;
+  bool pending_row = false;  // the one row of an executed insert ... returning, not yet fetched
+  bool has_row = false;
+
+  explicit Impl(Database& db) : database(db) {}
+
+  void close_cursor() {
+    if (cursor) {
+      fb::Status st;
+      cursor->close(&st);
+      if (st.operator&()->getState() & IStatus::STATE_ERRORS) cursor->release();
+      cursor = nullptr;
+    }
+    pending_row = false;
+    has_row = false;
+  }
+
+  void free_statement() {
+    close_cursor();
+    if (out_meta) out_meta->release();
+    out_meta = nullptr;
+    if (statement) {
+      fb::Status st;
+      statement->free(&st);
+      if (st.operator&()->getState() & IStatus::STATE_ERRORS) statement->release();
+      statement = nullptr;
+    }
+    columns.clear();
+    sql.clear();
+  }
+
+  void prepare(const QString& text) {
+    free_statement();
+    const QByteArray bytes = to_win1251(text);
+    fb::Status st;
+    statement = database.attachment()->prepare(&st, database.transaction(), static_cast<unsigned>(bytes.size()),
+                                               bytes.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    st.check();
+    type = statement->getType(&st);
+    st.check();
+    out_meta = statement->getOutputMetadata(&st);
+    st.check();
+    const unsigned count = out_meta->getCount(&st);
+    st.check();
+    columns.resize(count);
+    for (unsigned i = 0; i < count; ++i) {
+      Column& c = columns[i];
+      c.type = out_meta->getType(&st, i) & ~1u;
+      c.offset = out_meta->getOffset(&st, i);
+      c.null_offset = out_meta->getNullOffset(&st, i);
+      c.length = out_meta->getLength(&st, i);
+      c.scale = out_meta->getScale(&st, i);
+      c.sub_type = out_meta->getSubType(&st, i);
+      c.name = QByteArray(out_meta->getAlias(&st, i)).toUpper();
+      st.check();
+    }
+    row.assign(out_meta->getMessageLength(&st), 0);
+    st.check();
+    sql = text;
+  }
+
+  // Builds the input message with the types of the values given; the server converts them to
+  // the types it described for the marks.
+  IMessageMetadata* input_message(const Param* params, std::size_t n, std::vector<unsigned char>& buffer,
+                                  std::vector<QByteArray>& texts) {
+    fb::Status st;
+    IMessageMetadata* described = statement->getInputMetadata(&st);
+    st.check();
+    const unsigned count = described->getCount(&st);
+    st.check();
+    if (count != n) {
+      described->release();
+      throw Error(QStringLiteral("Оператору нужно %1 параметров, передано %2.").arg(count).arg(n));
+    }
+    IMetadataBuilder* builder = described->getBuilder(&st);
+    described->release();
+    st.check();
+    texts.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+      switch (params[i].kind()) {
+        case Param::Kind::Null:
+          builder->setType(&st, i, SQL_INT64 + 1);
+          builder->setLength(&st, i, sizeof(ISC_INT64));
+          builder->setScale(&st, i, 0);
+          break;
+        case Param::Kind::Integer:
+          builder->setType(&st, i, SQL_INT64 + 1);
+          builder->setLength(&st, i, sizeof(ISC_INT64));
+          builder->setScale(&st, i, 0);
+          break;
+        case Param::Kind::Text:
+          texts[i] = to_win1251(params[i].text());
+          if (texts[i].size() > 32765) {
+            builder->release();
+            throw Error(QStringLiteral("Текст длиннее 32765 знаков нельзя записать."));
+          }
+          builder->setType(&st, i, SQL_VARYING + 1);
+          builder->setLength(&st, i, static_cast<unsigned>(std::max<qsizetype>(texts[i].size(), 1)));
+          builder->setCharSet(&st, i, fb::kWin1251);
+          break;
+        case Param::Kind::Date:
+          builder->setType(&st, i, SQL_TYPE_DATE + 1);
+          builder->setLength(&st, i, sizeof(ISC_DATE));
+          break;
+        case Param::Kind::Time:
+          builder->setType(&st, i, SQL_TYPE_TIME + 1);
+          builder->setLength(&st, i, sizeof(ISC_TIME));
+          break;
+      }
+      if (st.operator&()->getState() & IStatus::STATE_ERRORS) {
+        builder->release();
+        st.check();
+      }
+    }
+    IMessageMetadata* meta = builder->getMetadata(&st);
+    builder->release();
+    st.check();
+    buffer.assign(meta->getMessageLength(&st), 0);
+    for (unsigned i = 0; i < n; ++i) {
+      unsigned char* value = buffer.data() + meta->getOffset(&st, i);
+      auto* null_flag = reinterpret_cast<short*>(buffer.data() + meta->getNullOffset(&st, i));
+      const Param& p = params[i];
+      *null_flag = p.kind() == Param::Kind::Null ? -1 : 0;
+      switch (p.kind()) {
+        case Param::Kind::Null:
+          break;
+        case Param::Kind::Integer: {
+          const ISC_INT64 v = p.integer();
+          std::memcpy(value, &v, sizeof v);
+          break;
+        }
+        case Param::Kind::Text: {
+          const auto len = static_cast<ISC_USHORT>(texts[i].size());
+          std::memcpy(value, &len, sizeof len);
+          std::memcpy(value + sizeof len, texts[i].constData(), len);
+          break;
+        }
+        case Param::Kind::Date: {
+          if (!p.date().isValid()) {
+            *null_flag = -1;
+            break;
+          }
+          const ISC_DATE v = encode_date(p.date());
+          std::memcpy(value, &v, sizeof v);
+          break;
+        }
+        case Param::Kind::Time: {
+          if (!p.time().isValid()) {
+            *null_flag = -1;
+            break;
+          }
+          const ISC_TIME v = encode_time(p.time());
+          std::memcpy(value, &v, sizeof v);
+          break;
+        }
+      }
+    }
+    st.check();
+    return meta;
+  }
+
+  void run(const QString& text, const Param* params, std::size_t n) {
+    close_cursor();
+    if (!statement || text != sql) prepare(text);
+    std::vector<unsigned char> in_buffer;
+    std::vector<QByteArray> texts;
+    IMessageMetadata* in_meta = input_message(params, n, in_buffer, texts);
+    fb::Status st;
+    ITransaction* tra = database.transaction();
+    const bool is_select = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
+    if (is_select) {
+      cursor = statement->openCursor(&st, tra, in_meta, in_buffer.data(), out_meta, 0);
+    } else {
+      const bool returns = !columns.empty();
+      statement->execute(&st, tra, in_meta, in_buffer.data(), returns ? out_meta : nullptr,
+                         returns ? row.data() : nullptr);
+      pending_row = returns;
+    }
+    in_meta->release();
+    st.check();
+  }
+
+  const unsigned char* cell(int column) const {
+    if (!has_row) throw Error(QStringLiteral("Нет текущей строки результата."));
+    if (column < 0 || column >= static_cast<int>(columns.size()))
+      throw Error(QStringLiteral("Нет столбца %1 в результате.").arg(column));
+    return row.data() + columns[static_cast<std::size_t>(column)].offset;
+  }
+
+  bool null_at(int column) const {
+    cell(column);
+    return load<short>(row.data() + columns[static_cast<std::size_t>(column)].null_offset) != 0;
+  }
+
+  std::string blob_bytes(const unsigned char* p) const {
+    ISC_QUAD id = load<ISC_QUAD>(p);
+    fb::Status st;
+    IBlob* blob = database.attachment()->openBlob(&st, database.transaction(), &id, 0, nullptr);
+    st.check();
+    std::string out;
+    char chunk[8192];
+    for (;;) {
+      unsigned got = 0;
+      const int r = blob->getSegment(&st, sizeof chunk, chunk, &got);
+      if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT) {
+        out.append(chunk, got);
+        continue;
+      }
+      break;
+    }
+    const bool failed = st.operator&()->getState() & IStatus::STATE_ERRORS;
+    fb::Status cst;
+    blob->close(&cst);
+    if (failed) st.check();
+    return out;
+  }
+};
+
+Statement::Statement(Database& database) : d_(std::make_unique<Impl>(database)) {}
+
+Statement::~Statement() { d_->free_statement(); }
+
+void Statement::execute(const QString& sql, std::initializer_list<Param> params) {
+  d_->run(sql, params.begin(), params.size());
+}
+
+void Statement::execute(const QString& sql, const std::vector<Param>& params) {
+  d_->run(sql, params.data(), params.size());
+}
+
+bool Statement::fetch() {
+  if (d_->pending_row) {
+    d_->pending_row = false;
+    d_->has_row = true;
+    return true;
+  }
+  if (!d_->cursor) {
+    d_->has_row = false;
+    return false;
+  }
+  fb::Status st;
+  const int r = d_->cursor->fetchNext(&st, d_->row.data());
+  st.check();
+  d_->has_row = r == IStatus::RESULT_OK;
+  if (!d_->has_row) d_->close_cursor();
+  return d_->has_row;
+}
+
+void Statement::close() { d_->close_cursor(); }
+
+qint64 Statement::affected_rows() const {
+  if (!d_->statement) return 0;
+  fb::Status st;
+  const ISC_UINT64 n = d_->statement->getAffectedRecords(&st);
+  st.check();
+  return static_cast<qint64>(n);
+}
+
+int Statement::column_count() const { return static_cast<int>(d_->columns.size()); }
+
+QString Statement::column_name(int column) const {
+  return QString::fromLatin1(d_->columns.at(static_cast<std::size_t>(column)).name);
+}
+
+int Statement::column_index(std::string_view name) const {
+  for (std::size_t i = 0; i < d_->columns.size(); ++i) {
+    const QByteArray& n = d_->columns[i].name;
+    if (static_cast<std::size_t>(n.size()) != name.size()) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < name.size() && same; ++k) {
+      char a = name[k];
+      if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
+      same = a == n[static_cast<qsizetype>(k)];
+    }
+    if (same) return static_cast<int>(i);
+  }
+  throw Error(QStringLiteral("В результате нет столбца %1.").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+}
+
+bool Statement::is_null(int column) const { return d_->null_at(column); }
+
+qint64 Statement::integer(int column) const {
+  if (d_->null_at(column)) return 0;
+  const Column& c = d_->columns[static_cast<std::size_t>(column)];
+  const unsigned char* p = d_->cell(column);
+  auto unscale = [&](qint64 v) {
+    if (c.scale >= 0) return v * pow10(c.scale);
+    return v / pow10(-c.scale);
+  };
+  switch (c.type) {
+    case SQL_SHORT: return unscale(load<ISC_SHORT>(p));
+    case SQL_LONG: return unscale(load<ISC_LONG>(p));
+    case SQL_INT64: return unscale(load<ISC_INT64>(p));
+    case SQL_BOOLEAN: return load<FB_BOOLEAN>(p) ? 1 : 0;
+    case SQL_DOUBLE: return static_cast<qint64>(load<double>(p));
+    case SQL_FLOAT: return static_cast<qint64>(load<float>(p));
+    default: {
+      const QString t = text(column).trimmed();
+      bool ok = false;
+      const qint64 v = t.toLongLong(&ok);
+      if (!ok)
+        throw Error(QStringLiteral("Значение «%1» столбца %2 не является целым числом.")
+                        .arg(t, QString::fromLatin1(c.name)));
+      return v;
+    }
+  }
+}
+
+QString Statement::text(int column) const {
+  if (d_->null_at(column)) return QString();
+  const Column& c = d_->columns[static_cast<std::size_t>(column)];
+  const unsigned char* p = d_->cell(column);
+  switch (c.type) {
+    case SQL_VARYING: {
+      const auto len = load<ISC_USHORT>(p);
+      return from_win1251(std::string_view(reinterpret_cast<const char*>(p) + 2, len));
+    }
+    case SQL_TEXT: {
+      std::string_view v(reinterpret_cast<const char*>(p), c.length);
+      while (!v.empty() && v.back() == ' ') v.remove_suffix(1);  // CHAR padding
+      return from_win1251(v);
+    }
+    case SQL_SHORT: return scaled_text(load<ISC_SHORT>(p), c.scale);
+    case SQL_LONG: return scaled_text(load<ISC_LONG>(p), c.scale);
+    case SQL_INT64: return scaled_text(load<ISC_INT64>(p), c.scale);
+    case SQL_BOOLEAN: return load<FB_BOOLEAN>(p) ? QStringLiteral("1") : QStringLiteral("0");
+    case SQL_DOUBLE: return QString::number(load<double>(p));
+    case SQL_FLOAT: return QString::number(load<float>(p));
+    case SQL_TYPE_DATE: return decode_date(load<ISC_DATE>(p)).toString(QStringLiteral("dd.MM.yyyy"));
+    case SQL_TYPE_TIME: return decode_time(load<ISC_TIME>(p)).toString(QStringLiteral("HH:mm:ss"));
+    case SQL_TIMESTAMP: {
+      const auto ts = load<ISC_TIMESTAMP>(p);
+      return decode_date(ts.timestamp_date).toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
+             decode_time(ts.timestamp_time).toString(QStringLiteral("HH:mm:ss"));
+    }
+    case SQL_BLOB: return from_win1251(d_->blob_bytes(p));
+    default:
+      throw Error(QStringLiteral("Столбец %1 нельзя прочитать как текст.").arg(QString::fromLatin1(c.name)));
+  }
+}
+
+QDate Statement::date(int column) const {
+  if (d_->null_at(column)) return QDate();
+  const Column& c = d_->columns[static_cast<std::size_t>(column)];
+  const unsigned char* p = d_->cell(column);
+  switch (c.type) {
+    case SQL_TYPE_DATE: return decode_date(load<ISC_DATE>(p));
+    case SQL_TIMESTAMP: return decode_date(load<ISC_TIMESTAMP>(p).timestamp_date);
+    case SQL_VARYING:
+    case SQL_TEXT: {
+      const QString t = text(column).trimmed();
+      const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+      if (!d.isValid() && !t.isEmpty())
+        throw Error(QStringLiteral("Значение «%1» не является датой.").arg(t));
+      return d;
+    }
+    default:
+      throw Error(QStringLiteral("Столбец %1 нельзя прочитать как дату.").arg(QString::fromLatin1(c.name)));
+  }
+}
+
+QTime Statement::time(int column) const {
+  if (d_->null_at(column)) return QTime();
+  const Column& c = d_->columns[static_cast<std::size_t>(column)];
+  const unsigned char* p = d_->cell(column);
+  switch (c.type) {
+    case SQL_TYPE_TIME: return decode_time(load<ISC_TIME>(p));
+    case SQL_TIMESTAMP: return decode_time(load<ISC_TIMESTAMP>(p).timestamp_time);
+    default:
+      throw Error(QStringLiteral("Столбец %1 нельзя прочитать как время.").arg(QString::fromLatin1(c.name)));
+  }
+}
+
+}  // namespace db

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "db/error.h"
+#include "db/param.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace db {
+
+class Database;
+
+// A statement object bound to the shared attachment and transaction. It runs one statement at a
+// time: execute, read the rows one by one, close. Executing again closes what was open first;
+// the same text is prepared only once.
+class Statement {
+ public:
+  explicit Statement(Database& database);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  // Runs sql with the parameters bound to its '?' marks in order. A select opens its cursor
+  // (read with fetch); an insert ... returning makes its one row available to fetch.
+  void execute(const QString& sql, std::initializer_list<Param> params = {});
+  void execute(const QString& sql, const std::vector<Param>& params);
+
+  // Moves to the next row; false at the end of the result.
+  bool fetch();
+  void close();
+
+  // Rows changed by the last insert, update or delete.
+  qint64 affected_rows() const;
+
+  // Column readers of the current row, by position or by name (case-insensitive). A null reads
+  // as 0, as empty text, as an invalid date or time; a text of digits reads as an integer.
+  int column_count() const;
+  QString column_name(int column) const;
+  int column_index(std::string_view name) const;
+  bool is_null(int column) const;
+  qint64 integer(int column) const;
+  QString text(int column) const;
+  QDate date(int column) const;
+  QTime time(int column) const;
+
+  bool is_null(std::string_view name) const { return is_null(column_index(name)); }
+  qint64 integer(std::string_view name) const { return integer(column_index(name)); }
+  QString text(std::string_view name) const { return text(column_index(name)); }
+  QDate date(std::string_view name) const { return date(column_index(name)); }
+  QTime time(std::string_view name) const { return time(column_index(name)); }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+};
+
+}  // namespace db

@@ -1,0 +1,165 @@
+#include "db/database.h"
+#include "db/like.h"
+#include "db/script.h"
+#include "db/statement.h"
+#include "db/win1251.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const db::Credentials kLogin{QStringLiteral("SYSDBA"), QStringLiteral("x")};
+
+class DbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = support::fresh_database();
+    database.attach(path, kLogin);
+    database.start_transaction();
+    db::run_script(database, QStringLiteral(
+        "create table probe (id integer, name varchar(40), born date, at_time time, code varchar(10), "
+        "amount numeric(15,2));"
+        "insert into probe (id, name) values (1, 'ONE');"));
+  }
+  QString path;
+  db::Database database;
+};
+
+TEST_F(DbTest, ParametersOfEveryKindRoundTrip) {
+  db::Statement st(database);
+  st.execute(QStringLiteral("insert into probe (id, name, born, at_time, code, amount) values (?, ?, ?, ?, ?, ?)"),
+             {7, QStringLiteral("ЁЛКА ёлка №5"), QDate(2008, 5, 23), QTime(13, 45, 10), db::null, 12});
+  database.commit_retaining();
+  st.execute(QStringLiteral("select id, name, born, at_time, code, amount from probe where id = ?"), {7});
+  ASSERT_TRUE(st.fetch());
+  EXPECT_EQ(st.integer("ID"), 7);
+  EXPECT_EQ(st.text("name"), QStringLiteral("ЁЛКА ёлка №5"));
+  EXPECT_EQ(st.date(2), QDate(2008, 5, 23));
+  EXPECT_EQ(st.text(2), QStringLiteral("23.05.2008"));
+  EXPECT_EQ(st.time(3), QTime(13, 45, 10));
+  EXPECT_TRUE(st.is_null(4));
+  EXPECT_EQ(st.text(4), QString());
+  EXPECT_EQ(st.integer(4), 0);
+  EXPECT_EQ(st.text(5), QStringLiteral("12.00"));
+  EXPECT_EQ(st.integer(5), 12);
+  EXPECT_FALSE(st.fetch());
+}
+
+TEST_F(DbTest, TextOfDigitsReadsAsIntegerAndOtherTextIsRefused) {
+  db::Statement st(database);
+  st.execute(QStringLiteral("select cast(' 0042' as varchar(10)), cast('4A' as varchar(10)) from rdb$database"));
+  ASSERT_TRUE(st.fetch());
+  EXPECT_EQ(st.integer(0), 42);
+  EXPECT_THROW(st.integer(1), db::Error);
+}
+
+TEST_F(DbTest, NullDateAndNullIntegerParameters) {
+  db::Statement st(database);
+  st.execute(QStringLiteral("insert into probe (id, born) values (?, ?)"), {db::null, QDate()});
+  st.execute(QStringLiteral("select count(*) from probe where id is null and born is null"));
+  ASSERT_TRUE(st.fetch());
+  EXPECT_EQ(st.integer(0), 1);
+}
+
+TEST_F(DbTest, RollbackRetainingUndoesAndCommitRetainingKeeps) {
+  db::Statement st(database);
+  st.execute(QStringLiteral("insert into probe (id) values (2)"));
+  database.commit_retaining();
+  st.execute(QStringLiteral("insert into probe (id) values (3)"));
+  database.rollback_retaining();
+  EXPECT_EQ(support::rows_of(database, QStringLiteral("select id from probe order by id")),
+            (std::vector<QString>{"1", "2"}));
+  // Both kept the transaction open.
+  EXPECT_TRUE(database.in_transaction());
+}
+
+TEST_F(DbTest, UnrepresentableCharacterIsRefusedBeforeAnythingIsWritten) {
+  db::Statement st(database);
+  try {
+    st.execute(QStringLiteral("insert into probe (id, name) values (?, ?)"), {5, QStringLiteral("ЦЕНА 5€ ✓")});
+    FAIL() << "no error";
+  } catch (const db::EncodingError& e) {
+    EXPECT_TRUE(e.text().contains(QStringLiteral("«✓»"))) << e.text().toStdString();
+  }
+  database.commit_retaining();
+  EXPECT_EQ(support::text_of(database, QStringLiteral("select count(*) from probe where id = 5")), "0");
+}
+
+TEST_F(DbTest, ServerErrorsCarryTextAndCodes) {
+  db::Statement st(database);
+  try {
+    st.execute(QStringLiteral("select nothing from nowhere"));
+    FAIL() << "no error";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.text().contains(QStringLiteral("NOWHERE"))) << e.text().toStdString();
+    EXPECT_FALSE(e.gdscodes().empty());
+  }
+  // The statement object is usable again after a failure.
+  st.execute(QStringLiteral("select name from probe"));
+  ASSERT_TRUE(st.fetch());
+  EXPECT_EQ(st.text(0), QStringLiteral("ONE"));
+}
+
+TEST_F(DbTest, InsertReturningGivesTheNewRow) {
+  db::Statement st(database);
+  st.execute(QStringLiteral("insert into probe (id, name) values (?, ?) returning id, name"), {9, QStringLiteral("Я")});
+  ASSERT_TRUE(st.fetch());
+  EXPECT_EQ(st.integer(0), 9);
+  EXPECT_EQ(st.text(1), QStringLiteral("Я"));
+  EXPECT_FALSE(st.fetch());
+}
+
+TEST_F(DbTest, LikeParametersMatchWildcardsLiterally) {
+  support::exec(database, QStringLiteral("insert into probe (id, name) values (10, '50%_OFF')"));
+  support::exec(database, QStringLiteral("insert into probe (id, name) values (11, '50XXOFF')"));
+  const auto ids = [&](const QString& pattern) {
+    return support::rows_of(database, QStringLiteral("select id from probe where name like ? escape '\\' order by id"),
+                            {pattern});
+  };
+  EXPECT_EQ(ids(db::like_contains(QStringLiteral("%_"))), (std::vector<QString>{"10"}));
+  EXPECT_EQ(ids(db::like_starts(QStringLiteral("50"))), (std::vector<QString>{"10", "11"}));
+}
+
+TEST_F(DbTest, SecondWorkstationFailsAtOnceOnAnUncommittedRowAndSeesOnlyCommittedData) {
+  db::Database other;
+  other.attach(path, kLogin);
+  other.start_transaction();
+  db::Statement mine(database);
+  mine.execute(QStringLiteral("update probe set name = 'MINE' where id = 1"));  // not committed
+  db::Statement theirs(other);
+  try {
+    theirs.execute(QStringLiteral("update probe set name = 'THEIRS' where id = 1"));
+    FAIL() << "no conflict";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.has_code(db::gds::deadlock));
+    EXPECT_TRUE(e.has_code(db::gds::update_conflict));
+  }
+  other.rollback_retaining();
+  // Readers are not blocked and see the committed value.
+  EXPECT_EQ(support::text_of(other, QStringLiteral("select name from probe where id = 1")), "ONE");
+  database.commit_retaining();
+  EXPECT_EQ(support::text_of(other, QStringLiteral("select name from probe where id = 1")), "MINE");
+}
+
+TEST(Win1251, EveryByteRoundTripsAndCyrillicMapsToItsCodes) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(db::to_win1251(db::from_win1251(all)).toStdString(), all);
+  EXPECT_EQ(db::to_win1251(QStringLiteral("АЯаяЁё№")), QByteArray("\xC0\xDF\xE0\xFF\xA8\xB8\xB9"));
+}
+
+TEST(Script, SplitsOnTerminatorsKeepingQuotesAndTriggerBodies) {
+  const QStringList parts = db::split_script(QStringLiteral(
+      "create table a (x varchar(5)); -- a comment; with a semicolon\n"
+      "insert into a values ('x;y');\n"
+      "SET TERM ^ ;\n"
+      "create trigger t for a before insert as begin new.x = 'z'; end^\n"
+      "SET TERM ; ^\n"
+      "select 1 from rdb$database;"));
+  ASSERT_EQ(parts.size(), 4);
+  EXPECT_EQ(parts[1], QStringLiteral("insert into a values ('x;y')"));
+  EXPECT_TRUE(parts[2].endsWith(QStringLiteral("end")));
+}
+
+}  // namespace

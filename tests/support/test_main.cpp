@@ -1,0 +1,21 @@
+// main of every test program: a private lock folder and config folder for the run, the
+// offscreen platform, and one QApplication.
+
+#include "support/test_database.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  const QString scratch = QDir::tempPath() + QStringLiteral("/ctokkm-tests-env");
+  QDir().mkpath(scratch + QStringLiteral("/lock"));
+  QDir().mkpath(scratch + QStringLiteral("/config"));
+  if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", QFile::encodeName(scratch + "/lock"));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(support::scratch_folder() + "/config"));
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
