@@ -1,52 +1,319 @@
 #include "forms/To_/To_.h"
 
 #include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
+#include "app/text_filters.h"
+#include "app/writing.h"
+#include "db/statement.h"
+#include "forms/To_/To__sql.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace forms {
+namespace {
 
-TFTO::TFTO(app::TDM& tdm, QWidget* parent)
-    : app::Window(tdm, parent, QStringLiteral("TFTO"), QStringLiteral("ТО")), contract_id_(tdm.visit.contract_id) {
-  PageControl1 = new QTabWidget(this);
-  TabSheet1 = new QWidget(PageControl1);
-  TabSheet2 = new QWidget(PageControl1);
-  PageControl1->addTab(TabSheet1, QStringLiteral("Добавить"));
-  PageControl1->addTab(TabSheet2, QStringLiteral("Просмотр"));
-  Edit1 = new QLineEdit(TabSheet1);
-  Edit2 = new QLineEdit(TabSheet1);
-  DateTimePicker1 = new QDateEdit(TabSheet1);
-  ComboBox1 = new app::LookupCombo(TabSheet1);
-  ComboBox2 = new QComboBox(TabSheet1);
-  ComboBox3 = new QComboBox(TabSheet1);
-  Button1 = new QPushButton(QStringLiteral("Добавить"), TabSheet1);
-  Button2 = new QPushButton(QStringLiteral("Отмена"), TabSheet1);
-  StringGrid1 = new app::ResultGrid(TabSheet2);
-  Edit3 = new QLineEdit(TabSheet2);
-  ComboBox4 = new app::LookupCombo(TabSheet2);
-  DateTimePicker2 = new QDateEdit(TabSheet2);
-  Label10 = new QLabel(TabSheet2);
-  Button3 = new QPushButton(QStringLiteral("Изменить"), TabSheet2);
-  Memo1 = new QPlainTextEdit(this);
-  StatusBar1 = new QStatusBar(this);
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+
+QDateEdit* date_picker(QWidget* parent, const QString& name) {
+  auto* picker = new QDateEdit(QDate::currentDate(), parent);
+  picker->setObjectName(name);
+  picker->setDisplayFormat(kDateFormat);
+  picker->setCalendarPopup(true);
+  return picker;
 }
 
-void TFTO::ComboBox2KeyDown(int) {}
-void TFTO::ComboBox3KeyDown(int) {}
-void TFTO::Button1Click() {}
-void TFTO::Button2Click() {}
-void TFTO::StringGrid1Click(int, int) {}
-void TFTO::Button3Click() {}
-void TFTO::load_tto_grid() {}
-bool TFTO::FormCloseQuery() { return true; }
+QLineEdit* upper_edit(QWidget* parent, const QString& name) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  app::force_upper_case(edit);
+  return edit;
+}
+
+QComboBox* pick_list(QWidget* parent, const QString& name, const QStringList& items) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->addItems(items);
+  app::force_upper_case(combo->lineEdit());
+  return combo;
+}
+
+app::LookupCombo* master_list(QWidget* parent, const QString& name) {
+  auto* combo = new app::LookupCombo(parent);
+  combo->setObjectName(name);
+  combo->set_label(QStringLiteral("Мастер"));
+  return combo;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+// The work of a second visit in a month joins the first visit's work, so nothing typed is lost.
+QString joined_work(const QString& old_work, const QString& added) {
+  if (added.isEmpty()) return old_work;
+  QString kept = old_work;
+  while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
+  if (kept.isEmpty()) return added;
+  const bool separated = kept.endsWith(QLatin1Char(',')) || kept.endsWith(QLatin1Char(';'));
+  return kept + (separated ? QStringLiteral(" ") : QStringLiteral("; ")) + added;
+}
+
+}  // namespace
+
+TFTO::TFTO(app::TDM& tdm, QWidget* parent)
+    : app::Window(tdm, parent, QStringLiteral("TFTO"), QStringLiteral("ТО")),
+      contract_id_(tdm.visit.contract_id),
+      master_id_(tdm.visit.master_id) {
+  create_form();
+  close_question_ = true;
+  PageControl1->setCurrentIndex(0);
+  StringGrid1->set_columns({{QStringLiteral("  №"), 40},
+                            {QStringLiteral("  ID"), 40},
+                            {QStringLiteral("  Дата"), 60},
+                            {QStringLiteral("Маст"), 30},
+                            {QStringLiteral("Доп. информация"), 300},
+                            {QStringLiteral("Доп. проведенные работы"), 600}});
+  app::guarded(tdm_.dialogs(), [this] {
+    db::Statement masters(tdm_.database());
+    ComboBox1->fill(masters, To_sql::kMasters);
+    ComboBox4->set_items(ComboBox1->items());
+    if (master_id_ >= 0) {
+      ComboBox1->select_id(master_id_);
+      ComboBox4->select_id(master_id_);
+    }
+    load_tto_grid();
+  });
+}
+
+void TFTO::create_form() {
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setMaximumHeight(120);
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  TabSheet1 = new QWidget(PageControl1);
+  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  TabSheet2 = new QWidget(PageControl1);
+  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  PageControl1->addTab(TabSheet1, QStringLiteral("Добавить"));
+  PageControl1->addTab(TabSheet2, QStringLiteral("Просмотр"));
+
+  Edit1 = upper_edit(TabSheet1, QStringLiteral("Edit1"));
+  Edit2 = upper_edit(TabSheet1, QStringLiteral("Edit2"));
+  DateTimePicker1 = date_picker(TabSheet1, QStringLiteral("DateTimePicker1"));
+  ComboBox1 = master_list(TabSheet1, QStringLiteral("ComboBox1"));
+  ComboBox2 = pick_list(TabSheet1, QStringLiteral("ComboBox2"),
+                        {QStringLiteral("Р.ПУ"), QStringLiteral("Р.МП"), QStringLiteral("Р.БП"),
+                         QStringLiteral("Р.ДАТ.БУМ."), QStringLiteral("СБ ОЗУ"), QStringLiteral("Р.Г-НЫ"),
+                         QStringLiteral("Н.Г. ЧЕК."), QStringLiteral("Н.Г. КОН"), QStringLiteral("Н.2 Г.")});
+  ComboBox2->setCurrentIndex(-1);
+  ComboBox2->setEditText(QStringLiteral("ПУ"));
+  ComboBox3 = pick_list(TabSheet1, QStringLiteral("ComboBox3"),
+                        {QStringLiteral("НЕ РАБ. СК-Р"), QStringLiteral("НЕ РАБ. МОН."), QStringLiteral("НЕ РАБ. UPS"),
+                         QStringLiteral("РЕМ. СК-РА"), QStringLiteral("РЕМ. ДЕТ. №"), QStringLiteral("РЕМ. СЧЕТ. №"),
+                         QStringLiteral("РЕМ. ЛЕНТ.")});
+  ComboBox3->setCurrentIndex(0);
+  Button1 = button(TabSheet1, QStringLiteral("Button1"), QStringLiteral("Добавить"));
+  Button2 = button(TabSheet1, QStringLiteral("Button2"), QStringLiteral("Отмена"));
+
+  auto* add_fields = new QFormLayout;
+  add_fields->addRow(QStringLiteral("Дополнительная информация"), Edit1);
+  add_fields->addRow(QStringLiteral("Дополнительная работа"), Edit2);
+  add_fields->addRow(QStringLiteral("Дата ТО"), DateTimePicker1);
+  add_fields->addRow(QStringLiteral("Мастер"), ComboBox1);
+  add_fields->addRow(QStringLiteral("ККМ"), ComboBox2);
+  add_fields->addRow(QStringLiteral("Доп оборудование"), ComboBox3);
+  auto* add_buttons = new QHBoxLayout;
+  add_buttons->addStretch();
+  add_buttons->addWidget(Button1);
+  add_buttons->addWidget(Button2);
+  auto* add_page = new QVBoxLayout(TabSheet1);
+  add_page->addLayout(add_fields);
+  add_page->addStretch();
+  add_page->addLayout(add_buttons);
+
+  StringGrid1 = new app::ResultGrid(TabSheet2);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  Edit3 = upper_edit(TabSheet2, QStringLiteral("Edit3"));
+  ComboBox4 = master_list(TabSheet2, QStringLiteral("ComboBox4"));
+  DateTimePicker2 = date_picker(TabSheet2, QStringLiteral("DateTimePicker2"));
+  Label10 = new QLabel(TabSheet2);
+  Label10->setObjectName(QStringLiteral("Label10"));
+  Button3 = button(TabSheet2, QStringLiteral("Button3"), QStringLiteral("Изменить"));
+
+  auto* change_fields = new QFormLayout;
+  change_fields->addRow(QStringLiteral("Дополнительная информация"), Edit3);
+  change_fields->addRow(QStringLiteral("Мастер"), ComboBox4);
+  change_fields->addRow(QStringLiteral("Дата ТО"), DateTimePicker2);
+  auto* change_buttons = new QHBoxLayout;
+  change_buttons->addWidget(Label10);
+  change_buttons->addStretch();
+  change_buttons->addWidget(Button3);
+  auto* view_page = new QVBoxLayout(TabSheet2);
+  view_page->addWidget(StringGrid1, 1);
+  view_page->addLayout(change_fields);
+  view_page->addLayout(change_buttons);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusPanel0 = new QLabel(QString::number(contract_id_), StatusBar1);
+  StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+  StatusBar1->addWidget(StatusPanel0);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Memo1);
+  layout->addWidget(PageControl1, 1);
+  layout->addWidget(StatusBar1);
+  resize(1000, 600);
+
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, DateTimePicker1);
+  setTabOrder(DateTimePicker1, ComboBox1);
+  setTabOrder(ComboBox1, ComboBox2);
+  setTabOrder(ComboBox2, ComboBox3);
+  setTabOrder(ComboBox3, Button1);
+  setTabOrder(Button1, Button2);
+  setTabOrder(StringGrid1, Edit3);
+  setTabOrder(Edit3, ComboBox4);
+  setTabOrder(ComboBox4, DateTimePicker2);
+  setTabOrder(DateTimePicker2, Button3);
+
+  app::on_key_down(ComboBox2, [this](int key) {
+    if (!app::is_enter(key)) return false;
+    ComboBox2KeyDown(key);
+    return true;
+  });
+  app::on_key_down(ComboBox3, [this](int key) {
+    if (!app::is_enter(key)) return false;
+    ComboBox3KeyDown(key);
+    return true;
+  });
+  connect(Button1, &QPushButton::clicked, this, &TFTO::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TFTO::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TFTO::Button3Click);
+  connect(StringGrid1, &app::ResultGrid::cell_clicked, this, &TFTO::StringGrid1Click);
+}
+
+void TFTO::load_tto_grid() {
+  db::Statement visits(tdm_.database());
+  visits.execute(To_sql::kVisits, {contract_id_});
+  std::vector<int> masters;
+  int number = 0;
+  StringGrid1->fill(visits, [&](const db::Statement& s, QStringList& row) {
+    row << QString::number(++number) << s.text(0) << s.date(1).toString(kDateFormat) << s.text(2) << s.text(3)
+        << s.text(4);
+    masters.push_back(static_cast<int>(s.integer(5)));
+  });
+  visit_masters_ = std::move(masters);
+}
+
+void TFTO::append_work_item(const QComboBox* pick_list) {
+  Edit2->setText(Edit2->text() + pick_list->currentText() + QStringLiteral(", "));
+}
+
+void TFTO::ComboBox2KeyDown(int key) {
+  app::guarded(tdm_.dialogs(), [&] {
+    if (app::is_enter(key)) append_work_item(ComboBox2);
+  });
+}
+
+void TFTO::ComboBox3KeyDown(int key) {
+  app::guarded(tdm_.dialogs(), [&] {
+    if (app::is_enter(key)) append_work_item(ComboBox3);
+  });
+}
+
+void TFTO::Button1Click() {
+  app::guarded(tdm_.dialogs(), [this] {
+    app::Dialogs& dialogs = tdm_.dialogs();
+    if (!dialogs.ask(QStringLiteral("Вы хотите добавить новое ТО?"), QStringLiteral("Добавление нового договора"))) {
+      dialogs.message(QStringLiteral("Новый договор не добавлен"), QStringLiteral("Отмена записи"), app::Icon::Warning);
+      return;
+    }
+    const QDate date = DateTimePicker1->date();
+    const QDate first(date.year(), date.month(), 1);
+    const QDate last = first.addMonths(1).addDays(-1);
+
+    db::Statement statement(tdm_.database());
+    statement.execute(To_sql::kVisitsBetween, {contract_id_, first, last});
+    const bool month_taken = statement.fetch();
+    const int visit_id = month_taken ? static_cast<int>(statement.integer(0)) : 0;
+    const QString old_descr = month_taken ? statement.text(1) : QString();
+    const QString old_work = month_taken ? statement.text(2) : QString();
+    statement.close();
+
+    if (!month_taken) {
+      app::write(tdm_, statement, To_sql::kInsertVisit,
+                 {contract_id_, ComboBox1->selected_id(), Edit2->text(), date, Edit1->text()});
+    } else {
+      if (!dialogs.ask(QStringLiteral("ТО за такой месяц уже введено! Продолжить?"), QStringLiteral("Добавление записи")))
+        return;
+      const QString descr = old_descr + QLatin1Char('/') + Edit1->text() + QLatin1Char('/') + date.toString(kDateFormat) +
+                            QLatin1Char('/') + ComboBox1->currentText() + QLatin1Char(';');
+      app::write(tdm_, statement, To_sql::kAppendToVisit, {descr, joined_work(old_work, Edit2->text()), visit_id});
+    }
+    dialogs.message(QStringLiteral("Новый ТО добавлено"), QStringLiteral("Добавление записи"), app::Icon::Warning);
+    close_question_ = false;
+    request_close();
+  });
+}
+
+void TFTO::Button2Click() {
+  app::guarded(tdm_.dialogs(), [this] { request_close(); });
+}
+
+void TFTO::StringGrid1Click(int /*col*/, int row) {
+  app::guarded(tdm_.dialogs(), [&] {
+    // The title row and the empty row of a contract without visits show nothing.
+    if (row < 1 || row > static_cast<int>(visit_masters_.size()) || StringGrid1->cell(1, row).isEmpty()) return;
+    Label10->setText(StringGrid1->cell(0, row));
+    Edit3->setText(StringGrid1->cell(5, row));
+    DateTimePicker2->setDate(QDate::fromString(StringGrid1->cell(2, row), kDateFormat));
+    // By the visit's own master: short names may repeat, and a master missing from the list
+    // must not be replaced by another one.
+    ComboBox4->select_id(visit_masters_[static_cast<std::size_t>(row - 1)]);
+  });
+}
+
+void TFTO::Button3Click() {
+  app::guarded(tdm_.dialogs(), [this] {
+    const int row = StringGrid1->current_row();
+    if (row < 1 || Label10->text() != QString::number(row))
+      throw app::Stop(QStringLiteral("Выбранная строка не соответствует записи!"));
+    app::Dialogs& dialogs = tdm_.dialogs();
+    if (!dialogs.ask(QStringLiteral("Вы хотите изменить ТО: ") + Label10->text(), QStringLiteral("Изменение договора"))) {
+      dialogs.message(QStringLiteral("ТО не изменено"), QStringLiteral("Отмена записи"), app::Icon::Warning);
+      return;
+    }
+    db::Statement statement(tdm_.database());
+    app::write(tdm_, statement, To_sql::kChangeVisit,
+               {Edit3->text(), DateTimePicker2->date(), ComboBox4->selected_id(), StringGrid1->cell(1, row).toInt()},
+               app::kUpdateFailed);
+    load_tto_grid();
+  });
+}
+
+bool TFTO::FormCloseQuery() { return !close_question_ || app::ask_close(tdm_); }
 
 }  // namespace forms

@@ -5,6 +5,8 @@
 
 #include "app/window.h"
 
+#include <vector>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -50,10 +52,12 @@ class TFTO : public app::Window {
   QPushButton* Button3;             // "Изменить"
 
   QPlainTextEdit* Memo1;            // description of the contract, filled by the opener
-  QStatusBar* StatusBar1;           // first panel: the contract id
+  QStatusBar* StatusBar1;
+  QLabel* StatusPanel0;             // first panel of StatusBar1: the contract id
 
   int contract_id() const { return contract_id_; }
 
+  // Enter appends the pick list's text to Edit2.
   void ComboBox2KeyDown(int key);
   void ComboBox3KeyDown(int key);
   void Button1Click();
@@ -64,11 +68,17 @@ class TFTO : public app::Window {
   void load_tto_grid();
 
  protected:
+  // Asks "Вы хотите выйти?" only until a visit has been added.
   bool FormCloseQuery() override;
 
  private:
+  void create_form();
+  void append_work_item(const QComboBox* pick_list);
+
   int contract_id_;
-  bool ask_on_close_ = true;
+  int master_id_;
+  bool close_question_ = true;
+  std::vector<int> visit_masters_;  // ttomastid of each grid data row, in grid order
 };
 
 }  // namespace forms

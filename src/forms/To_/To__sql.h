@@ -1,0 +1,28 @@
+#pragma once
+// Statements of the maintenance-visit window.
+
+#include <QString>
+
+namespace forms::To_sql {
+
+inline const QString kMasters = QStringLiteral("select sotrnameshort, sotrid from \"sotr\" order by sotrnameshort");
+
+// The visits of one contract; ttoid breaks ties so the row numbers stay put between reloads.
+inline const QString kVisits = QStringLiteral(
+    "select t.ttoid, t.ttodate, s.sotrnameshort, t.ttodescr, t.ttodopwork, t.ttomastid from tto t "
+    "join \"sotr\" s on s.sotrid = t.ttomastid where t.ttodogid = ? order by t.ttodate, t.ttoid");
+
+// The contract's visits between two dates, both included; the earliest comes first.
+inline const QString kVisitsBetween = QStringLiteral(
+    "select ttoid, ttodescr, ttodopwork from tto where ttodogid = ? and ttodate between ? and ? "
+    "order by ttodate, ttoid");
+
+inline const QString kInsertVisit = QStringLiteral(
+    "insert into tto (ttodogid, ttomastid, ttodopwork, ttodate, ttodescr) values (?, ?, ?, ?, ?)");
+
+inline const QString kAppendToVisit = QStringLiteral("update tto set ttodescr = ?, ttodopwork = ? where ttoid = ?");
+
+inline const QString kChangeVisit =
+    QStringLiteral("update tto set ttodopwork = ?, ttodate = ?, ttomastid = ? where ttoid = ?");
+
+}  // namespace forms::To_sql
