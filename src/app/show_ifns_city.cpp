@@ -1,0 +1,27 @@
+#include "app/show_ifns_city.h"
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/lookup_combo.h"
+#include "db/statement.h"
+
+namespace app {
+
+namespace {
+const QString kTownOfInspectorateSql = QStringLiteral("select ifnsidcity from ifns where ifnsid = ?");
+}
+
+void show_ifns_city(TDM& tdm, LookupCombo& ifns, LookupCombo& town) {
+  if (!ifns.has_selection()) {
+    tdm.dialogs().message(QStringLiteral("В базе данных нет ИФНС"), QStringLiteral("Ошибка ввода данных"),
+                          Icon::Question);
+    return;
+  }
+  db::Statement statement(tdm.database());
+  statement.execute(kTownOfInspectorateSql, {ifns.selected_id()});
+  const int town_id = statement.fetch() ? static_cast<int>(statement.integer(0)) : 0;
+  statement.close();
+  town.select_id(town_id);
+}
+
+}  // namespace app

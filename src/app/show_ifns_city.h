@@ -1,0 +1,13 @@
+#pragma once
+// Shows in a town combo the town of the inspectorate selected in an inspectorate combo.
+
+namespace app {
+
+class LookupCombo;
+class TDM;
+
+// Without a selected inspectorate: "В базе данных нет ИФНС" (caption "Ошибка ввода данных") and
+// nothing else. Otherwise selects the inspectorate's town (no selection when it is not listed).
+void show_ifns_city(TDM& tdm, LookupCombo& ifns, LookupCombo& town);
+
+}  // namespace app
