@@ -10,7 +10,7 @@
 namespace app {
 
 struct IniFile::Impl {
-  CSimpleIniCaseA ini{true, false, false};  // UTF-8, single keys, single-line values
+  CSimpleIniA ini{true, false, false};  // case-insensitive names; UTF-8, single keys, single-line values
 };
 
 IniFile::IniFile() : d_(std::make_unique<Impl>()) {}

@@ -117,7 +117,14 @@ void GridModel::permute(const std::vector<int>& order) {
 }
 
 ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+  // setModel and every model reset call the view's reset slot; those calls go to the view's own
+  // behaviour. The flag is cleared by a connection made after the view's, so it is still set
+  // while the view handles the reset.
+  model_resetting_ = true;
   setModel(model_);
+  model_resetting_ = false;
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { model_resetting_ = true; });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { model_resetting_ = false; });
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -144,6 +151,10 @@ void ResultGrid::set_columns(const std::vector<GridColumn>& columns) {
 }
 
 void ResultGrid::reset() {
+  if (model_resetting_) {
+    QTableView::reset();
+    return;
+  }
   model_->replace_rows({QStringList()});
   record_count_ = 0;
 }

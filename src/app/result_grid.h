@@ -56,7 +56,8 @@ class ResultGrid : public QTableView {
   // Sets the title row and the widths; the grid then holds the titles and one empty data row.
   void set_columns(const std::vector<GridColumn>& columns);
   // Reduces the grid to the title row and one cleared data row; the record count becomes 0.
-  void reset();
+  // (This is also the view's reset slot; the calls that come from the model go to the view.)
+  void reset() override;
 
   // Reads every row of the executed statement; row_of writes the cells of one result row.
   // A filled grid ends with exactly the data rows; an empty result leaves one empty data row.
@@ -84,6 +85,7 @@ class ResultGrid : public QTableView {
  private:
   GridModel* model_;
   int record_count_ = 0;
+  bool model_resetting_ = false;
 };
 
 // Orders the rows first..last (data rows, 1 ...) by the texts of the column, compared as WIN1251

@@ -57,6 +57,8 @@ struct Builder {
 };
 
 void fill_dpb(Builder& dpb, const Credentials& c) {
+  // Database names are passed as UTF-8 whatever the connection's character set.
+  dpb.tag(isc_dpb_utf8_filename);
   dpb.text(isc_dpb_lc_ctype, "WIN1251");
   dpb.text(isc_dpb_user_name, to_win1251(c.user));
   dpb.text(isc_dpb_password, to_win1251(c.password));
@@ -97,7 +99,7 @@ void Database::attach(const QString& name, const Credentials& credentials) {
   fill_dpb(dpb, credentials);
   fb::Status st;
   IProvider* provider = fb::master()->getDispatcher();
-  const QByteArray path = QFile::encodeName(name);
+  const QByteArray path = name.toUtf8();
   h_->attachment = provider->attachDatabase(&st, path.constData(), dpb.length(), dpb.buffer());
   provider->release();
   st.check();
@@ -113,7 +115,7 @@ void Database::create(const QString& name, const Credentials& credentials, int p
   dpb.number(isc_dpb_page_size, page_size);
   fb::Status st;
   IProvider* provider = fb::master()->getDispatcher();
-  const QByteArray path = QFile::encodeName(name);
+  const QByteArray path = name.toUtf8();
   h_->attachment = provider->createDatabase(&st, path.constData(), dpb.length(), dpb.buffer());
   provider->release();
   st.check();

@@ -2,6 +2,9 @@
 
 #include "db/win1251.h"
 
+#include <QStringDecoder>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,7 +31,12 @@ void raise(const Firebird::IStatus* status) {
   }
   char buffer[2048];
   util()->formatStatus(buffer, sizeof buffer, const_cast<Firebird::IStatus*>(status));
-  QString text = from_win1251(buffer).trimmed();
+  // Messages raised before a connection exists (a file that cannot be opened, say) carry names
+  // in the system's UTF-8; the others come in the connection's WIN1251.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(QByteArrayView(buffer, static_cast<qsizetype>(std::strlen(buffer))));
+  if (utf8.hasError()) text = from_win1251(buffer);
+  text = text.trimmed();
   text.replace(QLatin1Char('\n'), QLatin1Char(' '));
   throw Error(text, std::move(codes));
 }

@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", QFile::encodeName(scratch + "/lock"));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(support::scratch_folder() + "/config"));
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QString runtime = support::scratch_folder() + QStringLiteral("/runtime");
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

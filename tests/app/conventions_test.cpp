@@ -1,0 +1,197 @@
+#include "app/client_entry.h"
+#include "app/errors.h"
+#include "app/lookup_combo.h"
+#include "app/result_grid.h"
+#include "app/text_filters.h"
+#include "app/writing.h"
+#include "db/statement.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::Shown;
+
+TEST(ClientEntry, NameAndInnParts) {
+  const QString three = app::client_entry_three(QStringLiteral("РОМАШКА"), QStringLiteral("ООО"), QStringLiteral("6321000001"));
+  const QString two = app::client_entry_two(QStringLiteral("РОМАШКА"), QStringLiteral("6321000001"));
+  EXPECT_EQ(three, QStringLiteral("РОМАШКА | ООО | 6321000001"));
+  EXPECT_EQ(app::client_inn_part(three), QStringLiteral("6321000001"));
+  EXPECT_EQ(app::client_inn_part(two), QStringLiteral("6321000001"));
+  EXPECT_EQ(app::client_inn_part(QStringLiteral("РОМАШ")), QStringLiteral("МАШ"));
+  EXPECT_EQ(app::client_name_part(three), QStringLiteral("РОМАШКА"));
+  EXPECT_EQ(app::client_name_part(QStringLiteral("  РОМАШ ")), QStringLiteral("РОМАШ"));
+}
+
+TEST(ErrorDisplay, FullStopRule) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Укажите секцию", "Укажите секцию."},
+      {"Не выбран договор!", "Не выбран договор!"},
+      {"Готово.", "Готово."},
+      {"Сколько?", "Сколько?."},
+      {"Номер 5", "Номер 5."},
+      {"Пробел ", "Пробел "},
+      {"", ""},
+  };
+  for (const auto& [text, shown] : cases)
+    EXPECT_EQ(app::error_display_text(QString::fromUtf8(text)), QString::fromUtf8(shown)) << text;
+}
+
+TEST(ErrorDisplay, GuardShowsStopsAndDatabaseErrorsWithTheTitle) {
+  support::ScriptedDialogs dialogs;
+  app::guarded(dialogs, [] { throw app::Stop(QStringLiteral("Укажите секцию")); });
+  app::guarded(dialogs, [] { throw app::Stop::silent(); });
+  app::guarded(dialogs, [] { throw db::Error(QStringLiteral("lock conflict on no wait transaction")); });
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{
+                               {Shown::Kind::Message, "Укажите секцию.", app::kTitle, app::Icon::Error},
+                               {Shown::Kind::Message, "lock conflict on no wait transaction.", app::kTitle, app::Icon::Error},
+                           }));
+}
+
+class GridTest : public ::testing::Test {
+ protected:
+  GridTest() { grid.set_columns({{QStringLiteral(" Договор"), 55}, {QStringLiteral("Дом"), 30}}); }
+  std::vector<QString> column(int c) const {
+    std::vector<QString> out;
+    for (int r = 1; r < grid.row_count(); ++r) out.push_back(grid.cell(c, r));
+    return out;
+  }
+  app::ResultGrid grid;
+};
+
+TEST_F(GridTest, EmptyResultLeavesOneEmptyDataRowAndCountZero) {
+  grid.fill(std::vector<QStringList>{{"1", "a"}, {"2", "b"}});
+  EXPECT_EQ(grid.row_count(), 3);
+  EXPECT_EQ(grid.record_count(), 2);
+  grid.fill(std::vector<QStringList>{});
+  EXPECT_EQ(grid.row_count(), 2);
+  EXPECT_EQ(grid.record_count(), 0);
+  EXPECT_EQ(grid.cell(0, 1), QString());
+  EXPECT_EQ(grid.cell(0, 0), QStringLiteral(" Договор"));
+}
+
+TEST_F(GridTest, SortIsByWin1251BytesAndKeepsTheTitleRow) {
+  grid.fill(std::vector<QStringList>{{"10", "x"}, {"9", "y"}, {"100", "z"}, {"Б", "1"}, {"А", "2"}, {"Ё", "3"}});
+  app::sort_grid(grid, 0, 1, grid.row_count() - 1);
+  // Text order; in WIN1251 Ё (0xA8) stands before А (0xC0).
+  EXPECT_EQ(column(0), (std::vector<QString>{"10", "100", "9", "Ё", "А", "Б"}));
+  EXPECT_EQ(column(1), (std::vector<QString>{"x", "z", "y", "3", "2", "1"}));  // rows move whole
+  EXPECT_EQ(grid.cell(0, 0), QStringLiteral(" Договор"));
+  app::sort_grid(grid, 0, 1, grid.row_count() - 1);
+  EXPECT_EQ(column(0), (std::vector<QString>{"10", "100", "9", "Ё", "А", "Б"}));
+}
+
+TEST_F(GridTest, SortOfAPartLeavesTheOtherRows) {
+  grid.fill(std::vector<QStringList>{{"c"}, {"b"}, {"a"}, {"0"}});
+  app::sort_grid(grid, 0, 1, 3);
+  EXPECT_EQ(column(0), (std::vector<QString>{"a", "b", "c", "0"}));
+}
+
+TEST(TextFilters, Rules) {
+  const QString typed = QStringLiteral("1a,.Я9");
+  QString digits, decimals, separated;
+  for (QChar c : typed) {
+    if (!app::digit_rule(c).isNull()) digits += app::digit_rule(c);
+    if (!app::decimal_rule(c).isNull()) decimals += app::decimal_rule(c);
+    if (!app::decimal_separator_rule(c, u',').isNull()) separated += app::decimal_separator_rule(c, u',');
+  }
+  EXPECT_EQ(digits, QStringLiteral("19"));
+  EXPECT_EQ(decimals, QStringLiteral("1,.9"));
+  EXPECT_EQ(separated, QStringLiteral("1,,9"));
+}
+
+void type_text(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+  }
+}
+
+TEST(TextFilters, TypedCharactersAreFilteredAndUpperCased) {
+  QLineEdit digits;
+  app::digit_filter(&digits);
+  type_text(&digits, QStringLiteral("12аб3"));
+  EXPECT_EQ(digits.text(), QStringLiteral("123"));
+
+  QLineEdit amount;
+  app::decimal_filter(&amount);
+  type_text(&amount, QStringLiteral("1x2,5"));
+  EXPECT_EQ(amount.text(), QStringLiteral("12,5"));
+
+  QLineEdit name;
+  app::force_upper_case(&name);
+  type_text(&name, QStringLiteral("ёлка r"));
+  EXPECT_EQ(name.text(), QStringLiteral("ЁЛКА R"));
+}
+
+class LookupTest : public support::SessionTest {};
+
+TEST_F(LookupTest, EmptyQueryLeavesNoSelectionAndMissingDefaultWarns) {
+  app::LookupCombo combo;
+  db::Statement st(tdm.database());
+  combo.fill(st, QStringLiteral("select cityname, citiid from citi where citiid < 0"));
+  EXPECT_EQ(combo.count(), 0);
+  EXPECT_FALSE(combo.has_selection());
+  EXPECT_THROW(combo.selected_id(), app::Stop);
+  combo.select_default(tdm, "citi", "citiid", 999, QStringLiteral("Не присвоен город для первоначальной загрузки!"));
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Не присвоен город для первоначальной загрузки!",
+                                                "Загрузка настроек", app::Icon::Warning}}));
+}
+
+TEST_F(LookupTest, FillSelectsFirstAndDefaultSelectsTheConstantsRow) {
+  exec(QStringLiteral("insert into citi (citiid, cityname) values (50, 'АБДУЛИНО')"));
+  app::LookupCombo combo;
+  db::Statement st(tdm.database());
+  combo.fill(st, QStringLiteral("select cityname, citiid from citi order by cityname"));
+  ASSERT_GE(combo.count(), 2);
+  EXPECT_EQ(combo.selected_id(), 50);
+  combo.select_default(tdm, "citi", "citiid", tdm.constants.city_open, QStringLiteral("warning"));
+  EXPECT_EQ(combo.selected_id(), tdm.constants.city_open);
+  EXPECT_TRUE(dialogs.shown.empty());
+  // A typed text selects nothing.
+  combo.setEditText(QStringLiteral("НЕТ ТАКОГО"));
+  EXPECT_FALSE(combo.has_selection());
+  combo.select_id(12345);
+  EXPECT_FALSE(combo.has_selection());
+}
+
+class WritingTest : public support::SessionTest {};
+
+TEST_F(WritingTest, SuccessCommitsAtOnce) {
+  db::Statement st(tdm.database());
+  app::write(tdm, st, QStringLiteral("insert into typett (typettname) values (?)"), {QStringLiteral("КИОСК")});
+  tdm.database().rollback_retaining();  // nothing left to undo
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname = 'КИОСК'")), 1);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(WritingTest, FailureShowsTheScreensMessageRollsBackAndStops) {
+  db::Statement st(tdm.database());
+  db::Statement other(tdm.database());
+  other.execute(QStringLiteral("insert into typett (typettname) values ('НЕ ЗАКРЕПЛЕНО')"));  // not committed
+  EXPECT_THROW(app::write(tdm, st, QStringLiteral("update statusdog set statusdogname = ? where statusdogid = 1"),
+                          {QStringLiteral("СЛИШКОМ ДЛИННОЕ НАЗВАНИЕ СТАТУСА ДОГОВОРА")}, app::kUpdateFailed),
+               app::Stop);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Ошибка при добавлении данных! Данные не изменены.",
+                                                "Ошибка Ввода", app::Icon::Error}}));
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname = 'НЕ ЗАКРЕПЛЕНО'")), 0);
+}
+
+TEST_F(WritingTest, UnrepresentableTextStopsBeforeWritingWithItsOwnMessage) {
+  db::Statement st(tdm.database());
+  try {
+    app::write(tdm, st, QStringLiteral("insert into typett (typettname) values (?)"), {QStringLiteral("КАФЕ ☕")});
+    FAIL();
+  } catch (const db::EncodingError& e) {
+    EXPECT_TRUE(e.text().contains(QStringLiteral("☕")));
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname starting with 'КАФЕ'")), 0);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include "app/errors.h"
+#include "app/ini_file.h"
+#include "app/lookup_combo.h"
+#include "app/secret.h"
+#include "app/start_.h"
+#include "db/statement.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::Shown;
+
+struct MainStub : app::StartTarget {
+  app::LookupCombo employees{nullptr, false, false};
+  QLabel label;
+  int first_loads = 0;
+  app::LookupCombo& employee_list() override { return employees; }
+  QLabel& version_warning() override { return label; }
+  void first_load() override { ++first_loads; }
+};
+
+// Start-up as on a workstation: a database file, its ini file and base.ini in a folder of the test.
+class StartTest : public ::testing::Test {
+ protected:
+  StartTest() {
+    static int n = 0;
+    folder = support::scratch_folder() + QStringLiteral("/start-%1").arg(++n);
+    QDir().mkpath(folder);
+    database = support::fresh_database();
+    tdm.base_ini_path = folder + QStringLiteral("/base.ini");
+    ini_path = folder + QStringLiteral("/база.ini");
+  }
+
+  void write_ini(const QString& base, bool avtosave, const QString& login, const QString& password) {
+    app::IniFile ini;
+    ini.open(ini_path);
+    if (!base.isNull()) ini.set_text("Options", "base", base);
+    ini.set_text("Options", "forms", QStringLiteral("/srv/шаблоны/"));
+    ini.set_boolean("config", "avtosave", avtosave);
+    ini.set_text("config", "login", login);
+    ini.set_text("config", "password", password);
+    ini.save();
+  }
+  void write_base_ini(const QString& open) {
+    app::IniFile ini;
+    ini.open(tdm.base_ini_path);
+    ini.set_text("config", "open", open);
+    ini.save();
+  }
+  QString base_ini_open() {
+    app::IniFile ini;
+    ini.open(tdm.base_ini_path);
+    return ini.text("config", "open");
+  }
+
+  QString folder, database, ini_path;
+  support::ScriptedDialogs dialogs;
+  app::TDM tdm{dialogs};
+  MainStub main;
+};
+
+TEST_F(StartTest, FirstStartWithoutBaseIniThenChoosingTheFileAndConnecting) {
+  write_ini(database, true, QStringLiteral("SYSDBA"), app::protect_secret(QStringLiteral("пароль")));
+  {
+    app::Tstart start(tdm, main);
+    EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Укажите путь до ini файла!", app::kTitle,
+                                                  app::Icon::Error}}));
+    EXPECT_TRUE(tdm.not_connected);
+    EXPECT_EQ(start.Edit1->text(), QString());
+    dialogs.choose_file(ini_path);
+    start.Button1Click();
+    EXPECT_EQ(start.Edit1->text(), ini_path);
+    EXPECT_EQ(start.Edit2->text(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(start.Edit3->text(), QStringLiteral("пароль"));
+    start.Button2Click();
+    EXPECT_TRUE(start.closed());
+  }
+  EXPECT_FALSE(tdm.not_connected);
+  EXPECT_TRUE(tdm.database().attached());
+  EXPECT_EQ(tdm.database_ini_path, ini_path);
+  EXPECT_EQ(tdm.templates_folder, QStringLiteral("/srv/шаблоны/"));
+  EXPECT_EQ(main.first_loads, 1);
+  EXPECT_EQ(main.label.text(), QString());
+  EXPECT_EQ(base_ini_open(), ini_path);
+
+  // The next start shows the path and fills the saved login.
+  support::ScriptedDialogs next_dialogs;
+  app::TDM next(next_dialogs);
+  next.base_ini_path = tdm.base_ini_path;
+  MainStub next_main;
+  app::Tstart again(next, next_main);
+  EXPECT_EQ(again.Edit1->text(), ini_path);
+  EXPECT_EQ(again.Edit2->text(), QStringLiteral("SYSDBA"));
+  EXPECT_TRUE(next_dialogs.shown.empty());
+}
+
+TEST_F(StartTest, ConnectingLoadsConstantsInOrderAndTheEmployeeList) {
+  {
+    db::Database db;
+    db.attach(database, {QStringLiteral("SYSDBA"), QString()});
+    db.start_transaction();
+    support::exec(db, QStringLiteral("update constprog set constprogdata = '7' where constprogid = 33"));
+    support::exec(db, QStringLiteral("update constprog set constprogdata = '2' where constprogid = 16"));
+    support::exec(db, QStringLiteral("insert into \"sotr\" (sotrnameshort) values ('АБРАМОВ А.А.')"));
+  }
+  write_ini(database, true, QStringLiteral("SYSDBA"), QStringLiteral("plain-text"));
+  write_base_ini(ini_path);
+  app::Tstart start(tdm, main);
+  EXPECT_EQ(start.Edit3->text(), QStringLiteral("plain-text"));  // an old plain value is still read
+  start.Button2Click();
+  EXPECT_FALSE(tdm.not_connected);
+  EXPECT_EQ(tdm.constants.masteklz_open, 7);
+  EXPECT_EQ(tdm.constants.cto_open, 2);
+  EXPECT_EQ(tdm.constants.dogtrue, 1);
+  EXPECT_EQ(tdm.constants.dogfalse, 2);
+  ASSERT_EQ(main.employees.count(), 2);
+  EXPECT_EQ(main.employees.itemText(0), QStringLiteral("АБРАМОВ А.А."));
+  EXPECT_EQ(main.employees.currentIndex(), 0);
+}
+
+TEST_F(StartTest, WithoutAvtosaveTheLoginIsNotFilled) {
+  write_ini(database, false, QStringLiteral("SYSDBA"), app::protect_secret(QStringLiteral("x")));
+  write_base_ini(ini_path);
+  app::Tstart start(tdm, main);
+  EXPECT_EQ(start.Edit2->text(), QString());
+  EXPECT_EQ(start.Edit3->text(), QString());
+}
+
+TEST_F(StartTest, StructureVersionThreeShowsTheRedWarningAndWorks) {
+  {
+    db::Database db;
+    db.attach(database, {QStringLiteral("SYSDBA"), QString()});
+    db.start_transaction();
+    support::exec(db, QStringLiteral("update constprog set constprogdata = '3' where constprogname = 'VERBASE'"));
+  }
+  write_ini(database, true, QStringLiteral("SYSDBA"), QString());
+  write_base_ini(ini_path);
+  app::Tstart start(tdm, main);
+  start.Button2Click();
+  EXPECT_FALSE(tdm.not_connected);
+  EXPECT_EQ(main.label.text(), QStringLiteral("Версия базы не соответствует версии ПО!"));
+  EXPECT_EQ(main.first_loads, 1);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(StartTest, IniWithoutBaseLeavesOnlyExit) {
+  write_ini(QString(), true, QStringLiteral("SYSDBA"), QString());
+  write_base_ini(ini_path);
+  app::Tstart start(tdm, main);
+  start.Button2Click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Нарушена структура ini файла!", "Ошибка ",
+                                                app::Icon::Warning}}));
+  EXPECT_FALSE(start.closed());
+  EXPECT_FALSE(start.Button2->isEnabled());
+  EXPECT_TRUE(tdm.not_connected);
+  start.Button3Click();
+  EXPECT_TRUE(start.closed());
+  EXPECT_TRUE(tdm.not_connected);
+}
+
+TEST_F(StartTest, FailedConnectionShowsTheDatabaseTextClosesAndKeepsThePath) {
+  write_ini(folder + QStringLiteral("/нет-такой-базы.fdb"), true, QStringLiteral("SYSDBA"), QString());
+  write_base_ini(QString());
+  app::Tstart start(tdm, main);
+  start.Edit1->setText(ini_path);
+  dialogs.clear();
+  start.Button2Click();
+  EXPECT_TRUE(start.closed());
+  EXPECT_TRUE(tdm.not_connected);
+  EXPECT_FALSE(tdm.database().attached());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].caption, app::kTitle);
+  EXPECT_EQ(dialogs.shown[0].icon, app::Icon::Error);
+  EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("нет-такой-базы.fdb"))) << dialogs.shown[0].text.toStdString();
+  EXPECT_EQ(main.first_loads, 0);
+  EXPECT_EQ(base_ini_open(), ini_path);
+}
+
+}  // namespace
