@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/secret.h"
 #include "db/statement.h"
@@ -78,8 +79,9 @@ Tstart::Tstart(TDM& tdm, StartTarget& main, QWidget* parent)
   connect(Button2, &QPushButton::clicked, this, &Tstart::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &Tstart::Button3Click);
   // Enter in the user name or the password moves on in tab order.
-  connect(Edit2, &QLineEdit::returnPressed, this, [this] { Edit3->setFocus(); });
-  connect(Edit3, &QLineEdit::returnPressed, this, [this] { Button2->setFocus(); });
+  // (The keys are consumed, so Enter there does not press "Открыть".)
+  on_key(Edit2, Qt::Key_Return, [this] { Edit3->setFocus(); });
+  on_key(Edit3, Qt::Key_Return, [this] { Button2->setFocus(); });
 
   FormCreate();
 }
