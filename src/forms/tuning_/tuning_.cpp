@@ -1,8 +1,386 @@
 #include "forms/tuning_/tuning_.h"
 
+#include "app/Udmss.h"
+#include "app/client_entry.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/lookup_combo.h"
+#include "app/secret.h"
+#include "app/session_constants.h"
+#include "app/show_ifns_city.h"
+#include "app/writing.h"
+#include "forms/tuning_/tuning__sql.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace forms {
 
+namespace {
+
+const QString kSaveCaption = QStringLiteral("Сохранение настроек");
+
+// CONSTPROG rows in the order they are written.
+constexpr std::array<int, 18> kUpdateOrder = {34, 2, 3, 4, 5, 6, 32, 33, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+// Rows copied into section const of the database ini file, in the order of the keys there.
+constexpr std::array<int, 15> kIniOrder = {2, 3, 4, 5, 6, 7, 9, 12, 13, 16, 11, 15, 8, 14, 10};
+
+std::string ini_key_of_row(int row) {
+  for (const auto& r : app::kSessionConstantRows)
+    if (r.row == row) return std::string(r.name);
+  return {};
+}
+
+QString client_text(const db::Statement& s) {
+  return app::client_entry_three(s.text(0), s.text(1), s.text(2));
+}
+
+app::LookupCombo* make_combo(QWidget* parent, const char* name, bool upper) {
+  auto* combo = new app::LookupCombo(parent, true, upper);
+  combo->setObjectName(QString::fromLatin1(name));
+  return combo;
+}
+
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
 Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
-    : app::Window(tdm, parent, QStringLiteral("Ttuning"), QStringLiteral("Настройки")) {}
+    : app::Window(tdm, parent, QStringLiteral("Ttuning"), QStringLiteral("Настройки")), IBSQL1(tdm.database()) {
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+  // "Основные"
+  TabSheet1 = new QWidget;
+  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  Edit1 = new QLineEdit(TabSheet1);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Button1 = make_button(TabSheet1, "Button1", QStringLiteral("..."));
+  Edit4 = new QLineEdit(TabSheet1);
+  Edit4->setObjectName(QStringLiteral("Edit4"));
+  Button2 = make_button(TabSheet1, "Button2", QStringLiteral("..."));
+  Edit2 = new QLineEdit(TabSheet1);
+  Edit2->setObjectName(QStringLiteral("Edit2"));
+  Edit3 = new QLineEdit(TabSheet1);
+  Edit3->setObjectName(QStringLiteral("Edit3"));
+  Edit3->setEchoMode(QLineEdit::Password);
+  Edit3->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+  CheckBox1 = new QCheckBox(QStringLiteral("Автосохранение"), TabSheet1);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox2 = new QCheckBox(QStringLiteral("Показывать только действующие "), TabSheet1);
+  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+  {
+    auto* form = new QFormLayout;
+    auto* base = new QHBoxLayout;
+    base->addWidget(Edit1, 1);
+    base->addWidget(Button1);
+    form->addRow(QStringLiteral("База данных"), base);
+    auto* forms = new QHBoxLayout;
+    forms->addWidget(Edit4, 1);
+    forms->addWidget(Button2);
+    form->addRow(QStringLiteral("Печатные формы"), forms);
+    form->addRow(QStringLiteral("Пользователь"), Edit2);
+    form->addRow(QStringLiteral("Пароль"), Edit3);
+    form->addRow(QString(), CheckBox1);
+    form->addRow(QString(), CheckBox2);
+    auto* layout = new QVBoxLayout(TabSheet1);
+    layout->addLayout(form);
+    layout->addStretch();
+  }
+  PageControl1->addTab(TabSheet1, QStringLiteral("Основные"));
+
+  // "Константы", in the order of the rows on the tab.
+  TabSheet2 = new QWidget;
+  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  ComboBox1 = make_combo(TabSheet2, "ComboBox1", true);
+  ComboBox2 = make_combo(TabSheet2, "ComboBox2", true);
+  ComboBox3 = make_combo(TabSheet2, "ComboBox3", true);
+  ComboBox4 = make_combo(TabSheet2, "ComboBox4", true);
+  ComboBox13 = make_combo(TabSheet2, "ComboBox13", false);
+  ComboBox14 = make_combo(TabSheet2, "ComboBox14", false);
+  ComboBox17 = make_combo(TabSheet2, "ComboBox17", false);
+  ComboBox18 = make_combo(TabSheet2, "ComboBox18", false);
+  ComboBox5 = make_combo(TabSheet2, "ComboBox5", true);
+  ComboBox8 = make_combo(TabSheet2, "ComboBox8", true);
+  ComboBox9 = make_combo(TabSheet2, "ComboBox9", true);
+  ComboBox7 = make_combo(TabSheet2, "ComboBox7", true);
+  ComboBox10 = make_combo(TabSheet2, "ComboBox10", true);
+  ComboBox15 = make_combo(TabSheet2, "ComboBox15", true);
+  ComboBox6 = make_combo(TabSheet2, "ComboBox6", true);
+  ComboBox11 = make_combo(TabSheet2, "ComboBox11", true);
+  ComboBox12 = make_combo(TabSheet2, "ComboBox12", true);
+  ComboBox12->setEnabled(false);
+  ComboBox16 = make_combo(TabSheet2, "ComboBox16", true);
+  ComboBox19 = make_combo(TabSheet2, "ComboBox19", false);
+  {
+    auto* grid = new QGridLayout(TabSheet2);
+    int line = 0;
+    auto add = [&](const QString& label, app::LookupCombo* combo) {
+      grid->addWidget(new QLabel(label, TabSheet2), line, 0);
+      grid->addWidget(combo, line, 1, 1, 5);
+      ++line;
+    };
+    add(QStringLiteral("Договор рабочий статус"), ComboBox1);
+    add(QStringLiteral("Договор рассторженный статус"), ComboBox2);
+    add(QStringLiteral("Город"), ComboBox3);
+    const std::array<std::pair<const char*, app::LookupCombo*>, 5> masters = {{{"Договора", ComboBox4},
+                                                                                {"ПВ", ComboBox13},
+                                                                                {"Заявки", ComboBox14},
+                                                                                {"Замена", ComboBox17},
+                                                                                {"Акт", ComboBox18}}};
+    for (std::size_t c = 0; c < masters.size(); ++c) {
+      const int column = static_cast<int>(c) + 1;
+      grid->addWidget(new QLabel(QString::fromUtf8(masters[c].first), TabSheet2), line, column, Qt::AlignHCenter);
+      grid->addWidget(masters[c].second, line + 1, column);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Мастер"), TabSheet2), line + 1, 0);
+    line += 2;
+    add(QStringLiteral("ККТ"), ComboBox5);
+    add(QStringLiteral("Тип договора"), ComboBox8);
+    add(QStringLiteral("Тип торговой точки"), ComboBox9);
+    add(QStringLiteral("Тариф"), ComboBox7);
+    add(QStringLiteral("Псевдоним"), ComboBox10);
+    add(QStringLiteral("Клиент не имеющий договора по ККМ"), ComboBox15);
+    add(QStringLiteral("Вид деятельности"), ComboBox6);
+    grid->addWidget(new QLabel(QStringLiteral("ИФНС"), TabSheet2), line, 0);
+    grid->addWidget(ComboBox11, line, 1, 1, 3);
+    grid->addWidget(ComboBox12, line, 4, 1, 2);
+    ++line;
+    add(QStringLiteral("Предприятие ЦТО"), ComboBox16);
+    add(QStringLiteral("Тип КМ2"), ComboBox19);
+    grid->setRowStretch(line, 1);
+    grid->setColumnStretch(1, 1);
+  }
+  PageControl1->addTab(TabSheet2, QStringLiteral("Константы"));
+
+  Button4 = make_button(this, "Button4", QStringLiteral("Сохранить"));
+  Button3 = make_button(this, "Button3", QStringLiteral("Выход"));
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  StatusPanel0 = new QLabel(StatusBar1);
+  StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+  StatusBar1->addWidget(StatusPanel0, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Button4);
+  buttons->addWidget(Button3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PageControl1, 1);
+  layout->addLayout(buttons);
+  layout->addWidget(StatusBar1);
+  resize(720, 560);
+
+  row_combos_ = {{{2, ComboBox1},   {3, ComboBox2},   {4, ComboBox3},   {5, ComboBox4},   {6, ComboBox13},
+                  {7, ComboBox14},  {8, ComboBox5},   {9, ComboBox8},   {10, ComboBox9},  {11, ComboBox7},
+                  {12, ComboBox10}, {13, ComboBox15}, {14, ComboBox6},  {15, ComboBox11}, {16, ComboBox16},
+                  {32, ComboBox18}, {33, ComboBox17}, {34, ComboBox19}}};
+
+  connect(Button1, &QPushButton::clicked, this, &Ttuning::Button1Click);
+  connect(Button4, &QPushButton::clicked, this, &Ttuning::Button4Click);
+  connect(Button3, &QPushButton::clicked, this, &Ttuning::Button3Click);
+  // Button2 has no operation.
+
+  FormCreate();
+  // Connected after loading: the load runs show_ifns_city itself, in its own order.
+  connect(ComboBox11, &QComboBox::currentIndexChanged, this, [this] { ComboBox11Change(); });
+}
+
+void Ttuning::FormCreate() {
+  PageControl1->setCurrentWidget(TabSheet1);
+  app::guarded(tdm_.dialogs(), [this] {
+    StatusPanel0->setText(tdm_.database_ini_path);
+    if (ini_.open(tdm_.database_ini_path)) load_main_settings();
+  });
+  app::guarded(tdm_.dialogs(), [this] { load_constants(); });
+}
+
+void Ttuning::load_main_settings() {
+  Edit1->setText(ini_.text("Options", "base"));
+  Edit4->setText(ini_.text("Options", "forms"));
+  Edit2->setText(ini_.text("config", "login"));
+  Edit3->setText(app::unprotect_secret(ini_.text("config", "password")));
+  CheckBox1->setChecked(ini_.boolean("config", "avtosave", false));
+}
+
+void Ttuning::load_constants() {
+  app::TDM& tdm = tdm_;
+  const app::SessionConstants& c = tdm.constants;
+  namespace sql = tuning_sql;
+
+  ComboBox19->fill(IBSQL1, sql::kTypeKm2);
+  ComboBox19->select_default(tdm, "typeaktzero", "typeaktzeroid", c.typekm2_open,
+                             QStringLiteral("Не присвоен КМ2 для первоначальной загрузки!"));
+
+  ComboBox1->fill(IBSQL1, sql::kStatuses);
+  ComboBox2->set_items(ComboBox1->items());
+  if (ComboBox2->count() >= 2) ComboBox2->setCurrentIndex(1);
+  const QString status_warning = QStringLiteral("Не присвоен договор для действующего статуса!");
+  ComboBox1->select_default(tdm, "statusdog", "statusdogid", c.dogtrue, status_warning);
+  ComboBox2->select_default(tdm, "statusdog", "statusdogid", c.dogfalse, status_warning);
+
+  ComboBox3->fill(IBSQL1, sql::kTowns);
+  ComboBox12->set_items(ComboBox3->items());
+  ComboBox3->select_default(tdm, "citi", "citiid", c.city_open,
+                            QStringLiteral("Не присвоен город для первоначальной загрузки!"));
+
+  ComboBox4->fill(IBSQL1, sql::kEmployees);
+  for (app::LookupCombo* combo : {ComboBox14, ComboBox13, ComboBox17, ComboBox18}) combo->set_items(ComboBox4->items());
+  ComboBox4->select_default(tdm, "\"sotr\"", "sotrid", c.mast_open,
+                            QStringLiteral("Не присвоен мастер для первоначальной загрузки!"));
+  ComboBox13->select_default(tdm, "\"sotr\"", "sotrid", c.mastpv_open,
+                             QStringLiteral("Не присвоен мастер ПВ для первоначальной загрузки!"));
+  ComboBox14->select_default(tdm, "\"sotr\"", "sotrid", c.mastzv_open,
+                             QStringLiteral("Не присвоен мастер ЗВ для первоначальной загрузки!"));
+  ComboBox18->select_default(tdm, "\"sotr\"", "sotrid", c.mastkm2_open,
+                             QStringLiteral("Не присвоен мастер КМ2 для первоначальной загрузки!"));
+  ComboBox17->select_default(tdm, "\"sotr\"", "sotrid", c.masteklz_open,
+                             QStringLiteral("Не присвоен мастер замены ЕКЛЗ для первоначальной загрузки!"));
+
+  ComboBox5->fill(IBSQL1, sql::kModels);
+  ComboBox5->select_default(tdm, "kkt", "kktid", c.kkt_open,
+                            QStringLiteral("Не присвоен ККТ для первоначальной загрузки!"));
+
+  ComboBox6->fill(IBSQL1, sql::kActivities);
+  ComboBox6->select_default(tdm, "typedescr", "typedescid", c.typedescr_open,
+                            QStringLiteral("Не присвоен Вид деятельности для первоначальной загрузки!"));
+
+  ComboBox7->fill(IBSQL1, sql::kTariffs);
+  ComboBox7->select_default(tdm, "priceto", "pricetoid", c.tarif_open,
+                            QStringLiteral("Не присвоен тариф для первоначальной загрузки!"));
+
+  ComboBox8->fill(IBSQL1, sql::kContractTypes);
+  ComboBox8->select_default(tdm, "typedog", "typedogid", c.dogtype_open,
+                            QStringLiteral("Не присвоен тип договора для первоначальной загрузки!"));
+
+  ComboBox9->fill(IBSQL1, sql::kTradePoints);
+  ComboBox9->select_default(tdm, "typett", "typettid", c.typett_open,
+                            QStringLiteral("Не присвоен тип торговой точки для первоначальной загрузки!"));
+
+  ComboBox10->fill(IBSQL1, sql::kPseudonyms);
+  ComboBox10->select_default(tdm, "descr", "descrid", c.descr_open,
+                             QStringLiteral("Не присвоен псевдоним для первоначальной загрузки!"));
+
+  // Both client lists are the same; the second is copied rather than read again.
+  ComboBox15->fill(IBSQL1, sql::kClients, {}, client_text, "klientid");
+  ComboBox16->set_items(ComboBox15->items());
+  ComboBox15->select_default(tdm, "klient", "klientid", c.klientnotiddog_open,
+                             QStringLiteral("Не присвоен клиент не имеющий договора!"));
+  ComboBox16->select_default(tdm, "klient", "klientid", c.cto_open, QStringLiteral("Не присвоен ЦТО!"));
+
+  ComboBox11->fill(IBSQL1, sql::kInspectorates);
+  if (ComboBox11->count() > 0) app::show_ifns_city(tdm, *ComboBox11, *ComboBox12);
+  ComboBox11->select_default(tdm, "ifns", "ifnsid", c.ifns_open,
+                             QStringLiteral("Не присвоен ИФНС для первоначальной загрузки!"));
+  app::show_ifns_city(tdm, *ComboBox11, *ComboBox12);
+}
+
+void Ttuning::Button1Click() {
+  app::guarded(tdm_.dialogs(), [this] {
+    // The path as chosen: a local database, opened by the embedded engine. A server database is
+    // typed as host/port:path.
+    const QString file = tdm_.dialogs().open_file(this, QStringLiteral("База данных"), QString(),
+                                                  QStringLiteral("база данных (*.gdb *.fdb)"), QStringLiteral("gdb"));
+    if (!file.isEmpty()) Edit1->setText(file);
+  });
+}
+
+void Ttuning::ComboBox11Change() {
+  app::guarded(tdm_.dialogs(), [this] { app::show_ifns_city(tdm_, *ComboBox11, *ComboBox12); });
+}
+
+void Ttuning::Button4Click() {
+  app::guarded(tdm_.dialogs(), [this] {
+    if (!tdm_.dialogs().ask(QStringLiteral("Вы хотите сохранить настройки?"), kSaveCaption)) return;
+    if (PageControl1->currentWidget() == TabSheet2)
+      save_constants();
+    else
+      save_main_settings();
+  });
+}
+
+void Ttuning::Button3Click() { request_close(); }
+
+void Ttuning::done(int result) {
+  app::Window::done(result);
+  if (closed()) ini_ = app::IniFile();
+}
+
+void Ttuning::save_main_settings() {
+  ini_.set_text("Options", "base", Edit1->text());
+  ini_.set_text("Options", "forms", Edit4->text());
+  ini_.set_text("config", "login", Edit2->text());
+  ini_.set_text("config", "password", app::protect_secret(Edit3->text()));
+  ini_.set_boolean("config", "avtosave", CheckBox1->isChecked());
+  save_ini();
+  tdm_.dialogs().message(QStringLiteral("Данные сохранены!"), kSaveCaption, app::Icon::Information);
+}
+
+void Ttuning::save_ini() {
+  if (!ini_.save()) throw app::Stop(QStringLiteral("Не удалось записать файл настроек ") + tdm_.database_ini_path);
+}
+
+app::LookupCombo* Ttuning::combo_of_row(int row) const {
+  for (const auto& [r, combo] : row_combos_)
+    if (r == row) return combo;
+  return nullptr;
+}
+
+void Ttuning::save_constants() {
+  const std::array<std::pair<app::LookupCombo*, const char*>, 18> checks = {{
+      {ComboBox17, "Укажите мастера для замены ЭКЛЗ"},
+      {ComboBox18, "Укажите мастера для КМ2"},
+      {ComboBox19, "Укажите мтип  КМ2"},
+      {ComboBox1, "Укажите рабочий статус договора"},
+      {ComboBox2, "Укажите рассторженный статус договора"},
+      {ComboBox3, "Укажите город"},
+      {ComboBox5, "Укажите тип ККТ"},
+      {ComboBox10, "Укажите псевдоним"},
+      {ComboBox8, "Укажите тип договора"},
+      {ComboBox7, "Укажите тариф"},
+      {ComboBox9, "Укажите тип торговой точки"},
+      {ComboBox6, "Укажите вид деятельности"},
+      {ComboBox11, "Укажите ИФНС"},
+      {ComboBox4, "Укажите мастера для договора"},
+      {ComboBox13, "Укажите мастера для ПВ"},
+      {ComboBox14, "Укажите мастера для заявок"},
+      {ComboBox15, "Укажите клиента не имеющего договора"},
+      {ComboBox16, "Укажите ЦТО"},
+  }};
+  for (const auto& [combo, error] : checks) {
+    if (!combo->has_selection()) {
+      combo->setFocus();
+      throw app::Stop(QString::fromUtf8(error));
+    }
+  }
+  if (ComboBox1->selected_id() == ComboBox2->selected_id())
+    throw app::Stop(QStringLiteral("Статус договора раccторжение и действующий не может совпадать!"));
+
+  // The table first: the ini copy and the session take the new values only once every row is
+  // written, so a refused update leaves them as they were.
+  for (const int row : kUpdateOrder) {
+    const int id = combo_of_row(row)->selected_id();
+    app::write(tdm_, IBSQL1, tuning_sql::kUpdateConstant, {QString::number(id), row}, app::kInsertFailed);
+  }
+  for (const auto& [row, combo] : row_combos_) *app::session_constant(tdm_.constants, row) = combo->selected_id();
+  for (const int row : kIniOrder)
+    ini_.set_integer("const", ini_key_of_row(row).c_str(), combo_of_row(row)->selected_id());
+  save_ini();
+  tdm_.dialogs().message(QStringLiteral("Данные сохранены!"), kSaveCaption, app::Icon::Information);
+}
 
 }  // namespace forms
