@@ -6,6 +6,7 @@
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
+#include "app/status_bar.h"
 #include "app/text_filters.h"
 #include "app/writing.h"
 #include "db/statement.h"
@@ -177,9 +178,7 @@ void TFTO::create_form() {
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusPanel0 = new QLabel(QString::number(contract_id_), StatusBar1);
-  StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-  StatusBar1->addWidget(StatusPanel0);
+  app::set_status_panel(*StatusBar1, 0, QString::number(contract_id_));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Memo1);

@@ -52,8 +52,7 @@ class TFTO : public app::Window {
   QPushButton* Button3;             // "Изменить"
 
   QPlainTextEdit* Memo1;            // description of the contract, filled by the opener
-  QStatusBar* StatusBar1;
-  QLabel* StatusPanel0;             // first panel of StatusBar1: the contract id
+  QStatusBar* StatusBar1;           // panel 0: the contract id
 
   int contract_id() const { return contract_id_; }
 
