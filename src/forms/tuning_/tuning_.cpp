@@ -8,6 +8,7 @@
 #include "app/secret.h"
 #include "app/session_constants.h"
 #include "app/show_ifns_city.h"
+#include "app/status_bar.h"
 #include "app/writing.h"
 #include "forms/tuning_/tuning__sql.h"
 
@@ -171,9 +172,6 @@ Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
-  StatusPanel0 = new QLabel(StatusBar1);
-  StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-  StatusBar1->addWidget(StatusPanel0, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -203,7 +201,7 @@ Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
 void Ttuning::FormCreate() {
   PageControl1->setCurrentWidget(TabSheet1);
   app::guarded(tdm_.dialogs(), [this] {
-    StatusPanel0->setText(tdm_.database_ini_path);
+    app::set_status_panel(*StatusBar1, 0, tdm_.database_ini_path);
     if (ini_.open(tdm_.database_ini_path)) load_main_settings();
   });
   app::guarded(tdm_.dialogs(), [this] { load_constants(); });

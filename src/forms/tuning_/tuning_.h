@@ -11,7 +11,6 @@
 #include <utility>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
@@ -66,8 +65,7 @@ class Ttuning : public app::Window {
 
   QPushButton* Button4;    // "Сохранить"
   QPushButton* Button3;    // "Выход"
-  QStatusBar* StatusBar1;
-  QLabel* StatusPanel0;    // the database ini path
+  QStatusBar* StatusBar1;  // panel 0: the database ini path
 
   // Opening: the ini file is read and held, both tabs are loaded.
   void FormCreate();

@@ -5,13 +5,13 @@
 #include "app/lookup_combo.h"
 #include "app/secret.h"
 #include "app/session_constants.h"
+#include "app/status_bar.h"
 #include "db/statement.h"
 #include "support/test_database.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -105,7 +105,7 @@ TEST_F(TuningTest, OpeningReadsTheIniFileAndSelectsTheSessionDefaults) {
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Настройки"));
   EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet1);
-  EXPECT_EQ(w.StatusPanel0->text(), tdm.database_ini_path);
+  EXPECT_EQ(app::status_panel_text(*w.StatusBar1, 0), tdm.database_ini_path);
   EXPECT_EQ(w.Edit1->text(), database_path);
   EXPECT_EQ(w.Edit4->text(), QStringLiteral("/srv/шаблоны/"));
   EXPECT_EQ(w.Edit2->text(), QStringLiteral("SYSDBA"));
