@@ -54,8 +54,6 @@ class TFTO : public app::Window {
   QPlainTextEdit* Memo1;            // description of the contract, filled by the opener
   QStatusBar* StatusBar1;           // panel 0: the contract id
 
-  int contract_id() const { return contract_id_; }
-
   // Enter appends the pick list's text to Edit2.
   void ComboBox2KeyDown(int key);
   void ComboBox3KeyDown(int key);
