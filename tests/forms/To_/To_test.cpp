@@ -5,6 +5,7 @@
 #include "app/result_grid.h"
 #include "app/status_bar.h"
 #include "app/writing.h"
+#include "support/printers.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
@@ -17,15 +18,6 @@
 
 #include <memory>
 #include <ostream>
-
-namespace support {
-void PrintTo(const Shown& s, std::ostream* os) {
-  *os << "{" << static_cast<int>(s.kind) << ", \"" << s.text.toStdString() << "\", \"" << s.caption.toStdString()
-      << "\", " << static_cast<int>(s.icon) << "}";
-}
-}  // namespace support
-
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
