@@ -1,0 +1,53 @@
+#include "forms/spravochnik_/own_tabs.h"
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/lookup_combo.h"
+#include "db/like.h"
+#include "db/statement.h"
+#include "forms/spravochnik_/spravochnik_sql.h"
+
+namespace forms::sprav {
+
+void StreetTab::load() {
+  if (text(QStringLiteral("Edit21")).isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
+  ReferenceTab::load();
+}
+
+std::vector<db::Param> StreetTab::select_params() {
+  return {db::like_starts(text(QStringLiteral("Edit21"))), text(QStringLiteral("ComboBox2"))};
+}
+
+void VersionSheetTab::load() {
+  ReferenceTab::load();
+  auto* versions = static_cast<app::LookupCombo*>(widget(QStringLiteral("ComboBox5")));
+  versions->fill(context_.statement, spravochnik_sql::kVersionsOfModel, {text(QStringLiteral("ComboBox4"))}, "kktver",
+                 "kktid");
+}
+
+bool TariffTab::may_change() {
+  bool numeric = false;
+  const int id = text(QStringLiteral("Edit56")).toInt(&numeric);
+  bool exists = false;
+  if (numeric) {
+    db::Statement& st = context_.statement;
+    st.execute(spravochnik_sql::kTariffExists, {id});
+    exists = st.fetch();
+    st.close();
+  }
+  if (!exists) context_.tdm.dialogs().message(QStringLiteral("Такого тарифа нет!"), kCancelCaption, app::Icon::Warning);
+  return exists;
+}
+
+void TariffTab::pick_template(QWidget* parent, const QString& folder) {
+  const QString path = context_.tdm.dialogs().open_file(
+      parent, QStringLiteral("Шаблон договора"), folder,
+      QStringLiteral("Документы (*.doc *.docx *.dot *.dotx);;Все файлы (*)"), QStringLiteral("doc"));
+  if (path.isEmpty()) return;
+  // The templates folder is prepended again when the document is made: keep the bare name.
+  const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+  set_text(QStringLiteral("Edit54"), path.mid(cut + 1));
+}
+
+}  // namespace forms::sprav

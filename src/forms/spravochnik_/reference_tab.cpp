@@ -1,0 +1,324 @@
+#include "forms/spravochnik_/reference_tab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/lookup_combo.h"
+#include "app/result_grid.h"
+#include "app/text_filters.h"
+#include "app/writing.h"
+#include "db/statement.h"
+#include "office/numtext.h"
+
+namespace forms::sprav {
+
+namespace {
+
+const QString kAddQuestion = QStringLiteral("Вы хотите добавить новое значение?");
+const QString kAddCaption = QStringLiteral("Добавление нового значения");
+const QString kNotAdded = QStringLiteral("Новое значение не добавлено");
+const QString kChangeQuestion = QStringLiteral("Вы хотите изменить старое значение?");
+const QString kChangeCaption = QStringLiteral("Изменение старого значения");
+const QString kNotChanged = QStringLiteral("Старое значение не изменено");
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+
+bool is_line_edit(Input input) { return input == Input::Text || input == Input::Digits || input == Input::Decimal; }
+
+std::string latin(const QString& name) { return name.toStdString(); }
+
+}  // namespace
+
+db::Param integer_param(const QString& text) {
+  bool ok = false;
+  const qint64 v = text.toLongLong(&ok);
+  if (ok) return db::Param(static_cast<long long>(v));
+  return db::Param(text);
+}
+
+ReferenceTab::ReferenceTab(TabContext context, TabSpec spec) : context_(context), spec_(std::move(spec)) {}
+
+void ReferenceTab::build(QWidget* page) {
+  auto* form = new QFormLayout(page);
+  for (const Field& f : spec_.fields) {
+    QWidget* w = make_widget(f, page);
+    widgets_[f.name] = w;
+    if (f.input == Input::Check) {
+      form->addRow(w);
+      continue;
+    }
+    if (f.button_name.isEmpty()) {
+      form->addRow(f.label, w);
+      continue;
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(w, 1);
+    auto* button = new QPushButton(f.button_text, page);
+    button->setObjectName(f.button_name);
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    form->addRow(f.label, row);
+  }
+}
+
+QWidget* ReferenceTab::make_widget(const Field& f, QWidget* page) {
+  QWidget* w = nullptr;
+  switch (f.input) {
+    case Input::Text:
+    case Input::Digits:
+    case Input::Decimal: {
+      auto* edit = new QLineEdit(f.initial, page);
+      if (f.upper) app::force_upper_case(edit);
+      if (f.input == Input::Digits) app::digit_filter(edit);
+      if (f.input == Input::Decimal) app::decimal_filter(edit);
+      if (f.max_length > 0) edit->setMaxLength(f.max_length);
+      edit->setReadOnly(f.read_only);
+      w = edit;
+      break;
+    }
+    case Input::Check:
+      w = new QCheckBox(f.label, page);
+      break;
+    case Input::Date: {
+      auto* edit = new QDateEdit(QDate::currentDate(), page);
+      edit->setDisplayFormat(kDateFormat);
+      edit->setCalendarPopup(true);
+      w = edit;
+      break;
+    }
+    case Input::Lookup: {
+      auto* combo = new app::LookupCombo(page, f.editable, f.upper);
+      combo->set_label(f.label);
+      w = combo;
+      break;
+    }
+    case Input::Choice: {
+      QComboBox* combo = f.editable ? new app::LookupCombo(page, true, f.upper) : new QComboBox(page);
+      combo->addItems(f.items);
+      if (!f.items.isEmpty()) combo->setCurrentIndex(f.initial_index);
+      w = combo;
+      break;
+    }
+  }
+  w->setObjectName(f.name);
+  return w;
+}
+
+QWidget* ReferenceTab::widget(const QString& name) const {
+  const auto it = widgets_.find(name);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+const Field& ReferenceTab::field(const QString& name) const {
+  for (const Field& f : spec_.fields)
+    if (f.name == name) return f;
+  throw std::logic_error("no such field on the tab: " + latin(name));
+}
+
+QString ReferenceTab::text(const QString& name) const {
+  QWidget* w = widget(name);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+  throw std::logic_error("no text field on the tab: " + latin(name));
+}
+
+void ReferenceTab::set_text(const QString& name, const QString& value) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget(name))) {
+    if (edit->text() != value) edit->setText(value);
+    return;
+  }
+  throw std::logic_error("no line edit on the tab: " + latin(name));
+}
+
+db::Param ReferenceTab::value(const QString& name) const {
+  const Field& f = field(name);
+  QWidget* w = widget(name);
+  switch (f.input) {
+    case Input::Text:
+    case Input::Digits:
+    case Input::Decimal:
+      return f.as_number ? integer_param(text(name)) : db::Param(text(name));
+    case Input::Check:
+      return static_cast<QCheckBox*>(w)->isChecked() ? 1 : 0;
+    case Input::Date:
+      return static_cast<QDateEdit*>(w)->date();
+    case Input::Lookup:
+      return static_cast<app::LookupCombo*>(w)->selected_id();
+    case Input::Choice:
+      return static_cast<QComboBox*>(w)->currentText();
+  }
+  return db::null;
+}
+
+std::vector<db::Param> ReferenceTab::values(const QStringList& names) const {
+  std::vector<db::Param> out;
+  out.reserve(static_cast<std::size_t>(names.size()));
+  for (const QString& n : names) out.push_back(value(n));
+  return out;
+}
+
+void ReferenceTab::zero_if_empty(const QString& name) {
+  if (text(name).isEmpty()) set_text(name, QStringLiteral("0"));
+}
+
+void ReferenceTab::load() { load_grid_and_lookups(); }
+
+void ReferenceTab::load_grid_and_lookups() {
+  std::vector<app::GridColumn> titles;
+  for (const Column& c : spec_.grid) titles.push_back({c.title, c.width});
+  context_.grid.set_columns(titles);
+
+  db::Statement& st = context_.statement;
+  st.execute(spec_.select_sql, select_params());
+  std::vector<int> at;
+  for (const Column& c : spec_.grid) at.push_back(st.column_index(latin(c.column)));
+  context_.grid.fill(st, [&](const db::Statement& s, QStringList& row) {
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      const QString cell = s.text(at[i]);
+      row << (spec_.grid[i].format == CellFormat::Money ? office::money_text(cell) : cell);
+    }
+  });
+
+  for (const Field& f : spec_.fields) {
+    if (f.input != Input::Lookup) continue;
+    auto* combo = static_cast<app::LookupCombo*>(widget(f.name));
+    combo->fill(st, f.lookup_sql, {}, latin(f.lookup_text), latin(f.lookup_id));
+    const DefaultSelection& d = f.default_selection;
+    if (d.constant) combo->select_default(context_.tdm, d.table, d.key, context_.tdm.constants.*d.constant, d.warning);
+  }
+}
+
+void ReferenceTab::add() {
+  app::Dialogs& dialogs = context_.tdm.dialogs();
+  if (!dialogs.ask(kAddQuestion, kAddCaption)) {
+    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  normalise_for_add();
+  // Every value is read before the first statement, so a lookup without selection stops here.
+  const std::vector<db::Param> key = values(spec_.duplicate_key);
+  const std::vector<db::Param> row = values(spec_.insert_fields);
+  if (is_duplicate(key)) {
+    refuse_duplicate();
+    return;
+  }
+  app::write(context_.tdm, context_.statement, spec_.insert_sql, row, app::kInsertFailed);
+  reload_after_write();
+}
+
+void ReferenceTab::change() {
+  app::Dialogs& dialogs = context_.tdm.dialogs();
+  if (!dialogs.ask(kChangeQuestion, kChangeCaption)) {
+    dialogs.message(kNotChanged, kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  if (spec_.update_sql.isEmpty()) return;
+  for (const Field& f : spec_.fields)
+    if (f.zero_on_change) zero_if_empty(f.name);
+  if (!may_change()) return;
+  std::vector<db::Param> params = values(spec_.update_fields);
+  params.push_back(integer_param(text(spec_.id_field)));
+  app::write(context_.tdm, context_.statement, spec_.update_sql, params, app::kUpdateFailed);
+  reload_after_write();
+}
+
+void ReferenceTab::normalise_for_add() {
+  for (const Field& f : spec_.fields) {
+    if (!is_line_edit(f.input)) continue;
+    QString t = text(f.name);
+    if (f.trim) t = t.trimmed();
+    if (f.upper_on_add) t = t.toUpper();
+    if (f.zero_if_empty && t.isEmpty()) t = QStringLiteral("0");
+    if (f.pad) t = office::pad_left(t, u'0', 2);
+    set_text(f.name, t);
+  }
+}
+
+bool ReferenceTab::is_duplicate(const std::vector<db::Param>& key) {
+  db::Statement& st = context_.statement;
+  st.execute(spec_.duplicate_sql, key);
+  const bool found = st.fetch() && st.integer(0) > 0;
+  st.close();
+  return found;
+}
+
+void ReferenceTab::refuse_duplicate() {
+  if (spec_.duplicate_focus.isEmpty()) {
+    context_.tdm.dialogs().message(spec_.duplicate_warning, kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  widget(spec_.duplicate_focus)->setFocus();
+  throw app::Stop(spec_.duplicate_warning);
+}
+
+void ReferenceTab::reload_after_write() {
+  std::vector<std::pair<app::LookupCombo*, int>> kept;
+  for (const Field& f : spec_.fields) {
+    if (!f.keep_after_write) continue;
+    auto* combo = static_cast<app::LookupCombo*>(widget(f.name));
+    if (combo->has_selection()) kept.emplace_back(combo, combo->selected_id());
+  }
+  load();
+  for (auto [combo, id] : kept) combo->select_id(id);
+}
+
+void ReferenceTab::pick(int row) {
+  const app::ResultGrid& grid = context_.grid;
+  for (std::size_t i = 0; i < spec_.grid.size(); ++i) {
+    const Column& c = spec_.grid[i];
+    if (!c.field.isEmpty()) set_from_read(field(c.field), grid.cell(static_cast<int>(i), row));
+  }
+  if (spec_.pick_sql.isEmpty()) return;
+  // The row pick reads the rest of the row by its key; an empty row has none to read.
+  bool numeric = false;
+  const int id = text(spec_.id_field).toInt(&numeric);
+  if (!numeric) return;
+  db::Statement& st = context_.statement;
+  st.execute(spec_.pick_sql, {id});
+  if (st.fetch()) {
+    for (const Field& f : spec_.fields)
+      if (!f.pick_column.isEmpty()) set_from_read(f, st.text(latin(f.pick_column)));
+  }
+  st.close();
+}
+
+void ReferenceTab::set_from_read(const Field& f, const QString& value) {
+  QWidget* w = widget(f.name);
+  switch (f.input) {
+    case Input::Text:
+    case Input::Digits:
+    case Input::Decimal:
+      static_cast<QLineEdit*>(w)->setText(value);
+      break;
+    case Input::Check:
+      static_cast<QCheckBox*>(w)->setChecked(value != QLatin1String("0"));
+      break;
+    case Input::Date: {
+      const QDate d = QDate::fromString(value, kDateFormat);
+      if (d.isValid()) static_cast<QDateEdit*>(w)->setDate(d);
+      break;
+    }
+    case Input::Lookup:
+      static_cast<app::LookupCombo*>(w)->select_id(value.toInt());
+      break;
+    case Input::Choice: {
+      auto* combo = static_cast<QComboBox*>(w);
+      if (f.editable) {
+        combo->setEditText(value);
+      } else if (const int i = combo->findText(value); i >= 0) {
+        combo->setCurrentIndex(i);  // otherwise the selection stays
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace forms::sprav

@@ -1,0 +1,581 @@
+#include "forms/spravochnik_/spravochnik_.h"
+
+#include "app/errors.h"
+#include "app/lookup_combo.h"
+#include "app/result_grid.h"
+#include "app/writing.h"
+#include "sprav_fields.h"
+#include "support/test_database.h"
+
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using app::Icon;
+using forms::TSprav;
+using support::Shown;
+using sprav_test::field_text;
+using sprav_test::set_field;
+
+const QString kCancel = QStringLiteral("Отмена записи");
+
+Shown warning(const QString& text) { return {Shown::Kind::Message, text, kCancel, Icon::Warning}; }
+Shown error(const QString& text) { return {Shown::Kind::Message, text, app::kTitle, Icon::Error}; }
+Shown question(const QString& text, const QString& caption) {
+  return {Shown::Kind::Question, text, caption, Icon::Question};
+}
+const Shown kAddQuestion =
+    question(QStringLiteral("Вы хотите добавить новое значение?"), QStringLiteral("Добавление нового значения"));
+const Shown kChangeQuestion =
+    question(QStringLiteral("Вы хотите изменить старое значение?"), QStringLiteral("Изменение старого значения"));
+
+// The grid's row as "a|b|c"; row 0 is the title row.
+QString grid_row(const TSprav& w, int row) {
+  QStringList cells;
+  for (int c = 0; c < w.StringGrid1->column_count(); ++c) cells << w.StringGrid1->cell(c, row);
+  return cells.join(u'|');
+}
+
+class SpravTest : public support::SessionTest {
+ protected:
+  // Answers the add question Yes and presses "Добавить"; returns what was shown.
+  std::vector<Shown> add(TSprav& w) {
+    dialogs.clear();
+    dialogs.answer({true});
+    w.Button1Click();
+    return dialogs.shown;
+  }
+  std::vector<Shown> change(TSprav& w) {
+    dialogs.clear();
+    dialogs.answer({true});
+    w.Button3Click();
+    return dialogs.shown;
+  }
+  void pick(TSprav& w, int row) {
+    w.StringGrid1->set_current_row(row);
+    w.StringGrid1DblClick();
+  }
+};
+
+// The common pattern, told on "Город".
+TEST_F(SpravTest, TownsAreListedAddedRefusedAsDuplicatesPickedAndChanged) {
+  TSprav w(tdm);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Справочники"));
+  EXPECT_EQ(w.PageControl1->count(), 19);
+  EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+  EXPECT_EQ(w.PageControl1->tabText(0), QStringLiteral("Город"));
+  EXPECT_EQ(grid_row(w, 0), QStringLiteral("ID|Город|Область|Сокр.|Полное наименование"));
+  EXPECT_EQ(grid_row(w, 1), QStringLiteral("1|ТОЛЬЯТТИ|САМАРСКАЯ ОБЛ|Г|ГОРОД"));
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  // Not confirmed: nothing written.
+  set_field(w, "Edit1", "  ТОЛЬЯТТИ ");
+  set_field(w, "Edit2", "САМАРСКАЯ ОБЛ");
+  set_field(w, "Edit68", " Г");
+  set_field(w, "Edit69", "ГОРОД ");
+  dialogs.answer({false});
+  w.Button1Click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAddQuestion, warning(QStringLiteral("Новое значение не добавлено"))}));
+
+  // The same town in the same region is refused; the fields come back trimmed.
+  EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, warning(QStringLiteral("Такой город уже есть!"))}));
+  EXPECT_EQ(field_text(w, "Edit1"), QStringLiteral("ТОЛЬЯТТИ"));
+  EXPECT_EQ(field_text(w, "Edit69"), QStringLiteral("ГОРОД"));
+  EXPECT_EQ(exec("select count(*) from citi"), 1);
+
+  // The same name in another region is a town of its own; the grid is loaded again.
+  set_field(w, "Edit2", "  УЛЬЯНОВСКАЯ ОБЛ ");
+  EXPECT_EQ(add(w), std::vector<Shown>{kAddQuestion});
+  EXPECT_EQ(rows_of("select cityname, cityregion, citytypeshort, citytypelong from citi where citiid > 1"),
+            std::vector<QString>{"ТОЛЬЯТТИ|УЛЬЯНОВСКАЯ ОБЛ|Г|ГОРОД"});
+  EXPECT_EQ(w.StringGrid1->record_count(), 2);
+  EXPECT_EQ(field_text(w, "Edit2"), QStringLiteral("УЛЬЯНОВСКАЯ ОБЛ"));
+
+  // A row pick fills every field; a change writes them back as they stand.
+  int samara_row = 0;
+  for (int r = 1; r < w.StringGrid1->row_count(); ++r)
+    if (w.StringGrid1->cell(2, r) == QStringLiteral("САМАРСКАЯ ОБЛ")) samara_row = r;
+  ASSERT_GT(samara_row, 0);
+  pick(w, samara_row);
+  EXPECT_EQ(field_text(w, "Edit59"), QStringLiteral("1"));
+  EXPECT_EQ(field_text(w, "Edit2"), QStringLiteral("САМАРСКАЯ ОБЛ"));
+  EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
+  EXPECT_EQ(rows_of("select cityname, cityregion, citytypeshort, citytypelong from citi where citiid = 1"),
+            std::vector<QString>{"ТОЛЬЯТТИ|САМАРСКАЯ ОБЛ|Г|ГОРОД"});
+
+  set_field(w, "Edit1", "ЖИГУЛЕВСК");
+  set_field(w, "Edit68", " Г ");  // a change does not trim
+  EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
+  EXPECT_EQ(text_of("select citytypeshort from citi where citiid = 1"), QStringLiteral(" Г "));
+  EXPECT_EQ(w.StringGrid1->cell(1, 1), QStringLiteral("ЖИГУЛЕВСК"));
+
+  dialogs.clear();
+  dialogs.answer({false});
+  w.Button3Click();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{kChangeQuestion, warning(QStringLiteral("Старое значение не изменено"))}));
+}
+
+TEST_F(SpravTest, RefusedWritesShowTheInputErrorAndLeaveTheTableAlone) {
+  TSprav w(tdm);
+  set_field(w, "Edit1", "САМАРА");
+  set_field(w, "Edit68", QString(30, u'Г'));  // longer than the column
+  EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, {Shown::Kind::Message, app::kInsertFailed,
+                                                       app::kInputErrorCaption, Icon::Error}}));
+  EXPECT_EQ(exec("select count(*) from citi"), 1);
+
+  // A change with no row picked: the empty key is refused by the database.
+  set_field(w, "Edit68", "Г");
+  EXPECT_EQ(change(w), (std::vector<Shown>{kChangeQuestion, {Shown::Kind::Message, app::kUpdateFailed,
+                                                             app::kInputErrorCaption, Icon::Error}}));
+  EXPECT_EQ(rows_of("select cityname from citi"), std::vector<QString>{"ТОЛЬЯТТИ"});
+}
+
+// One add per tab: the fields as typed, the row written after normalising, then the same add
+// refused with the tab's warning, then one key value changed (added again, or still refused).
+struct AddCase {
+  const char* name;
+  int tab;
+  std::vector<std::pair<QString, QString>> fields;
+  QString written_sql;
+  QString written;
+  QString duplicate;
+  std::pair<QString, QString> vary;  // a key field given another value
+  bool vary_added;
+  QStringList fixture = {};
+};
+
+const AddCase kAddCases[] = {
+    {"pseudonym",
+     1,
+     {{"Edit3", " ромашка "}, {"Edit4", " 22-33 "}, {"Edit5", "петров"}, {"Edit6", "адрес "}},
+     "select descrname, descrtel, descrmenedger, descradres from descr where descrid > 1",
+     "РОМАШКА|22-33|ПЕТРОВ|АДРЕС",
+     "Такой псевдоним уже есть!",
+     {"Edit5", "СИДОРОВ"},
+     false},
+    {"inspectorate",
+     2,
+     {{"Edit7", "ИФНС N2"},
+      {"ComboBox1", "ТОЛЬЯТТИ"},
+      {"Edit72", " 6320 "},
+      {"Edit76", " 22 "},
+      {"Edit73", " УЛ МИРА "},
+      {"Edit74", " ПН "},
+      {"Edit75", " ИВАНОВА "},
+      {"Edit77", " НЕТ "}},
+     "select ifnsname, ifnsinn, ifnstelefon, ifnsadres, ifnsinspektor, ifnsworkdate, ifnspropert, ifnsidcity "
+     "from ifns where ifnsid > 1 order by ifnsid",
+     "ИФНС N2|6320|22|УЛ МИРА|ИВАНОВА| ПН |НЕТ|1",
+     "Такая ИФНС уже есть!",
+     {"ComboBox1", "САМАРА"},
+     true,
+     {"insert into citi (citiid, cityname) values (2, 'САМАРА')"}},
+    {"model",
+     3,
+     {{"Edit8", " МЕРКУРИЙ-115Ф "},
+      {"Edit9", "5"},
+      {"Edit26", ""},
+      {"Edit27", " "},
+      {"CheckBox1", "1"},
+      {"CheckBox3", "0"},
+      {"Edit50", "АВЛГ.1"}},
+     "select kktname, kktver, kktformular, kktnumcount, kktstringcount, kkteklz, kktstring from kkt "
+     "where kktid > 1 order by kktid",
+     "МЕРКУРИЙ-115Ф|05|АВЛГ.1|0|0|0|1",
+     "Такой KKT уже есть!",
+     {"Edit9", "6"},
+     true},
+    {"contract status",
+     4,
+     {{"Edit10", " приостановлен"}, {"Edit11", "пр "}},
+     "select statusdogname, statusdognameshort from statusdog where statusdogid > 2 order by statusdogid",
+     "ПРИОСТАНОВЛЕН|ПР",
+     "Такой статус договора уже есть!",
+     {"Edit11", "ПРИОС"},
+     true},
+    {"activity",
+     6,
+     {{"Edit12", " общепит "}, {"Edit13", " 5530"}},
+     "select typedescdesc, typedescform from typedescr where typedescid > 1",
+     "5530|ОБЩЕПИТ",
+     "Такой вид деятельности уже есть!",
+     {"Edit13", "5531"},
+     false},
+    {"contract type",
+     7,
+     {{"Edit19", " ремонт "}, {"Edit20", ""}},
+     "select typedogname, typedogprice from typedog where typedogid > 1",
+     "РЕМОНТ|0",
+     "Такой тип договора уже есть!",
+     {"Edit20", "5"},
+     false},
+    {"trade point",
+     8,
+     {{"Edit14", " киоск"}},
+     "select typettname from typett where typettid > 1",
+     "КИОСК",
+     "Такая торговая точка уже есть!",
+     {},
+     false},
+    {"legal form",
+     9,
+     {{"Edit15", " ип"}, {"Edit16", "индивидуальный предприниматель "}, {"CheckBox2", "0"}},
+     "select typeformshortname, typeformlongname, typeformboolean from \"TypeForm\" where typeformid > 1",
+     "ИП|ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ|0",
+     "Такая форма деятельности уже есть!",
+     {"Edit16", "ДРУГОЕ"},
+     false},
+    {"employee",
+     10,
+     {{"Edit17", " ПЕТРОВ ПЕТР "},
+      {"Edit18", " ПЕТРОВ П.П. "},
+      {"Edit28", " 55 "},
+      {"Edit29", " Г САМАРА "},
+      {"Edit30", " МАСТЕР "},
+      {"Edit43", " 77"},
+      {"Edit44", "018 "},
+      {"DateTimePicker2", "15.03.2010"}},
+     "select sotrnameshort, sotrud, sotradres, sotrtel, sotrstatus, sotrplomb, sotruddate, sotrnamelong "
+     "from \"sotr\" where sotrid > 1",
+     "ПЕТРОВ П.П.|77|Г САМАРА| 55 | МАСТЕР |018|15.03.2010|ПЕТРОВ ПЕТР",
+     "Такой сотрудник уже есть!",
+     {"Edit17", "ПЕТРОВ ПАВЕЛ"},
+     false},
+    {"subdivision",
+     11,
+     {{"Edit22", " склад "}, {"Edit70", " 11 "}, {"Edit71", " ИНФО "}},
+     "select subdescrname, subdescrtel, subdescrinfo, subdescrdescrid from subdescr order by subdescrid",
+     "СКЛАД|11|ИНФО|1",
+     "Такаое подразделение уже есть!",
+     {"ComboBox3", "ВТОРОЙ"},
+     true,
+     {"insert into descr (descrid, descrname) values (2, 'ВТОРОЙ')"}},
+    {"version sheet",
+     12,
+     {{"ComboBox4", "ЭЛВЕС-МИКРО-К"},
+      {"ComboBox5", "01"},
+      {"ComboBox6", "ФП"},
+      {"Edit23", " 3"},
+      {"Edit25", " абв "},
+      {"Edit24", ""}},
+     "select vedverkktid, vedververkkt, vedvernameid, vedvernameidtext, vedvernameidnum, vedvernameidpo "
+     "from vedver order by vedverid",
+     "1|01|ФП|АБВ|03|00",
+     "Такое наименование уже есть!",
+     {"Edit24", "1"},
+     true},
+    {"zeroing kind",
+     14,
+     {{"Edit40", " ПРОДАЖА "}, {"Edit41", " ПОЛНОЕ "}, {"Edit42", " ОПИСАНИЕ "}},
+     "select typeaktzeroshortname, typeaktzerolongname, typeaktzerodescription from typeaktzero "
+     "where typeaktzeroid > 1",
+     "ПРОДАЖА| ПОЛНОЕ | ОПИСАНИЕ ",
+     "Такой тип акта обнуения уже есть!",
+     {"Edit41", "ДРУГОЕ"},
+     false},
+    {"model version",
+     15,
+     {{"ComboBox9", "ЭЛВЕС-МИКРО-К"}, {"Edit45", " v1.2 "}},
+     "select pvpokkmkktid, pvpokkmver from pvpokkm order by pvpokkmid",
+     "1|v1.2",
+     "Такая версия ККМ уже есть!",
+     {"ComboBox9", "АМС-100К"},
+     true,
+     {"insert into kkt (kktid, kktname, kktver) values (2, 'АМС-100К', '01')"}},
+    {"urgency",
+     16,
+     {{"Edit46", " СРОЧНАЯ "}, {"Edit47", " СР"}},
+     "select zvkspeedname, zvkspeednamesokr from zvkspeed where zvkspeedid > 1 order by zvkspeedid",
+     "СРОЧНАЯ|СР",
+     "Такая срочность заявки уже есть!",
+     {"Edit47", "СРОЧ"},
+     true},
+    {"request status",
+     17,
+     {{"Edit48", " ЗАКРЫТА "}, {"Edit49", "ЗАКР "}},
+     "select zvktypename, zvktypenamesokr from zvktype where zvktypeid > 1 order by zvktypeid",
+     "ЗАКРЫТА|ЗАКР",
+     "Такой статус заявки уже есть!",
+     {"Edit48", "ЗАКРЫТА НАВСЕГДА"},
+     true},
+    {"tariff",
+     18,
+     {{"Edit51", " ТО-2 "}, {"Edit52", " ОБСЛУЖИВАНИЕ "}, {"Edit53", " 1500,5 "}, {"Edit54", " dog2.doc "}, {"Edit55", ""}},
+     "select pricetoname, pricetoshortname, pricetodogname, pricetoprice, pricetonumprice from priceto "
+     "where pricetoid > 1",
+     "ОБСЛУЖИВАНИЕ|ТО-2|dog2.doc|1500,5|0",
+     "Такой тариф уже есть!",
+     {"Edit52", "ДРУГОЙ"},
+     false},
+};
+
+class SpravAddTest : public SpravTest, public ::testing::WithParamInterface<AddCase> {};
+
+TEST_P(SpravAddTest, NormalisesWritesAndRefusesTheDuplicate) {
+  const AddCase& c = GetParam();
+  for (const QString& sql : c.fixture) exec(sql);
+  TSprav w(tdm);
+  w.show_tab(c.tab);
+  // The fields are typed again before each add: a reload puts the lookups back on their first item.
+  const auto type = [&] {
+    for (const auto& [name, value] : c.fields) set_field(w, name, value);
+  };
+
+  type();
+  EXPECT_EQ(add(w), std::vector<Shown>{kAddQuestion});
+  EXPECT_EQ(rows_of(c.written_sql), std::vector<QString>{c.written});
+
+  type();
+  EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, warning(c.duplicate)}));
+  EXPECT_EQ(rows_of(c.written_sql).size(), 1u);
+
+  if (c.vary.first.isEmpty()) return;
+  type();
+  set_field(w, c.vary.first, c.vary.second);
+  if (c.vary_added) {
+    EXPECT_EQ(add(w), std::vector<Shown>{kAddQuestion});
+    EXPECT_EQ(rows_of(c.written_sql).size(), 2u);
+  } else {
+    EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, warning(c.duplicate)}));
+    EXPECT_EQ(rows_of(c.written_sql).size(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, SpravAddTest, ::testing::ValuesIn(kAddCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (ch == ' ') ch = '_';
+  return n;
+});
+
+TEST_F(SpravTest, ConstantWithAnExistingNameIsAnErrorWithTheFocusOnTheName) {
+  TSprav w(tdm);
+  w.show_tab(13);
+  set_field(w, "Edit32", " NEWCONST ");
+  set_field(w, "Edit33", "");
+  set_field(w, "Edit34", " ОПИСАНИЕ ");
+  EXPECT_EQ(add(w), std::vector<Shown>{kAddQuestion});
+  EXPECT_EQ(rows_of("select constprogdata, constprogdescr from constprog where constprogname = 'NEWCONST'"),
+            std::vector<QString>{"0|ОПИСАНИЕ"});
+
+  set_field(w, "Edit32", "CITY_OPEN");
+  set_field(w, "Edit33", "7");
+  w.edit("Edit34")->setFocus();
+  EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, error(QStringLiteral("Такая константа уже есть!"))}));
+  EXPECT_EQ(w.focusWidget(), w.edit("Edit32"));
+  EXPECT_EQ(exec("select count(*) from constprog where constprogname = 'CITY_OPEN'"), 1);
+}
+
+TEST_F(SpravTest, TabsWithoutAChangeAskAndWriteNothing) {
+  exec("insert into street (streetid, streetname, streetsokr) values (1, 'АБРИКОСОВАЯ', 'УЛ')");
+  TSprav w(tdm);
+  for (int tab : {5, 12, 13, 15}) {
+    w.show_tab(tab);
+    pick(w, 1);
+    EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion}) << tab;
+  }
+  EXPECT_EQ(rows_of("select streetname from street"), std::vector<QString>{"АБРИКОСОВАЯ"});
+}
+
+TEST_F(SpravTest, AnAddWithoutASelectedLookupStopsBeforeAnyStatement) {
+  TSprav w(tdm);
+  w.show_tab(11);
+  set_field(w, "Edit22", "СКЛАД");
+  set_field(w, "ComboBox3", "НЕТ ТАКОГО");
+  EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, error(QStringLiteral("Не выбрано значение из списка «Псевдоним»!"))}));
+  EXPECT_EQ(exec("select count(*) from subdescr"), 0);
+}
+
+// Row picks: the grid's cells, and what is read back by the row's key.
+struct PickCase {
+  const char* name;
+  int tab;
+  std::vector<std::pair<QString, QString>> expected;
+  QStringList fixture = {};
+};
+
+const PickCase kPickCases[] = {
+    {"model_check_boxes", 3, {{"Edit61", "1"}, {"Edit9", "01"}, {"Edit26", "8"}, {"CheckBox1", "0"}, {"CheckBox3", "1"}}},
+    {"employee_date", 10, {{"Edit57", "1"}, {"Edit18", "ИВАНОВ И.И."}, {"DateTimePicker2", "10.01.2006"}}},
+    {"inspectorate_town",
+     2,
+     {{"Edit58", "1"}, {"Edit72", "6320000010"}, {"ComboBox1", "ТОЛЬЯТТИ"}},
+     {"insert into citi (citiid, cityname) values (2, 'АБДУЛИНО')"}},
+    {"version_sheet_combos",
+     12,
+     {{"Edit64", "1"}, {"Edit23", "02"}, {"ComboBox4", "ЭЛВЕС-МИКРО-К"}, {"ComboBox5", "03"}, {"ComboBox6", "ДО"}},
+     {"insert into kkt (kktid, kktname, kktver) values (2, 'АМС-100К', '01')",
+      "insert into vedver (vedverid, vedverkktid, vedververkkt, vedvernameid, vedvernameidtext, vedvernameidnum, "
+      "vedvernameidpo) values (1, 1, '03', 'ДО', 'Х', '02', '00')"}},
+    {"street_read_by_key",
+     5,
+     {{"Edit35", "1"}, {"Edit21", "АБРИКОСОВАЯ"}, {"ComboBox2", "УЛ"}},
+     {"insert into street (streetid, streetname, streetsokr) values (1, 'АБРИКОСОВАЯ', 'УЛ')"}},
+};
+
+class SpravPickTest : public SpravTest, public ::testing::WithParamInterface<PickCase> {};
+
+TEST_P(SpravPickTest, FillsTheTabsFields) {
+  const PickCase& c = GetParam();
+  for (const QString& sql : c.fixture) exec(sql);
+  TSprav w(tdm);
+  w.show_tab(c.tab);
+  // Every combo starts away from what the pick must select.
+  for (const auto& [name, value] : c.expected)
+    if (auto* combo = w.findChild<QComboBox*>(name)) combo->setCurrentIndex(0);
+  pick(w, 1);
+  for (const auto& [name, value] : c.expected) EXPECT_EQ(field_text(w, name), value) << name.toStdString();
+  EXPECT_EQ(dialogs.texts(), std::vector<QString>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, SpravPickTest, ::testing::ValuesIn(kPickCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpravTest, InspectorateKeepsTheTownSelectedBeforeAnAdd) {
+  exec("insert into citi (citiid, cityname) values (2, 'САМАРА')");
+  TSprav w(tdm);
+  w.show_tab(2);
+  EXPECT_EQ(grid_row(w, 0),
+            QStringLiteral("ID|Наименование|Город|Область|Адрес|Телефон|Приемные дни|Инспектор|ИHH|Доп. Информация"));
+  set_field(w, "Edit7", "ИФНС САМАРЫ");
+  set_field(w, "ComboBox1", "САМАРА");
+  EXPECT_EQ(add(w), std::vector<Shown>{kAddQuestion});
+  EXPECT_EQ(field_text(w, "ComboBox1"), QStringLiteral("САМАРА"));
+  EXPECT_EQ(text_of("select ifnsidcity from ifns where ifnsname = 'ИФНС САМАРЫ'"), QStringLiteral("2"));
+  EXPECT_EQ(w.StringGrid1->record_count(), 2);
+}
+
+TEST_F(SpravTest, SubdivisionsWarnWhenTheDefaultPseudonymIsMissing) {
+  tdm.constants.descr_open = 99;
+  TSprav w(tdm);
+  w.show_tab(11);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message,
+                                                QStringLiteral("Не присвоен псевдоним для первоначальной загрузки!"),
+                                                QStringLiteral("Загрузка настроек"), Icon::Warning}}));
+  EXPECT_EQ(field_text(w, "ComboBox3"), QStringLiteral("БЕЗ ПСЕВДОНИМА"));
+}
+
+class SpravStreetTest : public SpravTest {
+ protected:
+  void SetUp() override {
+    exec("insert into street (streetname, streetsokr) values ('ЛЕНИНАБАД', 'УЛ')");
+    exec("insert into street (streetname, streetsokr) values ('ЛЕНИНА', 'ПР-КТ')");
+    exec("insert into street (streetname, streetsokr) values ('МИРА', 'УЛ')");
+  }
+};
+
+TEST_F(SpravStreetTest, ListsByTheBeginningOfTheNameAndTheKind) {
+  TSprav w(tdm);
+  EXPECT_EQ(field_text(w, "Edit21"), QStringLiteral("АБ"));
+  EXPECT_EQ(field_text(w, "ComboBox2"), QStringLiteral("УЛ"));
+  EXPECT_EQ(w.combo("ComboBox2")->count(), 56);
+  w.show_tab(5);
+  EXPECT_EQ(grid_row(w, 0), QStringLiteral("ID|Наименование|Сокращение"));
+  EXPECT_EQ(w.StringGrid1->record_count(), 0);
+
+  set_field(w, "Edit21", "ЛЕН");
+  w.Edit21KeyDown(Qt::Key_F5);
+  EXPECT_EQ(w.StringGrid1->record_count(), 1);
+  EXPECT_EQ(w.StringGrid1->cell(1, 1), QStringLiteral("ЛЕНИНАБАД"));
+  set_field(w, "ComboBox2", "ПР-КТ");
+  w.Edit21KeyDown(Qt::Key_F5);
+  EXPECT_EQ(w.StringGrid1->cell(1, 1), QStringLiteral("ЛЕНИНА"));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SpravStreetTest, AnEmptyNameIsNoConditionAndLeavesTheGridAsItWas) {
+  TSprav w(tdm);
+  set_field(w, "Edit21", "");
+  w.show_tab(5);  // the towns stay in the grid
+  EXPECT_EQ(grid_row(w, 1), QStringLiteral("1|ТОЛЬЯТТИ|САМАРСКАЯ ОБЛ|Г|ГОРОД"));
+  w.Edit21KeyDown(Qt::Key_F5);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Укажите условие отбора.")),
+                                               error(QStringLiteral("Укажите условие отбора."))}));
+  EXPECT_EQ(grid_row(w, 0), QStringLiteral("ID|Город|Область|Сокр.|Полное наименование"));
+}
+
+TEST_F(SpravStreetTest, AStreetWhoseNameBeginsAnotherOfTheSameKindIsAdded) {
+  TSprav w(tdm);
+  w.show_tab(5);
+  set_field(w, "Edit21", " ленина ");
+  EXPECT_EQ(add(w), std::vector<Shown>{kAddQuestion});
+  EXPECT_EQ(field_text(w, "Edit21"), QStringLiteral("ЛЕНИНА"));
+  EXPECT_EQ(rows_of("select streetname, streetsokr from street where streetname starting with 'ЛЕНИНА' "
+                    "order by streetname, streetsokr"),
+            (std::vector<QString>{"ЛЕНИНА|ПР-КТ", "ЛЕНИНА|УЛ", "ЛЕНИНАБАД|УЛ"}));
+  // The filtered list is shown again.
+  EXPECT_EQ(w.StringGrid1->record_count(), 2);
+
+  EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, warning(QStringLiteral("Такая улица уже есть!"))}));
+  EXPECT_EQ(exec("select count(*) from street"), 4);
+}
+
+class SpravTariffTest : public SpravTest {};
+
+TEST_F(SpravTariffTest, AChangeWithoutAPickedTariffIsRefused) {
+  TSprav w(tdm);
+  w.show_tab(18);
+  set_field(w, "Edit52", "ДРУГОЕ ИМЯ");
+  EXPECT_EQ(change(w), (std::vector<Shown>{kChangeQuestion, warning(QStringLiteral("Такого тарифа нет!"))}));
+  set_field(w, "Edit56", "77");
+  EXPECT_EQ(change(w), (std::vector<Shown>{kChangeQuestion, warning(QStringLiteral("Такого тарифа нет!"))}));
+  EXPECT_EQ(rows_of("select pricetoname from priceto"), std::vector<QString>{"ТЕХНИЧЕСКОЕ ОБСЛУЖИВАНИЕ ККМ"});
+}
+
+TEST_F(SpravTariffTest, AnInsertKeepsThePriceListNumberAndAChangeZeroesAnEmptyOne) {
+  TSprav w(tdm);
+  w.show_tab(18);
+  EXPECT_EQ(grid_row(w, 0), QStringLiteral("ID|Сокращение|Полное наименование|Тариф|Наименование договора|ID_P"));
+  set_field(w, "Edit51", "ТО-2");
+  set_field(w, "Edit52", "ОБСЛУЖИВАНИЕ");
+  set_field(w, "Edit53", "1500,5");
+  set_field(w, "Edit54", "dog2.doc");
+  set_field(w, "Edit55", "17");
+  EXPECT_EQ(add(w), std::vector<Shown>{kAddQuestion});
+  EXPECT_EQ(text_of("select pricetonumprice from priceto where pricetoshortname = 'ТО-2'"), QStringLiteral("17"));
+  EXPECT_EQ(grid_row(w, 2), QStringLiteral("2|ТО-2|ОБСЛУЖИВАНИЕ|1500.50|dog2.doc|17"));
+
+  pick(w, 2);
+  EXPECT_EQ(field_text(w, "Edit56"), QStringLiteral("2"));
+  set_field(w, "Edit55", "");
+  EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
+  EXPECT_EQ(field_text(w, "Edit55"), QStringLiteral("0"));
+  EXPECT_EQ(rows_of("select pricetoname, pricetoprice, pricetonumprice from priceto where pricetoid = 2"),
+            std::vector<QString>{"ОБСЛУЖИВАНИЕ|1500.50|0"});
+}
+
+TEST_F(SpravTariffTest, TheTemplatePickKeepsTheBareFileName) {
+  tdm.templates_folder = QStringLiteral("/srv/ctokkm/templates/");
+  TSprav w(tdm);
+  w.show_tab(18);
+  set_field(w, "Edit54", "dogovor.doc");
+  dialogs.choose_file(QString());
+  w.Button4Click();
+  EXPECT_EQ(field_text(w, "Edit54"), QStringLiteral("dogovor.doc"));
+  EXPECT_EQ(dialogs.last_file_folder, tdm.templates_folder);
+
+  dialogs.choose_file(QStringLiteral("/srv/ctokkm/templates/dog_to2.doc"));
+  w.Button4Click();
+  EXPECT_EQ(field_text(w, "Edit54"), QStringLiteral("dog_to2.doc"));
+  dialogs.choose_file(QStringLiteral("Z:\\shablon\\dog3.doc"));
+  w.Button4Click();
+  EXPECT_EQ(field_text(w, "Edit54"), QStringLiteral("dog3.doc"));
+}
+
+TEST_F(SpravTest, ClosingAsksAndOnlyYesCloses) {
+  TSprav w(tdm);
+  dialogs.answer({false});
+  w.Button2Click();
+  EXPECT_FALSE(w.closed());
+  dialogs.answer({true});
+  w.Button2Click();
+  EXPECT_TRUE(w.closed());
+  EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите выйти?", "Вы хотите выйти?"}));
+}
+
+}  // namespace
