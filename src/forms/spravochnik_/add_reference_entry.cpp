@@ -123,7 +123,8 @@ void add_reference_entry(app::TDM& tdm, app::LookupCombo& combo, QWidget* compan
     combo.fill(statement, list->sql);
   }
   if (list->constant)
-    combo.select_default(tdm, list->table, list->key, tdm.constants.*(list->constant), QString::fromUtf16(list->warning));
+    combo.select_default(tdm, list->table, list->key, tdm.constants.*(list->constant),
+                         QString::fromUtf16(list->warning));
 
   if (!companion) return;
   switch (tab) {

@@ -1,14 +1,5 @@
 #include "forms/spravochnik_/reference_tab.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <stdexcept>
-
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -18,6 +9,16 @@
 #include "app/writing.h"
 #include "db/statement.h"
 #include "office/numtext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <stdexcept>
 
 namespace forms::sprav {
 

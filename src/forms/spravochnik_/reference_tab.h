@@ -2,11 +2,11 @@
 // One tab of the reference books at run time: builds its page from the description and runs the
 // common pattern (load, add, change, row pick) on the window's shared grid and statement.
 
-#include <map>
-#include <vector>
-
 #include "db/param.h"
 #include "forms/spravochnik_/tab_spec.h"
+
+#include <map>
+#include <vector>
 
 class QWidget;
 

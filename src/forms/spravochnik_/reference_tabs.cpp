@@ -11,11 +11,7 @@ namespace sql = spravochnik_sql;
 
 namespace {
 
-Field id(const QString& name) {
-  Field f = text(name, u"ID"_s);
-  f.read_only = true;
-  return f;
-}
+Field id(const QString& name) { return text(name, u"ID"_s).read_only_field(); }
 
 Column key(const QString& column, const QString& field) { return {u"ID"_s, 40, column, field}; }
 
@@ -24,8 +20,11 @@ TabSpec city() {
   t.index = 0;
   t.caption = u"Город"_s;
   t.id_field = u"Edit59"_s;
-  t.fields = {id(u"Edit59"_s), text(u"Edit1"_s, u"Город"_s).trimmed(), text(u"Edit2"_s, u"Область"_s).trimmed(),
-              text(u"Edit68"_s, u"Сокращение"_s).trimmed(), text(u"Edit69"_s, u"Полное наименование"_s).trimmed()};
+  t.fields = {id(u"Edit59"_s),
+              text(u"Edit1"_s, u"Город"_s).trimmed(),
+              text(u"Edit2"_s, u"Область"_s).trimmed(),
+              text(u"Edit68"_s, u"Сокращение"_s).trimmed(),
+              text(u"Edit69"_s, u"Полное наименование"_s).trimmed()};
   t.grid = {key(u"citiid"_s, u"Edit59"_s),
             {u"Город"_s, 180, u"cityname"_s, u"Edit1"_s},
             {u"Область"_s, 180, u"cityregion"_s, u"Edit2"_s},
@@ -47,8 +46,10 @@ TabSpec pseudonym() {
   t.index = 1;
   t.caption = u"Псевдоним"_s;
   t.id_field = u"Edit60"_s;
-  t.fields = {id(u"Edit60"_s), text(u"Edit3"_s, u"Имя"_s).upper_trimmed(),
-              text(u"Edit4"_s, u"Телефон"_s).upper_trimmed(), text(u"Edit5"_s, u"Менеджер"_s).upper_trimmed(),
+  t.fields = {id(u"Edit60"_s),
+              text(u"Edit3"_s, u"Имя"_s).upper_trimmed(),
+              text(u"Edit4"_s, u"Телефон"_s).upper_trimmed(),
+              text(u"Edit5"_s, u"Менеджер"_s).upper_trimmed(),
               text(u"Edit6"_s, u"Адрес"_s).upper_trimmed()};
   t.grid = {key(u"descrid"_s, u"Edit60"_s),
             {u"Псевдоним"_s, 200, u"descrname"_s, u"Edit3"_s},
@@ -98,11 +99,11 @@ TabSpec inspectorate() {
   t.duplicate_key = {u"Edit7"_s, u"ComboBox1"_s};
   t.duplicate_warning = u"Такая ИФНС уже есть!"_s;
   t.insert_sql = sql::kInspectorateInsert;
-  t.insert_fields = {u"Edit7"_s,  u"Edit72"_s, u"Edit76"_s, u"Edit73"_s,
-                     u"Edit75"_s, u"Edit74"_s, u"Edit77"_s, u"ComboBox1"_s};
+  t.insert_fields = {
+      u"Edit7"_s, u"Edit72"_s, u"Edit76"_s, u"Edit73"_s, u"Edit75"_s, u"Edit74"_s, u"Edit77"_s, u"ComboBox1"_s};
   t.update_sql = sql::kInspectorateUpdate;
-  t.update_fields = {u"Edit7"_s,  u"Edit72"_s, u"Edit73"_s, u"Edit75"_s,
-                     u"Edit74"_s, u"Edit77"_s, u"Edit76"_s, u"ComboBox1"_s};
+  t.update_fields = {
+      u"Edit7"_s, u"Edit72"_s, u"Edit73"_s, u"Edit75"_s, u"Edit74"_s, u"Edit77"_s, u"Edit76"_s, u"ComboBox1"_s};
   t.pick_sql = sql::kInspectoratePick;
   return t;
 }
@@ -145,7 +146,8 @@ TabSpec contract_status() {
   t.index = 4;
   t.caption = u"Статус договора"_s;
   t.id_field = u"Edit62"_s;
-  t.fields = {id(u"Edit62"_s), text(u"Edit10"_s, u"Полное наименование"_s).limited(25).upper_trimmed(),
+  t.fields = {id(u"Edit62"_s),
+              text(u"Edit10"_s, u"Полное наименование"_s).limited(25).upper_trimmed(),
               text(u"Edit11"_s, u"Сокращение"_s).limited(5).upper_trimmed()};
   t.grid = {key(u"statusdogid"_s, u"Edit62"_s),
             {u"Полное наименование"_s, 200, u"statusdogname"_s, u"Edit10"_s},
@@ -162,14 +164,13 @@ TabSpec contract_status() {
 }
 
 TabSpec street() {
-  Field name = text(u"Edit21"_s, u"Название"_s).upper_trimmed().picked_from(u"streetname"_s);
-  name.initial = u"АБ"_s;
   TabSpec t;
   t.index = kStreetTab;
   t.caption = u"Улицы"_s;
   t.id_field = u"Edit35"_s;
   t.fields = {
-      id(u"Edit35"_s), name,
+      id(u"Edit35"_s),
+      text(u"Edit21"_s, u"Название"_s).initially(u"АБ"_s).upper_trimmed().picked_from(u"streetname"_s),
       choice(u"ComboBox2"_s, u"Сокращение"_s, app::kStreetTypes, app::kDefaultStreetType).picked_from(u"streetsokr"_s)};
   t.grid = {key(u"streetid"_s, u"Edit35"_s),
             {u"Наименование"_s, 220, u"streetname"_s, {}},
@@ -191,7 +192,8 @@ TabSpec activity() {
   t.index = 6;
   t.caption = u"Вид деятельности"_s;
   t.id_field = u"Edit36"_s;
-  t.fields = {id(u"Edit36"_s), text(u"Edit12"_s, u"Вид деятельности"_s).upper_trimmed(),
+  t.fields = {id(u"Edit36"_s),
+              text(u"Edit12"_s, u"Вид деятельности"_s).upper_trimmed(),
               digits(u"Edit13"_s, u"Классификатор"_s).upper_trimmed()};
   t.grid = {key(u"typedescID"_s, u"Edit36"_s),
             {u"Наименование"_s, 260, u"typedescform"_s, u"Edit12"_s},
@@ -208,14 +210,13 @@ TabSpec activity() {
 }
 
 TabSpec contract_type() {
-  Field price = digits(u"Edit20"_s, u"Прайс"_s).zero_when_empty();
-  price.zero_on_change = true;
-  price.as_number = true;
   TabSpec t;
   t.index = 7;
   t.caption = u"Тип договора"_s;
   t.id_field = u"Edit37"_s;
-  t.fields = {id(u"Edit37"_s), text(u"Edit19"_s, u"Наименование"_s).upper_trimmed(), price};
+  t.fields = {id(u"Edit37"_s),
+              text(u"Edit19"_s, u"Наименование"_s).upper_trimmed(),
+              digits(u"Edit20"_s, u"Прайс"_s).zero_when_empty().zero_before_change().number()};
   t.grid = {key(u"typedogid"_s, u"Edit37"_s),
             {u"Наименование"_s, 260, u"typedogname"_s, u"Edit19"_s},
             {u"Прайс"_s, 80, u"typedogprice"_s, u"Edit20"_s}};
@@ -253,8 +254,10 @@ TabSpec legal_form() {
   t.index = 9;
   t.caption = u"Форма деятельности"_s;
   t.id_field = u"Edit39"_s;
-  t.fields = {id(u"Edit39"_s), text(u"Edit15"_s, u"Сокращение"_s).upper_trimmed(),
-              text(u"Edit16"_s, u"Полное наименование"_s).upper_trimmed(), check(u"CheckBox2"_s, u"Устав"_s)};
+  t.fields = {id(u"Edit39"_s),
+              text(u"Edit15"_s, u"Сокращение"_s).upper_trimmed(),
+              text(u"Edit16"_s, u"Полное наименование"_s).upper_trimmed(),
+              check(u"CheckBox2"_s, u"Устав"_s)};
   t.grid = {key(u"typeformID"_s, u"Edit39"_s),
             {u"Сокращение"_s, 100, u"typeformshortname"_s, u"Edit15"_s},
             {u"Полное наименование"_s, 260, u"typeformlongname"_s, u"Edit16"_s},
@@ -298,11 +301,11 @@ TabSpec employee() {
   t.duplicate_key = {u"Edit18"_s};
   t.duplicate_warning = u"Такой сотрудник уже есть!"_s;
   t.insert_sql = sql::kEmployeeInsert;
-  t.insert_fields = {u"Edit18"_s, u"Edit43"_s, u"Edit29"_s,          u"Edit28"_s,
-                     u"Edit30"_s, u"Edit44"_s, u"DateTimePicker2"_s, u"Edit17"_s};
+  t.insert_fields = {
+      u"Edit18"_s, u"Edit43"_s, u"Edit29"_s, u"Edit28"_s, u"Edit30"_s, u"Edit44"_s, u"DateTimePicker2"_s, u"Edit17"_s};
   t.update_sql = sql::kEmployeeUpdate;
-  t.update_fields = {u"Edit18"_s, u"Edit17"_s, u"Edit30"_s, u"Edit29"_s,
-                     u"Edit28"_s, u"Edit43"_s, u"Edit44"_s, u"DateTimePicker2"_s};
+  t.update_fields = {
+      u"Edit18"_s, u"Edit17"_s, u"Edit30"_s, u"Edit29"_s, u"Edit28"_s, u"Edit43"_s, u"Edit44"_s, u"DateTimePicker2"_s};
   return t;
 }
 
@@ -311,14 +314,18 @@ TabSpec subdivision() {
   t.index = 11;
   t.caption = u"Подразделения"_s;
   t.id_field = u"Edit63"_s;
-  t.fields = {id(u"Edit63"_s), text(u"Edit22"_s, u"Наименование"_s).upper_trimmed(),
+  t.fields = {id(u"Edit63"_s),
+              text(u"Edit22"_s, u"Наименование"_s).upper_trimmed(),
               lookup(u"ComboBox3"_s, u"Псевдоним"_s, sql::kPseudonymsOfSubdivisions, u"descrname"_s, u"descrid"_s)
                   .typed()
-                  .with_default({"descr", "descrid", &app::SessionConstants::descr_open,
+                  .with_default({"descr",
+                                 "descrid",
+                                 &app::SessionConstants::descr_open,
                                  u"Не присвоен псевдоним для первоначальной загрузки!"_s})
                   .kept_after_write()
                   .picked_from(u"subdescrdescrid"_s),
-              text(u"Edit70"_s, u"Телефон"_s).trimmed(), text(u"Edit71"_s, u"Дополнительная  информация"_s).trimmed()};
+              text(u"Edit70"_s, u"Телефон"_s).trimmed(),
+              text(u"Edit71"_s, u"Дополнительная  информация"_s).trimmed()};
   t.grid = {key(u"SUBDESCRID"_s, u"Edit63"_s),
             {u"Наименование"_s, 200, u"SUBDESCRNAME"_s, u"Edit22"_s},
             {u"Псевдоним"_s, 160, u"DESCRNAME"_s, {}},
@@ -374,7 +381,8 @@ TabSpec constant() {
   t.index = 13;
   t.caption = u"Реквизиты"_s;
   t.id_field = u"Edit31"_s;
-  t.fields = {id(u"Edit31"_s), text(u"Edit32"_s, u"Имя"_s).trimmed(),
+  t.fields = {id(u"Edit31"_s),
+              text(u"Edit32"_s, u"Имя"_s).trimmed(),
               digits(u"Edit33"_s, u"Значение"_s).trimmed().zero_when_empty(),
               text(u"Edit34"_s, u"Описание"_s).trimmed()};
   t.grid = {key(u"CONSTPROGid"_s, u"Edit31"_s),
@@ -397,7 +405,9 @@ TabSpec zeroing_kind() {
   t.index = 14;
   t.caption = u"Тип обнуления"_s;
   t.id_field = u"Edit65"_s;
-  t.fields = {id(u"Edit65"_s), text(u"Edit40"_s, u"Краткое  имя"_s).trimmed(), text(u"Edit41"_s, u"Полное имя"_s),
+  t.fields = {id(u"Edit65"_s),
+              text(u"Edit40"_s, u"Краткое  имя"_s).trimmed(),
+              text(u"Edit41"_s, u"Полное имя"_s),
               text(u"Edit42"_s, u"Описание"_s)};
   t.grid = {key(u"TYPEAKTZEROid"_s, u"Edit65"_s),
             {u"Сокр. имя"_s, 120, u"TYPEAKTZEROshortname"_s, u"Edit40"_s},
@@ -438,7 +448,8 @@ TabSpec urgency() {
   t.index = 16;
   t.caption = u"Скорость заявки"_s;
   t.id_field = u"Edit66"_s;
-  t.fields = {id(u"Edit66"_s), text(u"Edit46"_s, u"Полное наименование"_s).trimmed(),
+  t.fields = {id(u"Edit66"_s),
+              text(u"Edit46"_s, u"Полное наименование"_s).trimmed(),
               text(u"Edit47"_s, u"Сокращение"_s).trimmed()};
   t.grid = {key(u"zvkspeedid"_s, u"Edit66"_s),
             {u"Полное наименование"_s, 220, u"zvkspeedname"_s, u"Edit46"_s},
@@ -459,7 +470,8 @@ TabSpec request_status() {
   t.index = 17;
   t.caption = u"Статус заявки"_s;
   t.id_field = u"Edit67"_s;
-  t.fields = {id(u"Edit67"_s), text(u"Edit48"_s, u"Полное наименование"_s).trimmed(),
+  t.fields = {id(u"Edit67"_s),
+              text(u"Edit48"_s, u"Полное наименование"_s).trimmed(),
               text(u"Edit49"_s, u"Сокращение"_s).trimmed()};
   t.grid = {key(u"zvktypeid"_s, u"Edit67"_s),
             {u"Полное наименование"_s, 220, u"zvktypename"_s, u"Edit48"_s},
@@ -476,9 +488,6 @@ TabSpec request_status() {
 }
 
 TabSpec tariff() {
-  // The price-list number is written on insert as on change, "0" when not given.
-  Field price_list = digits(u"Edit55"_s, u"Прайс"_s).mixed_case().zero_when_empty();
-  price_list.zero_on_change = true;
   TabSpec t;
   t.index = kTariffTab;
   t.caption = u"Тариф"_s;
@@ -488,7 +497,8 @@ TabSpec tariff() {
               text(u"Edit52"_s, u"Полное имя"_s).trimmed(),
               decimal(u"Edit53"_s, u"Тариф"_s).trimmed(),
               text(u"Edit54"_s, u"Договор"_s).trimmed().with_button(u"Button4"_s, u"..."_s),
-              price_list};
+              // The price-list number is written on insert as on change, "0" when not given.
+              digits(u"Edit55"_s, u"Прайс"_s).mixed_case().zero_when_empty().zero_before_change()};
   t.grid = {key(u"PRICETOID"_s, u"Edit56"_s),
             {u"Сокращение"_s, 100, u"PRICETOSHORTNAME"_s, u"Edit51"_s},
             {u"Полное наименование"_s, 220, u"PRICETONAME"_s, u"Edit52"_s},

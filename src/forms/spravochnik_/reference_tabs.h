@@ -1,10 +1,10 @@
 #pragma once
 // The nineteen tabs of the reference books, in the order of their indexes.
 
+#include "forms/spravochnik_/reference_tab.h"
+
 #include <memory>
 #include <vector>
-
-#include "forms/spravochnik_/reference_tab.h"
 
 namespace forms::sprav {
 

@@ -1,5 +1,13 @@
 #include "forms/spravochnik_/spravochnik_.h"
 
+#include "app/Udmss.h"
+#include "app/errors.h"
+#include "app/keys.h"
+#include "app/lookup_combo.h"
+#include "app/result_grid.h"
+#include "forms/spravochnik_/own_tabs.h"
+#include "forms/spravochnik_/reference_tabs.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -9,15 +17,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <stdexcept>
 
-#include "app/Udmss.h"
-#include "app/errors.h"
-#include "app/keys.h"
-#include "app/lookup_combo.h"
-#include "app/result_grid.h"
-#include "forms/spravochnik_/own_tabs.h"
-#include "forms/spravochnik_/reference_tabs.h"
+#include <stdexcept>
 
 namespace forms {
 

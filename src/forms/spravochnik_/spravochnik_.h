@@ -2,11 +2,11 @@
 // The reference books editor: one tab per small catalogue over one shared grid; rows are added
 // and changed, never deleted.
 
-#include <memory>
-#include <vector>
-
 #include "app/window.h"
 #include "db/statement.h"
+
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;

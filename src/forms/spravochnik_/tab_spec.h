@@ -2,11 +2,12 @@
 // A reference-books tab told as data: its fields, grid, statements and duplicate rule. Most tabs
 // are nothing more; the few with behaviour of their own add it in own_tabs.h.
 
+#include "app/session_constants.h"
+
 #include <QString>
 #include <QStringList>
-#include <vector>
 
-#include "app/session_constants.h"
+#include <vector>
 
 namespace forms::sprav {
 
@@ -68,60 +69,33 @@ struct Field {
   QString button_name;
   QString button_text;
 
-  Field trimmed() const {
-    Field f = *this;
-    f.trim = true;
-    return f;
-  }
-  Field upper_trimmed() const {
-    Field f = *this;
-    f.trim = f.upper_on_add = true;
-    return f;
-  }
-  Field limited(int n) const {
-    Field f = *this;
-    f.max_length = n;
-    return f;
-  }
-  Field zero_when_empty() const {
-    Field f = *this;
-    f.zero_if_empty = true;
-    return f;
-  }
-  Field padded() const {
-    Field f = *this;
-    f.pad = true;
-    return f;
-  }
-  Field mixed_case() const {
-    Field f = *this;
-    f.upper = false;
-    return f;
-  }
-  Field picked_from(const QString& column) const {
-    Field f = *this;
-    f.pick_column = column;
-    return f;
-  }
-  Field typed() const {
-    Field f = *this;
-    f.editable = true;
-    return f;
-  }
-  Field kept_after_write() const {
-    Field f = *this;
-    f.keep_after_write = true;
-    return f;
-  }
-  Field with_default(DefaultSelection d) const {
-    Field f = *this;
-    f.default_selection = std::move(d);
-    return f;
-  }
+  // Builders, so that a tab's fields read as one line each.
+  Field trimmed() const { return with([](Field& f) { f.trim = true; }); }
+  Field upper_trimmed() const { return with([](Field& f) { f.trim = f.upper_on_add = true; }); }
+  Field limited(int n) const { return with([n](Field& f) { f.max_length = n; }); }
+  Field zero_when_empty() const { return with([](Field& f) { f.zero_if_empty = true; }); }
+  Field zero_before_change() const { return with([](Field& f) { f.zero_on_change = true; }); }
+  Field padded() const { return with([](Field& f) { f.pad = true; }); }
+  Field number() const { return with([](Field& f) { f.as_number = true; }); }
+  Field mixed_case() const { return with([](Field& f) { f.upper = false; }); }
+  Field read_only_field() const { return with([](Field& f) { f.read_only = true; }); }
+  Field typed() const { return with([](Field& f) { f.editable = true; }); }
+  Field initially(const QString& design_text) const { return with([&](Field& f) { f.initial = design_text; }); }
+  Field kept_after_write() const { return with([](Field& f) { f.keep_after_write = true; }); }
+  Field picked_from(const QString& column) const { return with([&](Field& f) { f.pick_column = column; }); }
+  Field with_default(const DefaultSelection& d) const { return with([&](Field& f) { f.default_selection = d; }); }
   Field with_button(const QString& name, const QString& caption) const {
+    return with([&](Field& f) {
+      f.button_name = name;
+      f.button_text = caption;
+    });
+  }
+
+ private:
+  template <typename Change>
+  Field with(Change change) const {
     Field f = *this;
-    f.button_name = name;
-    f.button_text = caption;
+    change(f);
     return f;
   }
 };

@@ -1,7 +1,6 @@
-#include "forms/spravochnik_/add_reference_entry.h"
-
 #include "app/lookup_combo.h"
 #include "app/street_types.h"
+#include "forms/spravochnik_/add_reference_entry.h"
 #include "forms/spravochnik_/spravochnik_.h"
 #include "sprav_fields.h"
 #include "support/test_database.h"
@@ -123,8 +122,9 @@ TEST_F(AddReferenceEntryTest, AMissingDefaultIsWarnedAndTheFirstItemStays) {
   Caller caller(new QWidget);
   run(caller, 0, {{"Edit1", "АЗОВ"}});
   EXPECT_EQ(caller.lookup->currentText(), QStringLiteral("АЗОВ"));
-  EXPECT_EQ(dialogs.last(), (Shown{Shown::Kind::Message, QStringLiteral("Не присвоен город для первоначальной загрузки!"),
-                                   QStringLiteral("Загрузка настроек"), Icon::Warning}));
+  EXPECT_EQ(dialogs.last(),
+            (Shown{Shown::Kind::Message, QStringLiteral("Не присвоен город для первоначальной загрузки!"),
+                   QStringLiteral("Загрузка настроек"), Icon::Warning}));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "forms/spravochnik_/spravochnik_.h"
-
 #include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
 #include "app/writing.h"
+#include "forms/spravochnik_/spravochnik_.h"
 #include "sprav_fields.h"
 #include "support/test_database.h"
 
@@ -17,9 +16,9 @@ namespace {
 
 using app::Icon;
 using forms::TSprav;
-using support::Shown;
 using sprav_test::field_text;
 using sprav_test::set_field;
+using support::Shown;
 
 const QString kCancel = QStringLiteral("Отмена записи");
 
@@ -124,14 +123,16 @@ TEST_F(SpravTest, RefusedWritesShowTheInputErrorAndLeaveTheTableAlone) {
   TSprav w(tdm);
   set_field(w, "Edit1", "САМАРА");
   set_field(w, "Edit68", QString(30, u'Г'));  // longer than the column
-  EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, {Shown::Kind::Message, app::kInsertFailed,
-                                                       app::kInputErrorCaption, Icon::Error}}));
+  EXPECT_EQ(add(w),
+            (std::vector<Shown>{kAddQuestion,
+                                {Shown::Kind::Message, app::kInsertFailed, app::kInputErrorCaption, Icon::Error}}));
   EXPECT_EQ(exec("select count(*) from citi"), 1);
 
   // A change with no row picked: the empty key is refused by the database.
   set_field(w, "Edit68", "Г");
-  EXPECT_EQ(change(w), (std::vector<Shown>{kChangeQuestion, {Shown::Kind::Message, app::kUpdateFailed,
-                                                             app::kInputErrorCaption, Icon::Error}}));
+  EXPECT_EQ(change(w),
+            (std::vector<Shown>{kChangeQuestion,
+                                {Shown::Kind::Message, app::kUpdateFailed, app::kInputErrorCaption, Icon::Error}}));
   EXPECT_EQ(rows_of("select cityname from citi"), std::vector<QString>{"ТОЛЬЯТТИ"});
 }
 
@@ -305,7 +306,11 @@ const AddCase kAddCases[] = {
      true},
     {"tariff",
      18,
-     {{"Edit51", " ТО-2 "}, {"Edit52", " ОБСЛУЖИВАНИЕ "}, {"Edit53", " 1500,5 "}, {"Edit54", " dog2.doc "}, {"Edit55", ""}},
+     {{"Edit51", " ТО-2 "},
+      {"Edit52", " ОБСЛУЖИВАНИЕ "},
+      {"Edit53", " 1500,5 "},
+      {"Edit54", " dog2.doc "},
+      {"Edit55", ""}},
      "select pricetoname, pricetoshortname, pricetodogname, pricetoprice, pricetonumprice from priceto "
      "where pricetoid > 1",
      "ОБСЛУЖИВАНИЕ|ТО-2|dog2.doc|1500,5|0",
@@ -387,7 +392,8 @@ TEST_F(SpravTest, AnAddWithoutASelectedLookupStopsBeforeAnyStatement) {
   w.show_tab(11);
   set_field(w, "Edit22", "СКЛАД");
   set_field(w, "ComboBox3", "НЕТ ТАКОГО");
-  EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, error(QStringLiteral("Не выбрано значение из списка «Псевдоним»!"))}));
+  EXPECT_EQ(add(w),
+            (std::vector<Shown>{kAddQuestion, error(QStringLiteral("Не выбрано значение из списка «Псевдоним»!"))}));
   EXPECT_EQ(exec("select count(*) from subdescr"), 0);
 }
 
@@ -400,7 +406,9 @@ struct PickCase {
 };
 
 const PickCase kPickCases[] = {
-    {"model_check_boxes", 3, {{"Edit61", "1"}, {"Edit9", "01"}, {"Edit26", "8"}, {"CheckBox1", "0"}, {"CheckBox3", "1"}}},
+    {"model_check_boxes",
+     3,
+     {{"Edit61", "1"}, {"Edit9", "01"}, {"Edit26", "8"}, {"CheckBox1", "0"}, {"CheckBox3", "1"}}},
     {"employee_date", 10, {{"Edit57", "1"}, {"Edit18", "ИВАНОВ И.И."}, {"DateTimePicker2", "10.01.2006"}}},
     {"inspectorate_town",
      2,
