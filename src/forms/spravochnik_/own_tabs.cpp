@@ -8,6 +8,8 @@
 #include "db/statement.h"
 #include "forms/spravochnik_/spravochnik_sql.h"
 
+#include <algorithm>
+
 namespace forms::sprav {
 
 void StreetTab::load() {

@@ -102,7 +102,12 @@ QWidget* ReferenceTab::make_widget(const Field& f, QWidget* page) {
       break;
     }
     case Input::Choice: {
-      QComboBox* combo = f.editable ? new app::LookupCombo(page, true, f.upper) : new QComboBox(page);
+      if (f.editable) {
+        // Filled by its tab; the typed text is what is written.
+        w = new app::LookupCombo(page, true, f.upper);
+        break;
+      }
+      auto* combo = new QComboBox(page);
       combo->addItems(f.items);
       if (!f.items.isEmpty()) combo->setCurrentIndex(f.initial_index);
       w = combo;

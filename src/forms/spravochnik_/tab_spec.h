@@ -21,7 +21,7 @@ enum class Input {
   Check,    // QCheckBox; written as 1 or 0
   Date,     // QDateEdit; written as a date
   Lookup,   // app::LookupCombo filled by lookup_sql; written as the selected id
-  Choice,   // QComboBox of fixed items (or an editable combo its tab fills); written as its text
+  Choice,   // QComboBox of fixed items, or (editable) a combo its tab fills; written as its text
 };
 
 // The session default a lookup selects after it is filled, with its warning.
