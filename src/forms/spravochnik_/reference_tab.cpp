@@ -45,11 +45,11 @@ db::Param integer_param(const QString& text) {
   return db::Param(text);
 }
 
-ReferenceTab::ReferenceTab(TabContext context, TabSpec spec) : context_(context), spec_(std::move(spec)) {}
+ReferenceTab::ReferenceTab(TabContext context, TabDescription description) : context_(context), description_(std::move(description)) {}
 
 void ReferenceTab::build(QWidget* page) {
   auto* form = new QFormLayout(page);
-  for (const Field& f : spec_.fields) {
+  for (const Field& f : description_.fields) {
     QWidget* w = make_widget(f, page);
     widgets_[f.name] = w;
     if (f.input == Input::Check) {
@@ -124,7 +124,7 @@ QWidget* ReferenceTab::widget(const QString& name) const {
 }
 
 const Field& ReferenceTab::field(const QString& name) const {
-  for (const Field& f : spec_.fields)
+  for (const Field& f : description_.fields)
     if (f.name == name) return f;
   throw std::logic_error("no such field on the tab: " + latin(name));
 }
@@ -179,21 +179,21 @@ void ReferenceTab::load() { load_grid_and_lookups(); }
 
 void ReferenceTab::load_grid_and_lookups() {
   std::vector<app::GridColumn> titles;
-  for (const Column& c : spec_.grid) titles.push_back({c.title, c.width});
+  for (const Column& c : description_.grid) titles.push_back({c.title, c.width});
   context_.grid.set_columns(titles);
 
   db::Statement& st = context_.statement;
-  st.execute(spec_.select_sql, select_params());
+  st.execute(description_.select_sql, select_params());
   std::vector<int> at;
-  for (const Column& c : spec_.grid) at.push_back(st.column_index(latin(c.column)));
+  for (const Column& c : description_.grid) at.push_back(st.column_index(latin(c.column)));
   context_.grid.fill(st, [&](const db::Statement& s, QStringList& row) {
     for (std::size_t i = 0; i < at.size(); ++i) {
       const QString cell = s.text(at[i]);
-      row << (spec_.grid[i].format == CellFormat::Money ? office::money_text(cell) : cell);
+      row << (description_.grid[i].format == CellFormat::Money ? office::money_text(cell) : cell);
     }
   });
 
-  for (const Field& f : spec_.fields) {
+  for (const Field& f : description_.fields) {
     if (f.input != Input::Lookup) continue;
     auto* combo = static_cast<app::LookupCombo*>(widget(f.name));
     combo->fill(st, f.lookup_sql, {}, latin(f.lookup_text), latin(f.lookup_id));
@@ -210,13 +210,13 @@ void ReferenceTab::add() {
   }
   normalise_for_add();
   // Every value is read before the first statement, so a lookup without selection stops here.
-  const std::vector<db::Param> key = values(spec_.duplicate_key);
-  const std::vector<db::Param> row = values(spec_.insert_fields);
+  const std::vector<db::Param> key = values(description_.duplicate_key);
+  const std::vector<db::Param> row = values(description_.insert_fields);
   if (is_duplicate(key)) {
     refuse_duplicate();
     return;
   }
-  app::write(context_.tdm, context_.statement, spec_.insert_sql, row, app::kInsertFailed);
+  app::write(context_.tdm, context_.statement, description_.insert_sql, row, app::kInsertFailed);
   reload_after_write();
 }
 
@@ -226,18 +226,18 @@ void ReferenceTab::change() {
     dialogs.message(kNotChanged, kCancelCaption, app::Icon::Warning);
     return;
   }
-  if (spec_.update_sql.isEmpty()) return;
-  for (const Field& f : spec_.fields)
+  if (description_.update_sql.isEmpty()) return;
+  for (const Field& f : description_.fields)
     if (f.zero_on_change) zero_if_empty(f.name);
   if (!may_change()) return;
-  std::vector<db::Param> params = values(spec_.update_fields);
-  params.push_back(integer_param(text(spec_.id_field)));
-  app::write(context_.tdm, context_.statement, spec_.update_sql, params, app::kUpdateFailed);
+  std::vector<db::Param> params = values(description_.update_fields);
+  params.push_back(integer_param(text(description_.id_field)));
+  app::write(context_.tdm, context_.statement, description_.update_sql, params, app::kUpdateFailed);
   reload_after_write();
 }
 
 void ReferenceTab::normalise_for_add() {
-  for (const Field& f : spec_.fields) {
+  for (const Field& f : description_.fields) {
     if (!is_line_edit(f.input)) continue;
     QString t = text(f.name);
     if (f.trim) t = t.trimmed();
@@ -250,24 +250,24 @@ void ReferenceTab::normalise_for_add() {
 
 bool ReferenceTab::is_duplicate(const std::vector<db::Param>& key) {
   db::Statement& st = context_.statement;
-  st.execute(spec_.duplicate_sql, key);
+  st.execute(description_.duplicate_sql, key);
   const bool found = st.fetch() && st.integer(0) > 0;
   st.close();
   return found;
 }
 
 void ReferenceTab::refuse_duplicate() {
-  if (spec_.duplicate_focus.isEmpty()) {
-    context_.tdm.dialogs().message(spec_.duplicate_warning, kCancelCaption, app::Icon::Warning);
+  if (description_.duplicate_focus.isEmpty()) {
+    context_.tdm.dialogs().message(description_.duplicate_warning, kCancelCaption, app::Icon::Warning);
     return;
   }
-  widget(spec_.duplicate_focus)->setFocus();
-  throw app::Stop(spec_.duplicate_warning);
+  widget(description_.duplicate_focus)->setFocus();
+  throw app::Stop(description_.duplicate_warning);
 }
 
 void ReferenceTab::reload_after_write() {
   std::vector<std::pair<app::LookupCombo*, int>> kept;
-  for (const Field& f : spec_.fields) {
+  for (const Field& f : description_.fields) {
     if (!f.keep_after_write) continue;
     auto* combo = static_cast<app::LookupCombo*>(widget(f.name));
     if (combo->has_selection()) kept.emplace_back(combo, combo->selected_id());
@@ -278,19 +278,19 @@ void ReferenceTab::reload_after_write() {
 
 void ReferenceTab::pick(int row) {
   const app::ResultGrid& grid = context_.grid;
-  for (std::size_t i = 0; i < spec_.grid.size(); ++i) {
-    const Column& c = spec_.grid[i];
+  for (std::size_t i = 0; i < description_.grid.size(); ++i) {
+    const Column& c = description_.grid[i];
     if (!c.field.isEmpty()) set_from_read(field(c.field), grid.cell(static_cast<int>(i), row));
   }
-  if (spec_.pick_sql.isEmpty()) return;
+  if (description_.pick_sql.isEmpty()) return;
   // The row pick reads the rest of the row by its key; an empty row has none to read.
   bool numeric = false;
-  const int id = text(spec_.id_field).toInt(&numeric);
+  const int id = text(description_.id_field).toInt(&numeric);
   if (!numeric) return;
   db::Statement& st = context_.statement;
-  st.execute(spec_.pick_sql, {id});
+  st.execute(description_.pick_sql, {id});
   if (st.fetch()) {
-    for (const Field& f : spec_.fields)
+    for (const Field& f : description_.fields)
       if (!f.pick_column.isEmpty()) set_from_read(f, st.text(latin(f.pick_column)));
   }
   st.close();

@@ -3,7 +3,7 @@
 // common pattern (load, add, change, row pick) on the window's shared grid and statement.
 
 #include "db/param.h"
-#include "forms/spravochnik_/tab_spec.h"
+#include "forms/spravochnik_/tab_description.h"
 
 #include <map>
 #include <vector>
@@ -30,12 +30,12 @@ struct TabContext {
 
 class ReferenceTab {
  public:
-  ReferenceTab(TabContext context, TabSpec spec);
+  ReferenceTab(TabContext context, TabDescription description);
   virtual ~ReferenceTab() = default;
   ReferenceTab(const ReferenceTab&) = delete;
   ReferenceTab& operator=(const ReferenceTab&) = delete;
 
-  const TabSpec& spec() const { return spec_; }
+  const TabDescription& description() const { return description_; }
 
   // Creates the page's widgets (objectName = field name) in a form layout.
   virtual void build(QWidget* page);
@@ -63,7 +63,7 @@ class ReferenceTab {
   void zero_if_empty(const QString& name);
 
   TabContext context_;
-  const TabSpec spec_;
+  const TabDescription description_;
 
  private:
   const Field& field(const QString& name) const;

@@ -15,8 +15,8 @@ Field id(const QString& name) { return text(name, u"ID"_s).read_only_field(); }
 
 Column key(const QString& column, const QString& field) { return {u"ID"_s, 40, column, field}; }
 
-TabSpec city() {
-  TabSpec t;
+TabDescription city() {
+  TabDescription t;
   t.index = 0;
   t.caption = u"Город"_s;
   t.id_field = u"Edit59"_s;
@@ -41,8 +41,8 @@ TabSpec city() {
   return t;
 }
 
-TabSpec pseudonym() {
-  TabSpec t;
+TabDescription pseudonym() {
+  TabDescription t;
   t.index = 1;
   t.caption = u"Псевдоним"_s;
   t.id_field = u"Edit60"_s;
@@ -67,8 +67,8 @@ TabSpec pseudonym() {
   return t;
 }
 
-TabSpec inspectorate() {
-  TabSpec t;
+TabDescription inspectorate() {
+  TabDescription t;
   t.index = 2;
   t.caption = u"ИФНС"_s;
   t.id_field = u"Edit58"_s;
@@ -108,8 +108,8 @@ TabSpec inspectorate() {
   return t;
 }
 
-TabSpec model() {
-  TabSpec t;
+TabDescription model() {
+  TabDescription t;
   t.index = 3;
   t.caption = u"ККТ"_s;
   t.id_field = u"Edit61"_s;
@@ -141,8 +141,8 @@ TabSpec model() {
   return t;
 }
 
-TabSpec contract_status() {
-  TabSpec t;
+TabDescription contract_status() {
+  TabDescription t;
   t.index = 4;
   t.caption = u"Статус договора"_s;
   t.id_field = u"Edit62"_s;
@@ -163,8 +163,8 @@ TabSpec contract_status() {
   return t;
 }
 
-TabSpec street() {
-  TabSpec t;
+TabDescription street() {
+  TabDescription t;
   t.index = kStreetTab;
   t.caption = u"Улицы"_s;
   t.id_field = u"Edit35"_s;
@@ -187,8 +187,8 @@ TabSpec street() {
   return t;
 }
 
-TabSpec activity() {
-  TabSpec t;
+TabDescription activity() {
+  TabDescription t;
   t.index = 6;
   t.caption = u"Вид деятельности"_s;
   t.id_field = u"Edit36"_s;
@@ -209,8 +209,8 @@ TabSpec activity() {
   return t;
 }
 
-TabSpec contract_type() {
-  TabSpec t;
+TabDescription contract_type() {
+  TabDescription t;
   t.index = 7;
   t.caption = u"Тип договора"_s;
   t.id_field = u"Edit37"_s;
@@ -231,8 +231,8 @@ TabSpec contract_type() {
   return t;
 }
 
-TabSpec trade_point() {
-  TabSpec t;
+TabDescription trade_point() {
+  TabDescription t;
   t.index = 8;
   t.caption = u"Тип торговой точки"_s;
   t.id_field = u"Edit38"_s;
@@ -249,8 +249,8 @@ TabSpec trade_point() {
   return t;
 }
 
-TabSpec legal_form() {
-  TabSpec t;
+TabDescription legal_form() {
+  TabDescription t;
   t.index = 9;
   t.caption = u"Форма деятельности"_s;
   t.id_field = u"Edit39"_s;
@@ -273,8 +273,8 @@ TabSpec legal_form() {
   return t;
 }
 
-TabSpec employee() {
-  TabSpec t;
+TabDescription employee() {
+  TabDescription t;
   t.index = 10;
   t.caption = u"Сотрудники"_s;
   t.id_field = u"Edit57"_s;
@@ -309,8 +309,8 @@ TabSpec employee() {
   return t;
 }
 
-TabSpec subdivision() {
-  TabSpec t;
+TabDescription subdivision() {
+  TabDescription t;
   t.index = 11;
   t.caption = u"Подразделения"_s;
   t.id_field = u"Edit63"_s;
@@ -343,9 +343,9 @@ TabSpec subdivision() {
   return t;
 }
 
-TabSpec version_sheet() {
+TabDescription version_sheet() {
   Field versions = choice(u"ComboBox5"_s, u"Версия"_s, {}).typed().picked_from(u"vedververkkt"_s);
-  TabSpec t;
+  TabDescription t;
   t.index = 12;
   t.caption = u"Ведомость версий"_s;
   t.id_field = u"Edit64"_s;
@@ -376,8 +376,8 @@ TabSpec version_sheet() {
   return t;
 }
 
-TabSpec constant() {
-  TabSpec t;
+TabDescription constant() {
+  TabDescription t;
   t.index = 13;
   t.caption = u"Реквизиты"_s;
   t.id_field = u"Edit31"_s;
@@ -400,8 +400,8 @@ TabSpec constant() {
   return t;
 }
 
-TabSpec zeroing_kind() {
-  TabSpec t;
+TabDescription zeroing_kind() {
+  TabDescription t;
   t.index = 14;
   t.caption = u"Тип обнуления"_s;
   t.id_field = u"Edit65"_s;
@@ -425,8 +425,8 @@ TabSpec zeroing_kind() {
 }
 
 // No ID field, no change and no row pick.
-TabSpec model_version() {
-  TabSpec t;
+TabDescription model_version() {
+  TabDescription t;
   t.index = 15;
   t.caption = u"Версия ККМ"_s;
   t.fields = {lookup(u"ComboBox9"_s, {}, sql::kModelsOfVersions, u"KKTNAME"_s, u"kktid"_s).typed().mixed_case(),
@@ -443,8 +443,8 @@ TabSpec model_version() {
   return t;
 }
 
-TabSpec urgency() {
-  TabSpec t;
+TabDescription urgency() {
+  TabDescription t;
   t.index = 16;
   t.caption = u"Скорость заявки"_s;
   t.id_field = u"Edit66"_s;
@@ -465,8 +465,8 @@ TabSpec urgency() {
   return t;
 }
 
-TabSpec request_status() {
-  TabSpec t;
+TabDescription request_status() {
+  TabDescription t;
   t.index = 17;
   t.caption = u"Статус заявки"_s;
   t.id_field = u"Edit67"_s;
@@ -487,8 +487,8 @@ TabSpec request_status() {
   return t;
 }
 
-TabSpec tariff() {
-  TabSpec t;
+TabDescription tariff() {
+  TabDescription t;
   t.index = kTariffTab;
   t.caption = u"Тариф"_s;
   t.id_field = u"Edit56"_s;
@@ -517,8 +517,8 @@ TabSpec tariff() {
 }
 
 template <typename T>
-std::unique_ptr<ReferenceTab> tab(TabContext context, TabSpec spec) {
-  return std::make_unique<T>(context, std::move(spec));
+std::unique_ptr<ReferenceTab> tab(TabContext context, TabDescription description) {
+  return std::make_unique<T>(context, std::move(description));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TSprav::TSprav(app::TDM& tdm, QWidget* parent)
   for (auto& tab : tabs_) {
     auto* page = new QWidget(PageControl1);
     tab->build(page);
-    PageControl1->addTab(page, tab->spec().caption);
+    PageControl1->addTab(page, tab->description().caption);
   }
   Button4 = findChild<QPushButton*>(QStringLiteral("Button4"));
 

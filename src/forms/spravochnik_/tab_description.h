@@ -139,7 +139,7 @@ struct Column {
   CellFormat format;
 };
 
-struct TabSpec {
+struct TabDescription {
   int index = 0;
   QString caption;
   QString id_field;  // empty: the tab has no ID field
