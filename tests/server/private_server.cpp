@@ -1,0 +1,125 @@
+#include "server/private_server.h"
+
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace server {
+
+namespace {
+
+struct Running {
+  QString folder;
+  int port = 0;
+  QString password;
+  QString error;  // why the server is not there
+};
+
+Running running;
+
+struct Outcome {
+  bool ok = false;
+  QString output;
+};
+
+Outcome run_script(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // Should this process die without its tear-down, the server still goes with it.
+  environment.insert(QStringLiteral("CTOKKM_FBSERVER_OWNER"), QString::number(::getpid()));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral("bash"), QStringList{QStringLiteral(CTOKKM_FBSERVER_SCRIPT)} + arguments);
+  const bool finished = process.waitForFinished(60000);
+  if (!finished) process.kill();
+  Outcome outcome;
+  outcome.ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  outcome.output = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
+  if (!finished) outcome.output += QStringLiteral(" (no answer within 60 s)");
+  return outcome;
+}
+
+// A port the kernel has just handed out is free; another process may still take it before the
+// server binds it, which the script reports and the start then retries.
+int free_port() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return 0;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
+
+class ServerEnvironment : public ::testing::Environment {
+ public:
+  // A failure here is kept for the tests to report: a failed environment would only make
+  // gtest skip them, and a skipped test does not fail the run.
+  void SetUp() override {
+    running.folder = support::scratch_folder() + QStringLiteral("/server");
+    Outcome outcome;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      const int port = free_port();
+      if (port == 0) {
+        outcome.output = QStringLiteral("no free loopback port");
+        break;
+      }
+      outcome = run_script({QStringLiteral("start"), running.folder, QString::number(port)});
+      if (outcome.ok) {
+        running.port = port;
+        break;
+      }
+      if (!outcome.output.contains(QStringLiteral("already in use"))) break;
+    }
+    if (!outcome.ok) {
+      running.error = QStringLiteral("private server did not start: ") + outcome.output;
+      return;
+    }
+
+    running.password = qEnvironmentVariable("CTOKKM_TEST_SERVER_PASSWORD");
+    if (running.password.isEmpty()) {
+      QFile file(running.folder + QStringLiteral("/password"));
+      if (file.open(QIODevice::ReadOnly)) running.password = QString::fromLatin1(file.readAll());
+      if (running.password.isEmpty()) running.error = QStringLiteral("no password in ") + file.fileName();
+    }
+  }
+
+  void TearDown() override {
+    if (running.port == 0) return;
+    const Outcome outcome = run_script({QStringLiteral("stop"), running.folder});
+    EXPECT_TRUE(outcome.ok) << "private server did not stop: " << outcome.output.toStdString();
+    running.port = 0;
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ServerEnvironment);
+
+}  // namespace
+
+void ServerTest::SetUp() {
+  ASSERT_TRUE(running.error.isEmpty()) << running.error.toStdString();
+}
+
+QString remote_name(const QString& path) {
+  return QStringLiteral("127.0.0.1/%1:%2").arg(running.port).arg(path);
+}
+
+db::Credentials sysdba() { return {QStringLiteral("SYSDBA"), running.password}; }
+
+QString fresh_remote_database() { return remote_name(support::fresh_database()); }
+
+}  // namespace server
