@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QDir>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-  const QString scratch = QDir::tempPath() + QStringLiteral("/ctokkm-tests-env");
+  const QString scratch = QDir::tempPath() + QStringLiteral("/ctokkm-tests-env-%1").arg(::getuid());
   QDir().mkpath(scratch + QStringLiteral("/lock"));
   QDir().mkpath(scratch + QStringLiteral("/config"));
   if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", QFile::encodeName(scratch + "/lock"));
