@@ -7,9 +7,10 @@
 
 namespace demo::sql {
 
-inline const QString kContractList = QStringLiteral(
-    "select dognum, dognumsuff, klientname, klientinn, typeformshortname, statusdognameshort, streetname, "
-    "streetsokr, doghous, kktname, kkmnumstring, kkmnum, sotrnameshort, cityname, dogdescription, dogtel "
+inline const QString kContractColumns = QStringLiteral(
+    "dognum, dognumsuff, klientname, klientinn, typeformshortname, statusdognameshort, streetname, "
+    "streetsokr, doghous, kktname, kkmnumstring, kkmnum, sotrnameshort, cityname, dogdescription, dogtel ");
+inline const QString kContractJoins = QStringLiteral(
     "from dogovor "
     "join statusdog on dogstatusid = statusdogid "
     "join citi on dogcityid = citiid "
@@ -20,12 +21,17 @@ inline const QString kContractList = QStringLiteral(
     "join klient on dogclientid = klientid "
     "join \"TypeForm\" on klientformid = typeformid ");
 
-// The integer columns of kContractList; the others are texts.
-inline constexpr int kContractListIntegers[] = {0, 1};
-inline constexpr int kContractListColumns = 16;
+// kContractColumns: the first two (dognum, dognumsuff) are integers, the others texts.
+inline constexpr int kContractIntegerColumns = 2;
+inline constexpr int kContractColumnCount = 16;
 
-inline const QString kContractsOfStatus = kContractList + QStringLiteral("where dogstatusid = ? order by dognum, dognumsuff");
+inline const QString kContractsOfStatus = QStringLiteral("select ") + kContractColumns + kContractJoins +
+                                          QStringLiteral("where dogstatusid = ? order by dognum, dognumsuff");
+// The first ? rows of kContractsOfStatus.
+inline const QString kFirstContractsOfStatus = QStringLiteral("select first ? ") + kContractColumns + kContractJoins +
+                                               QStringLiteral("where dogstatusid = ? order by dognum, dognumsuff");
 inline const QString kContractsOfPseudonym =
-    kContractList + QStringLiteral("where dogdescrid = ? and dogstatusid = ? order by dognum, dognumsuff");
+    QStringLiteral("select ") + kContractColumns + kContractJoins +
+    QStringLiteral("where dogdescrid = ? and dogstatusid = ? order by dognum, dognumsuff");
 
 }  // namespace demo::sql
