@@ -1,7 +1,8 @@
 // The main window's searches on a large database, each against the bare fetch of the same
 // statement through db::Statement: F7 (all clients), F8 (active clients), F5 (a common part of a
-// name) and Enter on a pseudonym with about 20 000 contracts. Prints the times, the ratio of each
-// search to its bare fetch and the peak memory of the process.
+// name) and Enter on a pseudonym with about 20 000 contracts; and opening the client box's list
+// of all clients. Prints the times, the ratio of each search to its bare fetch and the peak
+// memory of the process.
 //
 //   bench_main_window [--database PATH] [--clients N] [--big-pseudonym N] [benchmark flags]
 //
@@ -151,11 +152,10 @@ int main(int argc, char** argv) {
   tdm.database().attach(QString::fromStdString(setup.database), kLogin);
   tdm.database().start_transaction();
   db::Statement statement(tdm.database());
-  for (const auto& row : app::kSessionConstantRows) {
-    statement.execute(QStringLiteral("select constprogdata from constprog where constprogid = ?"), {row.row});
-    if (statement.fetch()) tdm.constants.*row.value = static_cast<int>(statement.integer(0));
-    statement.close();
-  }
+  // The searches need only the in-force status (CONSTPROG row 2).
+  statement.execute(QStringLiteral("select constprogdata from constprog where constprogid = 2"));
+  if (statement.fetch()) tdm.constants.dogtrue = static_cast<int>(statement.integer(0));
+  statement.close();
   // The pseudonym whose contracts come nearest the size asked for.
   statement.execute(QStringLiteral("select first 1 dogdescrid from dogovor group by dogdescrid "
                                    "order by abs(count(*) - ?)"),
@@ -198,6 +198,20 @@ int main(int argc, char** argv) {
        },
        [&] { return static_cast<qint64>(w.StringGrid1->record_count()); });
 
+  // Opening the client box's list after F7: the window must be shown for that. The start
+  // dialog it opens is not run (the dialogs are silent) and writes nothing.
+  tdm.not_connected = false;
+  tdm.base_ini_path = QString::fromStdString(setup.database) + QStringLiteral(".base.ini");
+  benchmark::RegisterBenchmark("Popup_all_clients/window", [&](benchmark::State& state) {
+    w.show();
+    w.ComboBox1KeyDown(Qt::Key_F7);
+    for (auto _ : state) {
+      w.ComboBox1->showPopup();
+      w.ComboBox1->hidePopup();
+    }
+    state.counters["rows"] = static_cast<double>(clients());
+  })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -211,6 +225,9 @@ int main(int argc, char** argv) {
     std::printf("%-20s %8lld %11.1f %11.1f %7.2f\n", name, static_cast<long long>(rows[name]), bare->second * 1e3,
                 window->second * 1e3, window->second / bare->second);
   }
+  if (const auto popup = reporter.seconds.find("Popup_all_clients/window"); popup != reporter.seconds.end())
+    std::printf("%-20s %8lld %11s %11.1f\n", "Popup_all_clients", static_cast<long long>(clients()), "-",
+                popup->second * 1e3);
   std::printf("peak memory (ru_maxrss): %.1f MB; messages shown: %d\n", static_cast<double>(usage.ru_maxrss) / 1024.0,
               dialogs.messages);
   benchmark::Shutdown();

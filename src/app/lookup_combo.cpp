@@ -7,6 +7,7 @@
 #include "db/statement.h"
 
 #include <QLineEdit>
+#include <QListView>
 
 namespace app {
 
@@ -37,6 +38,8 @@ LookupCombo::LookupCombo(QWidget* parent, bool editable, bool upper)
   // Long lists stay fast: the popup does not measure every item.
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   setMinimumContentsLength(10);
+  // Every item is one line of text, so the popup need not measure each of 100 000 items to open.
+  if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
   if (editable) {
     setCompleter(nullptr);
     if (upper) force_upper_case(lineEdit());

@@ -386,35 +386,34 @@ void TMain::load_subdivisions(bool alphabetical) {
 // ---------------------------------------------------------------------------------------------
 // Contract searches
 
-void TMain::set_client_layout() {
-  StringGrid1->set_columns({{QStringLiteral(" Договор"), 55},
-                            {QStringLiteral("Статус"), 40},
-                            {QStringLiteral("              Улица"), 150},
-                            {QStringLiteral("Дом"), 30},
-                            {QStringLiteral("      Тип ККТ"), 100},
-                            {QStringLiteral("     Номер ККТ"), 100},
-                            {QStringLiteral("Маст"), 30},
-                            {QStringLiteral("      Город"), 90},
-                            {QStringLiteral("              Место"), 450},
-                            {QStringLiteral("           Секция"), 450},
-                            {QStringLiteral("      Телефон"), 100}});
+namespace {
+
+// The two layouts share their columns; the group layout adds the client and its INN, and its
+// telephone title has one leading blank less.
+std::vector<app::GridColumn> contract_columns(bool group_layout) {
+  std::vector<app::GridColumn> columns{{QStringLiteral(" Договор"), 55}};
+  if (group_layout) {
+    columns.push_back({QStringLiteral("               Клиент"), 150});
+    columns.push_back({QStringLiteral("             ИНН"), 100});
+  }
+  columns.insert(columns.end(), {{QStringLiteral("Статус"), 40},
+                                 {QStringLiteral("              Улица"), 150},
+                                 {QStringLiteral("Дом"), 30},
+                                 {QStringLiteral("      Тип ККТ"), 100},
+                                 {QStringLiteral("     Номер ККТ"), 100},
+                                 {QStringLiteral("Маст"), 30},
+                                 {QStringLiteral("      Город"), 90},
+                                 {QStringLiteral("              Место"), 450},
+                                 {QStringLiteral("           Секция"), 450}});
+  columns.push_back({group_layout ? QStringLiteral("     Телефон") : QStringLiteral("      Телефон"), 100});
+  return columns;
 }
 
-void TMain::set_group_layout() {
-  StringGrid1->set_columns({{QStringLiteral(" Договор"), 55},
-                            {QStringLiteral("               Клиент"), 150},
-                            {QStringLiteral("             ИНН"), 100},
-                            {QStringLiteral("Статус"), 40},
-                            {QStringLiteral("              Улица"), 150},
-                            {QStringLiteral("Дом"), 30},
-                            {QStringLiteral("      Тип ККТ"), 100},
-                            {QStringLiteral("     Номер ККТ"), 100},
-                            {QStringLiteral("Маст"), 30},
-                            {QStringLiteral("      Город"), 90},
-                            {QStringLiteral("              Место"), 450},
-                            {QStringLiteral("           Секция"), 450},
-                            {QStringLiteral("     Телефон"), 100}});
-}
+}  // namespace
+
+void TMain::set_client_layout() { StringGrid1->set_columns(contract_columns(false)); }
+
+void TMain::set_group_layout() { StringGrid1->set_columns(contract_columns(true)); }
 
 void TMain::write_month_titles() {
   std::vector<app::GridColumn> columns{{QString(), 55}};
