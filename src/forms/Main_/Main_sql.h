@@ -14,15 +14,13 @@
 namespace forms::main_sql {
 
 // Client lists: three-part entries of klient joined with its legal form.
-inline const QString kClientsActive = QStringLiteral(
-    "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION "
-    "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid  and klientstatus = ? order by klientname || '' ");
-inline const QString kClientsAll = QStringLiteral(
-    "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION "
-    "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid  order by klientname || '' ");
-inline const QString kClientsNameContains = QStringLiteral(
-    "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION "
-    "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid  and klientname like ? escape '\\'");
+#define CTOKKM_MAIN_CLIENTS                                                                                \
+  "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION " \
+  "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid  "
+inline const QString kClientsActive = QStringLiteral(CTOKKM_MAIN_CLIENTS "and klientstatus = ? order by klientname || '' ");
+inline const QString kClientsAll = QStringLiteral(CTOKKM_MAIN_CLIENTS "order by klientname || '' ");
+inline const QString kClientsNameContains = QStringLiteral(CTOKKM_MAIN_CLIENTS "and klientname like ? escape '\\'");
+#undef CTOKKM_MAIN_CLIENTS
 
 inline const QString kClientGroup = QStringLiteral("select klientdescription from klient where klientid = ?");
 inline const QString kFirstClientByInn =
