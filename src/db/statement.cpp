@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Firebird;
@@ -70,6 +71,16 @@ struct Statement::Impl {
   bool pending_row = false;  // the one row of an executed insert ... returning, not yet fetched
   bool has_row = false;
 
+  // The input message is kept from one execute to the next while the values keep their kinds
+  // and their texts fit the room the server described: building it anew costs about as much as
+  // a small insert on the embedded engine.
+  std::vector<unsigned> described_room;  // bytes the server described for each mark
+  IMessageMetadata* in_meta = nullptr;
+  std::vector<unsigned> in_shape;        // the kind of each value, and the room of each text
+  std::vector<unsigned> in_offsets, in_null_offsets;
+  std::vector<unsigned char> in_buffer;
+  std::vector<QByteArray> texts;
+
   explicit Impl(Database& db) : database(db) {}
 
   void close_cursor() {
@@ -87,6 +98,10 @@ struct Statement::Impl {
     close_cursor();
     if (out_meta) out_meta->release();
     out_meta = nullptr;
+    if (in_meta) in_meta->release();
+    in_meta = nullptr;
+    in_shape.clear();
+    described_room.clear();
     if (statement) {
       fb::Status st;
       statement->free(&st);
@@ -124,69 +139,39 @@ struct Statement::Impl {
     }
     row.assign(out_meta->getMessageLength(&st), 0);
     st.check();
+    IMessageMetadata* described = statement->getInputMetadata(&st);
+    st.check();
+    const unsigned marks = described->getCount(&st);
+    described_room.resize(marks);
+    for (unsigned i = 0; i < marks; ++i) described_room[i] = described->getLength(&st, i);
+    described->release();
+    st.check();
     sql = text;
   }
 
   // Builds the input message with the types of the values given; the server converts them to
-  // the types it described for the marks.
-  IMessageMetadata* input_message(const Param* params, std::size_t n, std::vector<unsigned char>& buffer,
-                                  std::vector<QByteArray>& texts) {
-    fb::Status st;
-    IMessageMetadata* described = statement->getInputMetadata(&st);
-    st.check();
-    const unsigned count = described->getCount(&st);
-    st.check();
-    if (count != n) {
-      described->release();
-      throw Error(QStringLiteral("Оператору нужно %1 параметров, передано %2.").arg(count).arg(n));
-    }
-    IMetadataBuilder* builder = described->getBuilder(&st);
-    described->release();
-    st.check();
+  // the types it described for the marks. Texts get the room described for their mark, or their
+  // own length when longer (the server then refuses them as it would any too long text).
+  IMessageMetadata* input_message(const Param* params, std::size_t n) {
+    if (described_room.size() != n)
+      throw Error(QStringLiteral("Оператору нужно %1 параметров, передано %2.").arg(described_room.size()).arg(n));
     texts.resize(n);
+    std::vector<unsigned> shape;
+    shape.reserve(2 * n);
     for (unsigned i = 0; i < n; ++i) {
-      switch (params[i].kind()) {
-        case Param::Kind::Null:
-          builder->setType(&st, i, SQL_INT64 + 1);
-          builder->setLength(&st, i, sizeof(ISC_INT64));
-          builder->setScale(&st, i, 0);
-          break;
-        case Param::Kind::Integer:
-          builder->setType(&st, i, SQL_INT64 + 1);
-          builder->setLength(&st, i, sizeof(ISC_INT64));
-          builder->setScale(&st, i, 0);
-          break;
-        case Param::Kind::Text:
-          texts[i] = to_win1251(params[i].text());
-          if (texts[i].size() > 32765) {
-            builder->release();
-            throw Error(QStringLiteral("Текст длиннее 32765 знаков нельзя записать."));
-          }
-          builder->setType(&st, i, SQL_VARYING + 1);
-          builder->setLength(&st, i, static_cast<unsigned>(std::max<qsizetype>(texts[i].size(), 1)));
-          builder->setCharSet(&st, i, fb::kWin1251);
-          break;
-        case Param::Kind::Date:
-          builder->setType(&st, i, SQL_TYPE_DATE + 1);
-          builder->setLength(&st, i, sizeof(ISC_DATE));
-          break;
-        case Param::Kind::Time:
-          builder->setType(&st, i, SQL_TYPE_TIME + 1);
-          builder->setLength(&st, i, sizeof(ISC_TIME));
-          break;
-      }
-      if (st.operator&()->getState() & IStatus::STATE_ERRORS) {
-        builder->release();
-        st.check();
+      shape.push_back(static_cast<unsigned>(params[i].kind()));
+      if (params[i].kind() == Param::Kind::Text) {
+        texts[i] = to_win1251(params[i].text());
+        if (texts[i].size() > 32765) throw Error(QStringLiteral("Текст длиннее 32765 знаков нельзя записать."));
+        shape.push_back(std::max({described_room[i], static_cast<unsigned>(texts[i].size()), 1u}));
       }
     }
-    IMessageMetadata* meta = builder->getMetadata(&st);
-    builder->release();
-    st.check();
-    buffer.assign(meta->getMessageLength(&st), 0);
+    if (!in_meta || shape != in_shape) build_input_message(params, n, shape);
+
+    std::fill(in_buffer.begin(), in_buffer.end(), 0);
     for (unsigned i = 0; i < n; ++i) {
-      unsigned char* value = buffer.data() + meta->getOffset(&st, i);
-      auto* null_flag = reinterpret_cast<short*>(buffer.data() + meta->getNullOffset(&st, i));
+      unsigned char* value = in_buffer.data() + in_offsets[i];
+      auto* null_flag = reinterpret_cast<short*>(in_buffer.data() + in_null_offsets[i]);
       const Param& p = params[i];
       *null_flag = p.kind() == Param::Kind::Null ? -1 : 0;
       switch (p.kind()) {
@@ -223,28 +208,80 @@ struct Statement::Impl {
         }
       }
     }
+    return in_meta;
+  }
+
+  void build_input_message(const Param* params, std::size_t n, std::vector<unsigned>& shape) {
+    if (in_meta) in_meta->release();
+    in_meta = nullptr;
+    in_shape.clear();
+    fb::Status st;
+    IMessageMetadata* described = statement->getInputMetadata(&st);
     st.check();
-    return meta;
+    IMetadataBuilder* builder = described->getBuilder(&st);
+    described->release();
+    st.check();
+    std::size_t room = 1;  // index in shape of the next text's room
+    for (unsigned i = 0; i < n; ++i, ++room) {
+      switch (params[i].kind()) {
+        case Param::Kind::Null:
+        case Param::Kind::Integer:
+          builder->setType(&st, i, SQL_INT64 + 1);
+          builder->setLength(&st, i, sizeof(ISC_INT64));
+          builder->setScale(&st, i, 0);
+          break;
+        case Param::Kind::Text:
+          builder->setType(&st, i, SQL_VARYING + 1);
+          builder->setLength(&st, i, shape[room++]);
+          builder->setCharSet(&st, i, fb::kWin1251);
+          break;
+        case Param::Kind::Date:
+          builder->setType(&st, i, SQL_TYPE_DATE + 1);
+          builder->setLength(&st, i, sizeof(ISC_DATE));
+          break;
+        case Param::Kind::Time:
+          builder->setType(&st, i, SQL_TYPE_TIME + 1);
+          builder->setLength(&st, i, sizeof(ISC_TIME));
+          break;
+      }
+      if (st.operator&()->getState() & IStatus::STATE_ERRORS) {
+        builder->release();
+        st.check();
+      }
+    }
+    IMessageMetadata* meta = builder->getMetadata(&st);
+    builder->release();
+    st.check();
+    in_offsets.resize(n);
+    in_null_offsets.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+      in_offsets[i] = meta->getOffset(&st, i);
+      in_null_offsets[i] = meta->getNullOffset(&st, i);
+    }
+    in_buffer.assign(meta->getMessageLength(&st), 0);
+    if (st.operator&()->getState() & IStatus::STATE_ERRORS) {
+      meta->release();
+      st.check();
+    }
+    in_meta = meta;
+    in_shape = std::move(shape);
   }
 
   void run(const QString& text, const Param* params, std::size_t n) {
     close_cursor();
     if (!statement || text != sql) prepare(text);
-    std::vector<unsigned char> in_buffer;
-    std::vector<QByteArray> texts;
-    IMessageMetadata* in_meta = input_message(params, n, in_buffer, texts);
+    IMessageMetadata* message = input_message(params, n);
     fb::Status st;
     ITransaction* tra = database.transaction();
     const bool is_select = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
     if (is_select) {
-      cursor = statement->openCursor(&st, tra, in_meta, in_buffer.data(), out_meta, 0);
+      cursor = statement->openCursor(&st, tra, message, in_buffer.data(), out_meta, 0);
     } else {
       const bool returns = !columns.empty();
-      statement->execute(&st, tra, in_meta, in_buffer.data(), returns ? out_meta : nullptr,
+      statement->execute(&st, tra, message, in_buffer.data(), returns ? out_meta : nullptr,
                          returns ? row.data() : nullptr);
       pending_row = returns;
     }
-    in_meta->release();
     st.check();
   }
 

@@ -110,6 +110,24 @@ TEST_F(DbTest, InsertReturningGivesTheNewRow) {
   EXPECT_FALSE(st.fetch());
 }
 
+// One statement object keeps its input message between executes: values that change kind or
+// outgrow the room of the last message must still arrive whole.
+TEST_F(DbTest, RepeatedExecuteTakesValuesOfNewKindsAndLengths) {
+  db::Statement st(database);
+  const QString insert = QStringLiteral("insert into probe (id, name, code) values (?, ?, ?)");
+  const QString forty(40, QChar(0x0416));  // Ж, the column's full width
+  st.execute(insert, {20, QStringLiteral("A"), QStringLiteral("X")});
+  st.execute(insert, {21, db::null, QStringLiteral("XXXXXXXXXX")});
+  st.execute(insert, {QStringLiteral("22"), forty, db::null});
+  st.execute(insert, {23, QStringLiteral("B"), QStringLiteral("Y")});
+  EXPECT_THROW(st.execute(insert, {24, forty + QStringLiteral("Ж"), QStringLiteral("Z")}), db::Error);
+  EXPECT_THROW(st.execute(insert, {25, QStringLiteral("C")}), db::Error);
+  st.execute(insert, {26, QStringLiteral("D"), QStringLiteral("W")});
+  database.commit_retaining();
+  EXPECT_EQ(support::rows_of(database, QStringLiteral("select id, name, code from probe where id >= 20 order by id")),
+            (std::vector<QString>{"20|A|X", "21||XXXXXXXXXX", "22|" + forty + "|", "23|B|Y", "26|D|W"}));
+}
+
 TEST_F(DbTest, LikeParametersMatchWildcardsLiterally) {
   support::exec(database, QStringLiteral("insert into probe (id, name) values (10, '50%_OFF')"));
   support::exec(database, QStringLiteral("insert into probe (id, name) values (11, '50XXOFF')"));
