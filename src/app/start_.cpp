@@ -6,6 +6,7 @@
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/secret.h"
+#include "app/widgets.h"
 #include "db/statement.h"
 
 #include <QFormLayout>
@@ -37,11 +38,8 @@ Tstart::Tstart(TDM& tdm, StartTarget& main, QWidget* parent)
   set_close_question(false);
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  Button1 = new QPushButton(QStringLiteral("..."), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setAutoDefault(false);
-  Edit2 = new QLineEdit(this);
-  Edit2->setObjectName(QStringLiteral("Edit2"));
+  Button1 = make_button(this, QStringLiteral("Button1"), QStringLiteral("..."));
+  Edit2 = make_edit(this, QStringLiteral("Edit2"), false);
   Edit3 = new QLineEdit(this);
   Edit3->setObjectName(QStringLiteral("Edit3"));
   Edit3->setEchoMode(QLineEdit::Password);
@@ -49,9 +47,7 @@ Tstart::Tstart(TDM& tdm, StartTarget& main, QWidget* parent)
   Button2 = new QPushButton(QStringLiteral("Открыть"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setDefault(true);
-  Button3 = new QPushButton(QStringLiteral("Выход"), this);
-  Button3->setObjectName(QStringLiteral("Button3"));
-  Button3->setAutoDefault(false);
+  Button3 = make_button(this, QStringLiteral("Button3"), QStringLiteral("Выход"));
 
   auto* form = new QFormLayout;
   auto* path = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "db/error.h"
 #include "db/statement.h"
 #include "server/private_server.h"
+#include "support/printers.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
@@ -21,9 +22,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-
-// Readable texts in failure messages.
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

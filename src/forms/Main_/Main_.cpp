@@ -1,5 +1,6 @@
 #include "forms/Main_/Main_.h"
 
+#include "app/widgets.h"
 #include "app/Udmss.h"
 #include "app/client_entry.h"
 #include "app/contract_number.h"
@@ -65,19 +66,6 @@ struct ContractColumns {
 
 QLabel* caption_label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
-QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
-app::LookupCombo* lookup(const QString& name, const QString& label, QWidget* parent) {
-  auto* combo = new app::LookupCombo(parent);
-  combo->setObjectName(name);
-  combo->set_label(label);
-  return combo;
-}
 
 }  // namespace
 
@@ -106,12 +94,12 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   MenuBaseVersion = MenuHelp->addAction(QStringLiteral("Версия базы"));
   MenuProgramVersion = MenuHelp->addAction(QStringLiteral("Версия программы"));
 
-  ComboBox4 = lookup(QStringLiteral("ComboBox4"), QStringLiteral("Статус"), this);
-  ComboBox1 = lookup(QStringLiteral("ComboBox1"), QStringLiteral("Имя клиента"), this);
+  ComboBox4 = app::make_lookup(this, QStringLiteral("ComboBox4"), QStringLiteral("Статус"));
+  ComboBox1 = app::make_lookup(this, QStringLiteral("ComboBox1"), QStringLiteral("Имя клиента"));
   ComboBox1->setToolTip(QStringLiteral(
       "F5- поиск клиента по части имени; F7- загрузка всех клиентов; F8- загрузка клиентов со статусом действующий;  "));
-  ComboBox2 = lookup(QStringLiteral("ComboBox2"), QStringLiteral("Псевдоним"), this);
-  ComboBox3 = lookup(QStringLiteral("ComboBox3"), QStringLiteral("Второй псевдоним"), this);
+  ComboBox2 = app::make_lookup(this, QStringLiteral("ComboBox2"), QStringLiteral("Псевдоним"));
+  ComboBox3 = app::make_lookup(this, QStringLiteral("ComboBox3"), QStringLiteral("Второй псевдоним"));
   ComboBox3->setToolTip(QStringLiteral("F8 - Сортировка по алфавиту; F7 - Сортировка по последней записи; "));
 
   StringGrid1 = new app::ResultGrid(this);
@@ -126,7 +114,7 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   Label6->setObjectName(QStringLiteral("Label6"));
   DateTimePicker1 = new QDateEdit(this);
   DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  DateTimePicker1->setDisplayFormat(app::kDateFormat);
   DateTimePicker1->setCalendarPopup(true);
   CheckBox1 = new QCheckBox(QStringLiteral("Текущая"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -136,9 +124,9 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   CheckBox2 = new QCheckBox(QStringLiteral("Мастер"), this);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
 
-  Button3 = button(QStringLiteral("Button3"), QStringLiteral("Договор"), this);
-  Button5 = button(QStringLiteral("Button5"), QStringLiteral("Заявка"), this);
-  Button1 = button(QStringLiteral("Button1"), QStringLiteral("Выход "), this);
+  Button3 = app::make_button(this, QStringLiteral("Button3"), QStringLiteral("Договор"));
+  Button5 = app::make_button(this, QStringLiteral("Button5"), QStringLiteral("Заявка"));
+  Button1 = app::make_button(this, QStringLiteral("Button1"), QStringLiteral("Выход "));
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   app::status_panel(*StatusBar1, 1);

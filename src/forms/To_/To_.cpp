@@ -1,5 +1,6 @@
 #include "forms/To_/To_.h"
 
+#include "app/widgets.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -27,23 +28,6 @@
 namespace forms {
 namespace {
 
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
-
-QDateEdit* date_picker(QWidget* parent, const QString& name) {
-  auto* picker = new QDateEdit(QDate::currentDate(), parent);
-  picker->setObjectName(name);
-  picker->setDisplayFormat(kDateFormat);
-  picker->setCalendarPopup(true);
-  return picker;
-}
-
-QLineEdit* upper_edit(QWidget* parent, const QString& name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  app::force_upper_case(edit);
-  return edit;
-}
-
 QComboBox* pick_list(QWidget* parent, const QString& name, const QStringList& items) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(name);
@@ -54,19 +38,6 @@ QComboBox* pick_list(QWidget* parent, const QString& name, const QStringList& it
   return combo;
 }
 
-app::LookupCombo* master_list(QWidget* parent, const QString& name) {
-  auto* combo = new app::LookupCombo(parent);
-  combo->setObjectName(name);
-  combo->set_label(QStringLiteral("Мастер"));
-  return combo;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 // The work of a second visit in a month joins the first visit's work, so nothing typed is lost.
 QString joined_work(const QString& old_work, const QString& added) {
@@ -120,10 +91,10 @@ void TFTO::create_form() {
   PageControl1->addTab(TabSheet1, QStringLiteral("Добавить"));
   PageControl1->addTab(TabSheet2, QStringLiteral("Просмотр"));
 
-  Edit1 = upper_edit(TabSheet1, QStringLiteral("Edit1"));
-  Edit2 = upper_edit(TabSheet1, QStringLiteral("Edit2"));
-  DateTimePicker1 = date_picker(TabSheet1, QStringLiteral("DateTimePicker1"));
-  ComboBox1 = master_list(TabSheet1, QStringLiteral("ComboBox1"));
+  Edit1 = app::make_edit(TabSheet1, QStringLiteral("Edit1"));
+  Edit2 = app::make_edit(TabSheet1, QStringLiteral("Edit2"));
+  DateTimePicker1 = app::make_date_picker(TabSheet1, QStringLiteral("DateTimePicker1"));
+  ComboBox1 = app::make_lookup(TabSheet1, QStringLiteral("ComboBox1"), QStringLiteral("Мастер"));
   ComboBox2 = pick_list(TabSheet1, QStringLiteral("ComboBox2"),
                         {QStringLiteral("Р.ПУ"), QStringLiteral("Р.МП"), QStringLiteral("Р.БП"),
                          QStringLiteral("Р.ДАТ.БУМ."), QStringLiteral("СБ ОЗУ"), QStringLiteral("Р.Г-НЫ"),
@@ -135,8 +106,8 @@ void TFTO::create_form() {
                          QStringLiteral("РЕМ. СК-РА"), QStringLiteral("РЕМ. ДЕТ. №"), QStringLiteral("РЕМ. СЧЕТ. №"),
                          QStringLiteral("РЕМ. ЛЕНТ.")});
   ComboBox3->setCurrentIndex(0);
-  Button1 = button(TabSheet1, QStringLiteral("Button1"), QStringLiteral("Добавить"));
-  Button2 = button(TabSheet1, QStringLiteral("Button2"), QStringLiteral("Отмена"));
+  Button1 = app::make_button(TabSheet1, QStringLiteral("Button1"), QStringLiteral("Добавить"));
+  Button2 = app::make_button(TabSheet1, QStringLiteral("Button2"), QStringLiteral("Отмена"));
 
   auto* add_fields = new QFormLayout;
   add_fields->addRow(QStringLiteral("Дополнительная информация"), Edit1);
@@ -156,12 +127,12 @@ void TFTO::create_form() {
 
   StringGrid1 = new app::ResultGrid(TabSheet2);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  Edit3 = upper_edit(TabSheet2, QStringLiteral("Edit3"));
-  ComboBox4 = master_list(TabSheet2, QStringLiteral("ComboBox4"));
-  DateTimePicker2 = date_picker(TabSheet2, QStringLiteral("DateTimePicker2"));
+  Edit3 = app::make_edit(TabSheet2, QStringLiteral("Edit3"));
+  ComboBox4 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox4"), QStringLiteral("Мастер"));
+  DateTimePicker2 = app::make_date_picker(TabSheet2, QStringLiteral("DateTimePicker2"));
   Label10 = new QLabel(TabSheet2);
   Label10->setObjectName(QStringLiteral("Label10"));
-  Button3 = button(TabSheet2, QStringLiteral("Button3"), QStringLiteral("Изменить"));
+  Button3 = app::make_button(TabSheet2, QStringLiteral("Button3"), QStringLiteral("Изменить"));
 
   auto* change_fields = new QFormLayout;
   change_fields->addRow(QStringLiteral("Дополнительная информация"), Edit3);
@@ -220,7 +191,7 @@ void TFTO::load_tto_grid() {
   std::vector<int> masters;
   int number = 0;
   StringGrid1->fill(visits, [&](const db::Statement& s, QStringList& row) {
-    row << QString::number(++number) << s.text(0) << s.date(1).toString(kDateFormat) << s.text(2) << s.text(3)
+    row << QString::number(++number) << s.text(0) << s.date(1).toString(app::kDateFormat) << s.text(2) << s.text(3)
         << s.text(4);
     masters.push_back(static_cast<int>(s.integer(5)));
   });
@@ -268,7 +239,7 @@ void TFTO::Button1Click() {
     } else {
       if (!dialogs.ask(QStringLiteral("ТО за такой месяц уже введено! Продолжить?"), QStringLiteral("Добавление записи")))
         return;
-      const QString descr = old_descr + QLatin1Char('/') + Edit1->text() + QLatin1Char('/') + date.toString(kDateFormat) +
+      const QString descr = old_descr + QLatin1Char('/') + Edit1->text() + QLatin1Char('/') + date.toString(app::kDateFormat) +
                             QLatin1Char('/') + ComboBox1->currentText() + QLatin1Char(';');
       app::write(tdm_, statement, To_sql::kAppendToVisit, {descr, joined_work(old_work, Edit2->text()), visit_id});
     }
@@ -288,7 +259,7 @@ void TFTO::StringGrid1Click(int /*col*/, int row) {
     if (row < 1 || row > static_cast<int>(visit_masters_.size()) || StringGrid1->cell(1, row).isEmpty()) return;
     Label10->setText(StringGrid1->cell(0, row));
     Edit3->setText(StringGrid1->cell(5, row));
-    DateTimePicker2->setDate(QDate::fromString(StringGrid1->cell(2, row), kDateFormat));
+    DateTimePicker2->setDate(QDate::fromString(StringGrid1->cell(2, row), app::kDateFormat));
     // By the visit's own master: short names may repeat, and a master missing from the list
     // must not be replaced by another one.
     ComboBox4->select_id(visit_masters_[static_cast<std::size_t>(row - 1)]);

@@ -1,5 +1,6 @@
 #include "forms/sklad_/sklad_.h"
 
+#include "app/widgets.h"
 #include "app/text_filters.h"
 
 #include <QFormLayout>
@@ -55,9 +56,7 @@ Tsklad::Tsklad(app::TDM& tdm, QWidget* parent)
   Edit7 = field(form, QStringLiteral("Edit7"), QStringLiteral("Группа товара"));
   Edit8 = field(form, QStringLiteral("Edit8"), QStringLiteral("Поставщик"));
 
-  Button1 = new QPushButton(QStringLiteral("Выход"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setAutoDefault(false);
+  Button1 = app::make_button(this, QStringLiteral("Button1"), QStringLiteral("Выход"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Button1);

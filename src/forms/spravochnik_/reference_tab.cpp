@@ -1,5 +1,6 @@
 #include "forms/spravochnik_/reference_tab.h"
 
+#include "app/widgets.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -30,7 +31,6 @@ const QString kNotAdded = QStringLiteral("Новое значение не до�
 const QString kChangeQuestion = QStringLiteral("Вы хотите изменить старое значение?");
 const QString kChangeCaption = QStringLiteral("Изменение старого значения");
 const QString kNotChanged = QStringLiteral("Старое значение не изменено");
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
 bool is_line_edit(Input input) { return input == Input::Text || input == Input::Digits || input == Input::Decimal; }
 
@@ -76,8 +76,8 @@ QWidget* ReferenceTab::make_widget(const Field& f, QWidget* page) {
     case Input::Text:
     case Input::Digits:
     case Input::Decimal: {
-      auto* edit = new QLineEdit(f.initial, page);
-      if (f.upper) app::force_upper_case(edit);
+      auto* edit = app::make_edit(page, f.name, f.upper);
+      edit->setText(f.initial);
       if (f.input == Input::Digits) app::digit_filter(edit);
       if (f.input == Input::Decimal) app::decimal_filter(edit);
       if (f.max_length > 0) edit->setMaxLength(f.max_length);
@@ -88,19 +88,12 @@ QWidget* ReferenceTab::make_widget(const Field& f, QWidget* page) {
     case Input::Check:
       w = new QCheckBox(f.label, page);
       break;
-    case Input::Date: {
-      auto* edit = new QDateEdit(QDate::currentDate(), page);
-      edit->setDisplayFormat(kDateFormat);
-      edit->setCalendarPopup(true);
-      w = edit;
+    case Input::Date:
+      w = app::make_date_picker(page, f.name);
       break;
-    }
-    case Input::Lookup: {
-      auto* combo = new app::LookupCombo(page, f.editable, f.upper);
-      combo->set_label(f.label);
-      w = combo;
+    case Input::Lookup:
+      w = app::make_lookup(page, f.name, f.label, f.editable, f.upper);
       break;
-    }
     case Input::Choice: {
       if (f.editable) {
         // Filled by its tab; the typed text is what is written.
@@ -308,7 +301,7 @@ void ReferenceTab::set_from_read(const Field& f, const QString& value) {
       static_cast<QCheckBox*>(w)->setChecked(value != QLatin1String("0"));
       break;
     case Input::Date: {
-      const QDate d = QDate::fromString(value, kDateFormat);
+      const QDate d = QDate::fromString(value, app::kDateFormat);
       if (d.isValid()) static_cast<QDateEdit*>(w)->setDate(d);
       break;
     }

@@ -1,5 +1,6 @@
 #include "forms/spravochnik_/spravochnik_.h"
 
+#include "app/widgets.h"
 #include "app/Udmss.h"
 #include "app/errors.h"
 #include "app/keys.h"
@@ -24,12 +25,6 @@ namespace forms {
 
 namespace {
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 template <typename W>
 W* typed_field(QWidget* w, const QString& name) {
@@ -46,9 +41,9 @@ TSprav::TSprav(app::TDM& tdm, QWidget* parent)
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   StringGrid1 = new app::ResultGrid(this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  Button1 = button(QStringLiteral("Button1"), QStringLiteral("Добавить"), this);
-  Button3 = button(QStringLiteral("Button3"), QStringLiteral("Изменить"), this);
-  Button2 = button(QStringLiteral("Button2"), QStringLiteral("Выход"), this);
+  Button1 = app::make_button(this, QStringLiteral("Button1"), QStringLiteral("Добавить"));
+  Button3 = app::make_button(this, QStringLiteral("Button3"), QStringLiteral("Изменить"));
+  Button2 = app::make_button(this, QStringLiteral("Button2"), QStringLiteral("Выход"));
 
   tabs_ = sprav::make_tabs({tdm, IBSQL1, *StringGrid1});
   for (auto& tab : tabs_) {

@@ -1,5 +1,6 @@
 #include "forms/tuning_/tuning_.h"
 
+#include "app/widgets.h"
 #include "app/Udmss.h"
 #include "app/client_entry.h"
 #include "app/dialogs.h"
@@ -44,18 +45,6 @@ QString client_text(const db::Statement& s) {
   return app::client_entry_three(s.text(0), s.text(1), s.text(2));
 }
 
-app::LookupCombo* make_combo(QWidget* parent, const char* name, bool upper) {
-  auto* combo = new app::LookupCombo(parent, true, upper);
-  combo->setObjectName(QString::fromLatin1(name));
-  return combo;
-}
-
-QPushButton* make_button(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -69,10 +58,10 @@ Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
   Edit1 = new QLineEdit(TabSheet1);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  Button1 = make_button(TabSheet1, "Button1", QStringLiteral("..."));
+  Button1 = app::make_button(TabSheet1, QStringLiteral("Button1"), QStringLiteral("..."));
   Edit4 = new QLineEdit(TabSheet1);
   Edit4->setObjectName(QStringLiteral("Edit4"));
-  Button2 = make_button(TabSheet1, "Button2", QStringLiteral("..."));
+  Button2 = app::make_button(TabSheet1, QStringLiteral("Button2"), QStringLiteral("..."));
   Edit2 = new QLineEdit(TabSheet1);
   Edit2->setObjectName(QStringLiteral("Edit2"));
   Edit3 = new QLineEdit(TabSheet1);
@@ -106,26 +95,26 @@ Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
   // "Константы", in the order of the rows on the tab.
   TabSheet2 = new QWidget;
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-  ComboBox1 = make_combo(TabSheet2, "ComboBox1", true);
-  ComboBox2 = make_combo(TabSheet2, "ComboBox2", true);
-  ComboBox3 = make_combo(TabSheet2, "ComboBox3", true);
-  ComboBox4 = make_combo(TabSheet2, "ComboBox4", true);
-  ComboBox13 = make_combo(TabSheet2, "ComboBox13", false);
-  ComboBox14 = make_combo(TabSheet2, "ComboBox14", false);
-  ComboBox17 = make_combo(TabSheet2, "ComboBox17", false);
-  ComboBox18 = make_combo(TabSheet2, "ComboBox18", false);
-  ComboBox5 = make_combo(TabSheet2, "ComboBox5", true);
-  ComboBox8 = make_combo(TabSheet2, "ComboBox8", true);
-  ComboBox9 = make_combo(TabSheet2, "ComboBox9", true);
-  ComboBox7 = make_combo(TabSheet2, "ComboBox7", true);
-  ComboBox10 = make_combo(TabSheet2, "ComboBox10", true);
-  ComboBox15 = make_combo(TabSheet2, "ComboBox15", true);
-  ComboBox6 = make_combo(TabSheet2, "ComboBox6", true);
-  ComboBox11 = make_combo(TabSheet2, "ComboBox11", true);
-  ComboBox12 = make_combo(TabSheet2, "ComboBox12", true);
+  ComboBox1 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox1"), QString(), true, true);
+  ComboBox2 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox2"), QString(), true, true);
+  ComboBox3 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox3"), QString(), true, true);
+  ComboBox4 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox4"), QString(), true, true);
+  ComboBox13 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox13"), QString(), true, false);
+  ComboBox14 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox14"), QString(), true, false);
+  ComboBox17 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox17"), QString(), true, false);
+  ComboBox18 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox18"), QString(), true, false);
+  ComboBox5 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox5"), QString(), true, true);
+  ComboBox8 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox8"), QString(), true, true);
+  ComboBox9 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox9"), QString(), true, true);
+  ComboBox7 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox7"), QString(), true, true);
+  ComboBox10 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox10"), QString(), true, true);
+  ComboBox15 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox15"), QString(), true, true);
+  ComboBox6 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox6"), QString(), true, true);
+  ComboBox11 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox11"), QString(), true, true);
+  ComboBox12 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox12"), QString(), true, true);
   ComboBox12->setEnabled(false);
-  ComboBox16 = make_combo(TabSheet2, "ComboBox16", true);
-  ComboBox19 = make_combo(TabSheet2, "ComboBox19", false);
+  ComboBox16 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox16"), QString(), true, true);
+  ComboBox19 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox19"), QString(), true, false);
   {
     auto* grid = new QGridLayout(TabSheet2);
     int line = 0;
@@ -167,8 +156,8 @@ Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
   }
   PageControl1->addTab(TabSheet2, QStringLiteral("Константы"));
 
-  Button4 = make_button(this, "Button4", QStringLiteral("Сохранить"));
-  Button3 = make_button(this, "Button3", QStringLiteral("Выход"));
+  Button4 = app::make_button(this, QStringLiteral("Button4"), QStringLiteral("Сохранить"));
+  Button3 = app::make_button(this, QStringLiteral("Button3"), QStringLiteral("Выход"));
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);

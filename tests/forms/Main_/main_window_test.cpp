@@ -8,6 +8,7 @@
 #include "app/status_bar.h"
 #include "forms/Main_/centre_info.h"
 #include "forms/To_/To_.h"
+#include "support/printers.h"
 #include "support/test_database.h"
 
 #include <QCheckBox>
@@ -20,15 +21,6 @@
 #include <QStatusBar>
 
 #include <ostream>
-
-namespace support {
-void PrintTo(const Shown& s, std::ostream* os) {
-  *os << "{" << static_cast<int>(s.kind) << ", \"" << s.text.toStdString() << "\", \"" << s.caption.toStdString()
-      << "\", " << static_cast<int>(s.icon) << "}";
-}
-}  // namespace support
-
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

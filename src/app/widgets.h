@@ -1,0 +1,27 @@
+#pragma once
+// Making the controls every window uses, with the settings the windows share: the objectName of
+// the form's component, no default-button behaviour on buttons, upper case on inputs, dates as
+// dd.MM.yyyy.
+
+#include <QString>
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace app {
+
+class LookupCombo;
+
+inline const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+
+QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption);
+QLineEdit* make_edit(QWidget* parent, const QString& name, bool upper = true);
+// A date picker set to today with a calendar pop-up.
+QDateEdit* make_date_picker(QWidget* parent, const QString& name);
+// label names the list in the message shown when an operation needs a selection it lacks.
+LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label = QString(), bool editable = true,
+                         bool upper = true);
+
+}  // namespace app
