@@ -18,6 +18,15 @@ namespace {
 
 const db::Credentials kLogin{QStringLiteral("SYSDBA"), QStringLiteral("x")};
 
+// Counts of rows whose identifying numbers repeat; each must be 0.
+const char* const kUnique[] = {
+    "select count(*) from (select kkmkktid, kkmnum, kkmnumstring from kkm group by 1, 2, 3 having count(*) > 1)",
+    "select count(*) from (select dognum, dognumsuff from dogovor group by 1, 2 having count(*) > 1)",
+    "select count(*) from (select klientinn from klient group by 1 having count(*) > 1)",
+    "select count(*) from (select zaivkanum from zaivka group by 1 having count(*) > 1)",
+    "select count(*) from (select eklzzn from eklz group by 1 having count(*) > 1)",
+};
+
 std::unique_ptr<db::Database> generated(const demo::Options& options, demo::Summary* summary = nullptr) {
   auto database = std::make_unique<db::Database>();
   database->attach(support::fresh_database(), kLogin);
@@ -120,11 +129,6 @@ TEST_F(DemoData, EveryRowKeepsTheRulesOfItsTable) {
       "select count(*) from paspver where char_length(paspvernum) <> 7 or paspverver <> '01'",
       "select count(*) from eklz where char_length(eklzrn) <> 10 or char_length(eklzzn) <> 13",
       "select count(*) from kkm where kkmrnm is null or kkmrnm = ''",
-      // What identifies a row is unique.
-      "select count(*) from (select kkmkktid, kkmnum, kkmnumstring from kkm group by 1, 2, 3 having count(*) > 1)",
-      "select count(*) from (select dognum, dognumsuff from dogovor group by 1, 2 having count(*) > 1)",
-      "select count(*) from (select klientinn from klient group by 1 having count(*) > 1)",
-      "select count(*) from (select zaivkanum from zaivka group by 1 having count(*) > 1)",
       "select count(*) from dogovor where dognumsuff not between 0 and 3",
       // Visits and requests.
       "select count(*) from tto where not exists (select 1 from dogovor where dogid = ttodogid) or not exists "
@@ -137,6 +141,7 @@ TEST_F(DemoData, EveryRowKeepsTheRulesOfItsTable) {
       "select count(*) from zaivka where zaivkastatusid = 0 and (zaivkafinishmastid is null or zaivkafinishdate is null)",
   };
   for (const char* rule : rules) EXPECT_EQ(count(QString::fromUtf8(rule)), 0) << rule;
+  for (const char* rule : kUnique) EXPECT_EQ(count(QString::fromUtf8(rule)), 0) << rule;
 }
 
 TEST_F(DemoData, RegistrationNumbersCarryValidControlDigits) {
@@ -194,6 +199,18 @@ TEST(DemoDataSeed, TheSameSeedGivesTheSameRows) {
   EXPECT_EQ(support::rows_of(*a, clients), support::rows_of(*b, clients));
   EXPECT_EQ(support::rows_of(*a, contracts), support::rows_of(*b, contracts));
   EXPECT_NE(support::rows_of(*a, clients), support::rows_of(*c, clients));
+}
+
+// Filling a database that already holds demo data adds to it without repeating a number.
+TEST(DemoDataSeed, ASecondFillKeepsNumbersUnique) {
+  demo::Options options;
+  options.clients = 30;
+  auto database = generated(options);
+  demo::generate(*database, options);
+  options.seed = 2;
+  demo::generate(*database, options);
+  for (const char* rule : kUnique) EXPECT_EQ(support::exec(*database, QString::fromUtf8(rule)), 0) << rule;
+  EXPECT_GE(support::exec(*database, QStringLiteral("select count(*) from klient")), 92);
 }
 
 TEST(DemoIni, StartsTheProgramWithTheSavedLoginAndNoPlainPassword) {

@@ -311,10 +311,14 @@ class Filler {
              c == 3 ? QStringLiteral("00") : QStringLiteral("01")});
       }
       ensure(sql::kFindModelVersion, {id, QStringLiteral("01")}, sql::kAddModelVersion, {id, QStringLiteral("01")});
-      // Factory numbers of a model run up from a point in the lower half of its range.
+      // Factory numbers of a model run up from a point in the lower half of its range, or on from
+      // the highest one the database already holds.
       qint64 low = 1;
       for (int i = 1; i < m.digits; ++i) low *= 10;
       row.first_number = low + static_cast<qint64>(rng_.next() % static_cast<std::uint64_t>(low * 4));
+      lookup_.execute(sql::kHighestFactoryNumber, {id});
+      if (lookup_.fetch() && !lookup_.is_null(0)) row.first_number = lookup_.text(0).toLongLong() + 1;
+      lookup_.close();
       models_.push_back(row);
     }
     summary_.models = static_cast<int>(models_.size());

@@ -12,6 +12,8 @@ inline const QString kCount = QStringLiteral("select count(*) from klient");
 inline const QString kCountKkm = QStringLiteral("select count(*) from kkm");
 inline const QString kMaxDognum = QStringLiteral("select coalesce(max(dognum), 0) from dogovor");
 inline const QString kMaxZaivkanum = QStringLiteral("select coalesce(max(zaivkanum), 0) from zaivka");
+// Factory numbers of a model all have its number of digits, so the highest text is the highest number.
+inline const QString kHighestFactoryNumber = QStringLiteral("select max(kkmnum) from kkm where kkmkktid = ?");
 
 // Catalogue rows: found by name, inserted when missing.
 inline const QString kFindCity = QStringLiteral("select citiid from citi where cityname = ?");

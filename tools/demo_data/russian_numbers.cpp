@@ -81,6 +81,11 @@ bool key_matches(std::string_view account, std::string_view bik, std::string (*p
   return account[kKeyPosition] == digit(account_key(prefix(bik), account));
 }
 
+// Valid when the maker, given the digits before the control digits, gives the number back.
+bool remade(std::string_view number, std::size_t controls, std::string (*make)(std::string_view)) {
+  return all_digits(number) && make(number.substr(0, number.size() - controls)) == number;
+}
+
 }  // namespace
 
 std::string inn10(std::string_view first9) {
@@ -95,10 +100,7 @@ std::string inn12(std::string_view first10) {
 }
 
 bool inn_valid(std::string_view inn) {
-  if (!all_digits(inn)) return false;
-  if (inn.size() == 10) return inn10(inn.substr(0, 9)) == inn;
-  if (inn.size() == 12) return inn12(inn.substr(0, 10)) == inn;
-  return false;
+  return inn.size() == 10 ? remade(inn, 1, inn10) : inn.size() == 12 && remade(inn, 2, inn12);
 }
 
 std::string ogrn13(std::string_view first12) {
@@ -112,10 +114,7 @@ std::string ogrnip15(std::string_view first14) {
 }
 
 bool ogrn_valid(std::string_view ogrn) {
-  if (!all_digits(ogrn)) return false;
-  if (ogrn.size() == 13) return ogrn13(ogrn.substr(0, 12)) == ogrn;
-  if (ogrn.size() == 15) return ogrnip15(ogrn.substr(0, 14)) == ogrn;
-  return false;
+  return ogrn.size() == 13 ? remade(ogrn, 1, ogrn13) : ogrn.size() == 15 && remade(ogrn, 1, ogrnip15);
 }
 
 std::string ean13(std::string_view first12) {
@@ -123,9 +122,7 @@ std::string ean13(std::string_view first12) {
   return std::string(first12) + digit(ean13_digit(first12));
 }
 
-bool ean13_valid(std::string_view number) {
-  return number.size() == 13 && all_digits(number) && ean13(number.substr(0, 12)) == number;
-}
+bool ean13_valid(std::string_view number) { return number.size() == 13 && remade(number, 1, ean13); }
 
 std::string keyed_correspondent_account(std::string_view account, std::string_view bik) {
   return keyed(account, correspondent_prefix(bik));
