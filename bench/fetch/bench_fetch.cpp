@@ -255,9 +255,11 @@ int run(const QString& given, int rows, int repeat) {
     database.start_transaction();
     Bare bare_loop;
     db_pass(database, rows);  // warms the page cache for both
+    // Each goes first every other time, so that neither always finds the caches the other warmed.
     for (int i = 0; i < repeat; ++i) {
-      layer.push_back(db_pass(database, rows));
+      if (i % 2 == 0) layer.push_back(db_pass(database, rows));
       bare.push_back(bare_loop.run(database, rows));
+      if (i % 2 == 1) layer.push_back(db_pass(database, rows));
     }
   }
   auto best = [](const std::vector<Pass>& v) {
@@ -320,7 +322,7 @@ int main(int argc, char** argv) {
   parser.addOptions({
       {QStringLiteral("database"), QStringLiteral("Файл базы данных (создаётся, если его нет)."), QStringLiteral("FILE")},
       {QStringLiteral("rows"), QStringLiteral("Строк в выборке (100000)."), QStringLiteral("N"), QStringLiteral("100000")},
-      {QStringLiteral("repeat"), QStringLiteral("Повторов каждого прохода (5)."), QStringLiteral("N"), QStringLiteral("5")},
+      {QStringLiteral("repeat"), QStringLiteral("Повторов каждого прохода (6)."), QStringLiteral("N"), QStringLiteral("6")},
   });
   parser.process(application);
   try {

@@ -80,6 +80,7 @@ struct Statement::Impl {
   std::vector<unsigned> in_offsets, in_null_offsets;
   std::vector<unsigned char> in_buffer;
   std::vector<QByteArray> texts;
+  fb::Status fetch_status;  // one for every fetch: a status costs an allocation
 
   explicit Impl(Database& db) : database(db) {}
 
@@ -343,7 +344,8 @@ bool Statement::fetch() {
     d_->has_row = false;
     return false;
   }
-  fb::Status st;
+  fb::Status& st = d_->fetch_status;
+  (&st)->init();
   const int r = d_->cursor->fetchNext(&st, d_->row.data());
   st.check();
   d_->has_row = r == IStatus::RESULT_OK;
