@@ -174,7 +174,8 @@ void ResultGrid::fill(db::Statement& statement,
       if (c < static_cast<std::size_t>(cells.size())) joined += cells[static_cast<qsizetype>(c)];
       ends.push_back(static_cast<quint32>(joined.size()));
     }
-    rows.push_back(joined);
+    rows.push_back(std::move(joined));
+    joined = QString();
   }
   statement.close();
   record_count_ = static_cast<int>(rows.size());

@@ -4,7 +4,7 @@
 #include "db/win1251.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -70,8 +70,9 @@ void fill_dpb(Builder& dpb, const Credentials& c) {
 void ensure_lock_folder() {
   static const bool done = [] {
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
-      QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-      if (base.isEmpty()) base = QDir::tempPath();
+      // The user's runtime folder when the session has one, else the temporary folder.
+      QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+      if (base.isEmpty() || !QFileInfo(base).isWritable()) base = QDir::tempPath();
       const QString folder = base + QStringLiteral("/firebird-lock-%1").arg(::getuid());
       QDir().mkpath(folder);
       QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
