@@ -52,6 +52,13 @@ TSprav::TSprav(app::TDM& tdm, QWidget* parent)
     PageControl1->addTab(page, tab->description().caption);
   }
   Button4 = findChild<QPushButton*>(QStringLiteral("Button4"));
+  // The pages were made after the grid and the buttons: Tab goes through a page's fields first.
+  QWidget* last_field = previousInFocusChain();
+  while (!(last_field->focusPolicy() & Qt::TabFocus)) last_field = last_field->previousInFocusChain();
+  setTabOrder(last_field, StringGrid1);
+  setTabOrder(StringGrid1, Button1);
+  setTabOrder(Button1, Button3);
+  setTabOrder(Button3, Button2);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Button1);

@@ -575,6 +575,16 @@ TEST_F(SpravTariffTest, TheTemplatePickKeepsTheBareFileName) {
   EXPECT_EQ(field_text(w, "Edit54"), QStringLiteral("dog3.doc"));
 }
 
+// Tab runs through a page's fields before it reaches the shared grid and the buttons.
+TEST_F(SpravTest, TabGoesThroughTheFieldsBeforeTheGridAndTheButtons) {
+  TSprav w(tdm);
+  QStringList order;
+  for (QWidget* x = w.nextInFocusChain(); x != &w; x = x->nextInFocusChain())
+    if ((x->focusPolicy() & Qt::TabFocus) && !x->objectName().isEmpty()) order << x->objectName();
+  EXPECT_EQ(order.mid(order.size() - 4), (QStringList{"StringGrid1", "Button1", "Button3", "Button2"}));
+  EXPECT_LT(order.indexOf("Edit1"), order.indexOf("Edit69"));
+}
+
 TEST_F(SpravTest, ClosingAsksAndOnlyYesCloses) {
   TSprav w(tdm);
   dialogs.answer({false});
