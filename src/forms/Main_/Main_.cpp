@@ -319,8 +319,10 @@ void TMain::MenuBaseVersionClick() {
 }
 
 void TMain::MenuProgramVersionClick() {
-  tdm_.dialogs().message(program_information(read_centre_info(centre_ini_path())), QStringLiteral("О программе"),
-                         app::Icon::None);
+  app::guarded(tdm_.dialogs(), [this] {
+    tdm_.dialogs().message(program_information(read_centre_info(centre_ini_path())), QStringLiteral("О программе"),
+                           app::Icon::None);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -339,7 +341,8 @@ void TMain::load_clients_by_name() {
 
 void TMain::load_all_clients() {
   fill_clients(main_sql::kClientsAll, {});
-  if (show_client_group()) load_subdivisions(false);
+  show_client_group();
+  load_subdivisions(false);
 }
 
 void TMain::load_active_clients() {
@@ -347,17 +350,16 @@ void TMain::load_active_clients() {
   show_client_group();
 }
 
-bool TMain::show_client_group() {
+void TMain::show_client_group() {
   if (ComboBox1->count() == 0) {
     tdm_.dialogs().message(kNoClients, kNoClientsCaption, app::Icon::Warning);
-    return false;
+    return;
   }
   IBSQL1.execute(main_sql::kClientGroup, {ComboBox1->selected_id()});
   const bool found = IBSQL1.fetch();
   const int group = found ? static_cast<int>(IBSQL1.integer(0)) : 0;
   IBSQL1.close();
   if (found) ComboBox2->select_id(group);
-  return true;
 }
 
 void TMain::load_subdivisions(bool alphabetical) {
@@ -454,7 +456,8 @@ void TMain::load_client_contracts() {
   show_record_count();
 
   if (ComboBox1->has_selection()) {
-    if (show_client_group()) load_subdivisions(false);
+    show_client_group();
+    load_subdivisions(false);
   } else {
     ComboBox1->setFocus();
   }
@@ -465,8 +468,9 @@ void TMain::load_group_contracts() {
     ComboBox2->setFocus();
     return;
   }
-  const int status = ComboBox4->selected_id();
+  // The grid is emptied first, so a missing status leaves no stale list behind its error.
   set_group_layout();
+  const int status = ComboBox4->selected_id();
   fill_contracts(main_sql::kContractsOfGroup, {ComboBox2->selected_id(), status}, true);
   show_record_count();
 }
@@ -476,9 +480,9 @@ void TMain::load_subdivision_contracts() {
     ComboBox3->setFocus();
     throw app::Stop(QStringLiteral("Укажите секцию"));
   }
+  set_group_layout();
   const int status = ComboBox4->selected_id();
   const int group = ComboBox2->selected_id();
-  set_group_layout();
   fill_contracts(main_sql::kContractsOfSubdivision, {ComboBox3->selected_id(), group, status}, true);
   show_record_count();
 }

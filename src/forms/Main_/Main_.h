@@ -86,8 +86,8 @@ class TMain : public app::Window, public app::StartTarget {
   void load_clients_by_name();
   void load_all_clients();
   void load_active_clients();
-  // False (after "Нет клиентов в базе") when the client box is empty.
-  bool show_client_group();
+  // With an empty client box only "Нет клиентов в базе"; the caller goes on.
+  void show_client_group();
   void load_subdivisions(bool alphabetical);
   void load_client_contracts();
   void load_group_contracts();

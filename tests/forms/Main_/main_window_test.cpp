@@ -90,6 +90,11 @@ class MainWindowTest : public support::SessionTest {
     w.ComboBox1->select_id(id);
     dialogs.clear();
   }
+  // Enter on the chosen client: its contracts in the client layout.
+  void list_contracts_of(int id) {
+    choose_client(id);
+    w.ComboBox1KeyDown(Qt::Key_Return);
+  }
   void type_client(const QString& text) { w.ComboBox1->setEditText(text); }
 
   static QStringList items(const app::LookupCombo& combo) {
@@ -234,6 +239,16 @@ TEST_F(MainWindowTest, AllClientsReloadTheSubdivisionsNaturalAndAlphabetical) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(MainWindowTest, AllClientsOnAnEmptyTableStillReloadTheSubdivisions) {
+  loaded();
+  w.ComboBox2->select_id(kFlowers);
+  exec(QStringLiteral("delete from klient"));
+  w.ComboBox1KeyDown(Qt::Key_F7);
+  EXPECT_EQ(w.ComboBox1->count(), 0);
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>({kNoClients}));
+  EXPECT_EQ(items(*w.ComboBox3), QStringList({"ЮГ", "СЕВЕР", "АРХИВ"}));
+}
+
 TEST_F(MainWindowTest, F2ShowsTheSelectedClientsId) {
   loaded();
   choose_client(kRomashka);
@@ -251,8 +266,7 @@ TEST_F(MainWindowTest, ClientContractsInTheClientLayout) {
   contract(kRomashka, 40, 0, kInForce, kFlowers, kSouth, QStringLiteral("1"), false);  // no register row
   contract(kRomashka2, 500, 0);
   loaded();
-  choose_client(kRomashka);
-  w.ComboBox1KeyDown(Qt::Key_Return);
+  list_contracts_of(kRomashka);
 
   ASSERT_EQ(w.StringGrid1->column_count(), 11);
   EXPECT_EQ(row(*w.StringGrid1, 0),
@@ -301,8 +315,7 @@ TEST_F(MainWindowTest, ChosenEntryShowsItsOwnClientWhenTwoShareAnInn) {
 TEST_F(MainWindowTest, TypedPartOfANameListsNothing) {
   contract(kRomashka, 12, 0);
   loaded();
-  choose_client(kRomashka);
-  w.ComboBox1KeyDown(Qt::Key_Return);
+  list_contracts_of(kRomashka);
   ASSERT_EQ(w.StringGrid1->record_count(), 1);
   const int group_before = w.ComboBox2->selected_id();
 
@@ -361,6 +374,22 @@ TEST_F(MainWindowTest, GroupAndSubdivisionContractsInTheGroupLayout) {
   EXPECT_EQ(column(*w.StringGrid1, 0), QStringList({"0800", "12345/2"}));
 }
 
+TEST_F(MainWindowTest, GroupSearchesEmptyTheGridBeforeReadingTheStatus) {
+  contract(kRomashka, 12, 0);
+  loaded();
+  list_contracts_of(kRomashka);
+  ASSERT_EQ(w.StringGrid1->record_count(), 1);
+
+  w.ComboBox4->setEditText(QStringLiteral("ДЕЙ"));  // typed, so no status is selected
+  w.ComboBox2->select_id(kFlowers);
+  w.ComboBox2KeyDown(Qt::Key_Return);
+  w.ComboBox3->select_id(kSouth);
+  w.ComboBox3KeyDown(Qt::Key_Return);
+  EXPECT_EQ(w.StringGrid1->column_count(), 13);
+  EXPECT_EQ(row(*w.StringGrid1, 1), QStringList(13, QString()));
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>(2, error(QStringLiteral("Не выбрано значение из списка «Статус»!"))));
+}
+
 TEST_F(MainWindowTest, StatusFilterAppliesToEverySearch) {
   contract(kRomashka, 1, 0);
   contract(kRomashka, 2, 0, kEnded);
@@ -368,8 +397,7 @@ TEST_F(MainWindowTest, StatusFilterAppliesToEverySearch) {
   loaded();
   w.ComboBox4->select_id(kEnded);
 
-  choose_client(kRomashka);
-  w.ComboBox1KeyDown(Qt::Key_Return);
+  list_contracts_of(kRomashka);
   EXPECT_EQ(column(*w.StringGrid1, 1), QStringList({"РАСТ", "РАСТ"}));
   w.ComboBox2->select_id(kFlowers);
   w.ComboBox2KeyDown(Qt::Key_Return);
@@ -392,8 +420,7 @@ TEST_F(MainWindowTest, DoubleClickOnATitleSortsByThatColumn) {
   contract(kRomashka, 2, 0, kInForce, kFlowers, kSouth, QStringLiteral("100"));
   contract(kRomashka, 3, 0, kInForce, kFlowers, kSouth, QStringLiteral("10"));
   loaded();
-  choose_client(kRomashka);
-  w.ComboBox1KeyDown(Qt::Key_Return);
+  list_contracts_of(kRomashka);
   ASSERT_EQ(w.StringGrid1->cell(3, 0), QStringLiteral("Дом"));
   for (int twice = 0; twice < 2; ++twice) {
     w.StringGrid1DblClick(3, 0);
@@ -418,8 +445,7 @@ TEST_F(MainWindowTest, DoubleClickWithoutAContract) {
 TEST_F(MainWindowTest, VisitDateIsTodayUnlessTheCurrentBoxIsCleared) {
   contract(kRomashka, 12, 0);
   loaded();
-  choose_client(kRomashka);
-  w.ComboBox1KeyDown(Qt::Key_Return);
+  list_contracts_of(kRomashka);
 
   EXPECT_TRUE(w.CheckBox1->isChecked());
   EXPECT_FALSE(w.DateTimePicker1->isEnabled());
