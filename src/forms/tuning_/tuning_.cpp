@@ -281,7 +281,7 @@ void Ttuning::Button1Click() {
     // The path as chosen: a local database, opened by the embedded engine. A server database is
     // typed as host/port:path.
     const QString file = tdm_.dialogs().open_file(this, QStringLiteral("База данных"), QString(),
-                                                  QStringLiteral("база данных (*.gdb *.fdb)"), QStringLiteral("gdb"));
+                                                  QStringLiteral("база данных (*.gdb)"), QString());
     if (!file.isEmpty()) Edit1->setText(file);
   });
 }

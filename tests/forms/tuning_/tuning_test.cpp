@@ -375,6 +375,28 @@ TEST_F(TuningTest, ARefusedUpdateLeavesTheIniFileAndTheSessionAsTheyWere) {
   EXPECT_EQ(ini().integer("const", "kkt_open", 0), 108);
 }
 
+TEST_F(TuningTest, AnIniFileThatCannotBeWrittenIsReportedInsteadOfSuccess) {
+  add_distinct_choices();
+  forms::Ttuning w(tdm);
+  choose_distinct(w);
+  // A folder where the file was: the window still holds what it read, but cannot write it back.
+  ASSERT_TRUE(QFile::remove(tdm.database_ini_path));
+  ASSERT_TRUE(QDir().mkdir(tdm.database_ini_path));
+  const Shown failed{Shown::Kind::Message, "Не удалось записать файл настроек " + tdm.database_ini_path + ".",
+                     app::kTitle, app::Icon::Error};
+
+  save(w, w.TabSheet1);
+  EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kSaveQuestion, failed.text}));
+  EXPECT_EQ(dialogs.last(), failed);
+
+  dialogs.clear();
+  save(w, w.TabSheet2);
+  EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kSaveQuestion, failed.text}));
+  // The table and the session already hold the new values; only the ini copy is missing.
+  EXPECT_EQ(text_of("select constprogdata from constprog where constprogid = 34"), QStringLiteral("134"));
+  EXPECT_EQ(tdm.constants.cto_open, 116);
+}
+
 TEST_F(TuningTest, AfterARefusedCloseSavingStillWorks) {
   add_distinct_choices();
   forms::Ttuning w(tdm);
