@@ -281,6 +281,8 @@ void TFTO::Button3Click() {
                {Edit3->text(), DateTimePicker2->date(), ComboBox4->selected_id(), StringGrid1->cell(1, row).toInt()},
                app::kUpdateFailed);
     load_tto_grid();
+    // The new date may move another visit onto the shown row; it has to be shown before a change.
+    Label10->clear();
   });
 }
 

@@ -5,7 +5,9 @@
 
 namespace forms::To_sql {
 
-inline const QString kMasters = QStringLiteral("select sotrnameshort, sotrid from \"sotr\" order by sotrnameshort");
+// sotrid keeps masters of the same short name in a fixed order.
+inline const QString kMasters =
+    QStringLiteral("select sotrnameshort, sotrid from \"sotr\" order by sotrnameshort, sotrid");
 
 // The visits of one contract; ttoid breaks ties so the row numbers stay put between reloads.
 inline const QString kVisits = QStringLiteral(

@@ -354,6 +354,13 @@ TEST_F(VisitWindowTest, ChangingAVisitWritesTheFieldsAndReloadsTheGrid) {
   EXPECT_EQ(grid_row(*w, 2),
             QStringList({"2", QString::number(one), "05.03.2024", "ПЕТРОВ П.П.", "ИНФО", "СБ ОЗУ, "}));
   EXPECT_FALSE(w->closed());
+
+  // Row 1 now holds the other visit: changing again needs that row shown first.
+  dialogs.clear();
+  w->StringGrid1->set_current_row(1);
+  w->Button3Click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Выбранная строка не соответствует записи!"))}));
+  EXPECT_EQ(visits()[1], QStringLiteral("7|1|10.02.2024||"));
 }
 
 TEST_F(VisitWindowTest, AVisitWhoseMasterIsNotListedCannotBeSavedWithAnotherMaster) {
