@@ -48,22 +48,33 @@ LookupCombo::LookupCombo(QWidget* parent, bool editable, bool upper)
 
 void LookupCombo::fill(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
                        std::string_view text_column, std::string_view id_column) {
-  statement.execute(sql, params);
-  const int text_at = text_column.empty() ? 0 : statement.column_index(text_column);
-  const int id_at = id_column.empty() ? 1 : statement.column_index(id_column);
-  std::vector<LookupModel::Item> items;
-  while (statement.fetch())
-    items.push_back({statement.text(text_at), static_cast<int>(statement.integer(id_at))});
-  statement.close();
-  set_items(std::move(items));
+  fill_items(statement, sql, params, [&](std::vector<LookupModel::Item>& items) {
+    const int text_at = text_column.empty() ? 0 : statement.column_index(text_column);
+    const int id_at = id_column.empty() ? 1 : statement.column_index(id_column);
+    while (statement.fetch())
+      items.push_back({statement.text(text_at), static_cast<int>(statement.integer(id_at))});
+  });
 }
 
 void LookupCombo::fill(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
                        const std::function<QString(const db::Statement&)>& text_of, std::string_view id_column) {
-  statement.execute(sql, params);
-  const int id_at = statement.column_index(id_column);
+  fill_items(statement, sql, params, [&](std::vector<LookupModel::Item>& items) {
+    const int id_at = statement.column_index(id_column);
+    while (statement.fetch()) items.push_back({text_of(statement), static_cast<int>(statement.integer(id_at))});
+  });
+}
+
+void LookupCombo::fill_items(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+                             const std::function<void(std::vector<LookupModel::Item>&)>& read) {
   std::vector<LookupModel::Item> items;
-  while (statement.fetch()) items.push_back({text_of(statement), static_cast<int>(statement.integer(id_at))});
+  try {
+    statement.execute(sql, params);
+    read(items);
+  } catch (...) {
+    // The list is cleared before it is read: a failed query leaves no items of an older one to pick.
+    clear_items();
+    throw;
+  }
   statement.close();
   set_items(std::move(items));
 }

@@ -73,6 +73,9 @@ class LookupCombo : public QComboBox {
   void set_label(const QString& label) { label_ = label; }
 
  private:
+  void fill_items(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+                  const std::function<void(std::vector<LookupModel::Item>&)>& read);
+
   LookupModel* model_;
   QString label_;
 };

@@ -136,6 +136,8 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new GridMod
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
           [this](int section) { emit cell_double_clicked(section, 0); });
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int section) { emit cell_clicked(section, 0); });
   connect(this, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { emit cell_double_clicked(index.column(), index.row() + 1); });
   connect(this, &QTableView::clicked, this,
@@ -166,16 +168,22 @@ void ResultGrid::fill(db::Statement& statement,
   std::vector<quint32> ends;
   QStringList cells;
   QString joined;
-  while (statement.fetch()) {
-    cells.clear();
-    row_of(statement, cells);
-    joined.clear();
-    for (std::size_t c = 0; c < cols; ++c) {
-      if (c < static_cast<std::size_t>(cells.size())) joined += cells[static_cast<qsizetype>(c)];
-      ends.push_back(static_cast<quint32>(joined.size()));
+  try {
+    while (statement.fetch()) {
+      cells.clear();
+      row_of(statement, cells);
+      joined.clear();
+      for (std::size_t c = 0; c < cols; ++c) {
+        if (c < static_cast<std::size_t>(cells.size())) joined += cells[static_cast<qsizetype>(c)];
+        ends.push_back(static_cast<quint32>(joined.size()));
+      }
+      rows.push_back(std::move(joined));
+      joined = QString();
     }
-    rows.push_back(std::move(joined));
-    joined = QString();
+  } catch (...) {
+    // The grid was to be emptied before the reading: a failed one leaves no rows of the last result.
+    reset();
+    throw;
   }
   statement.close();
   record_count_ = static_cast<int>(rows.size());

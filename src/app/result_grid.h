@@ -60,7 +60,8 @@ class ResultGrid : public QTableView {
   void reset() override;
 
   // Reads every row of the executed statement; row_of writes the cells of one result row.
-  // A filled grid ends with exactly the data rows; an empty result leaves one empty data row.
+  // A filled grid ends with exactly the data rows; an empty result leaves one empty data row,
+  // and so does a reading that fails.
   void fill(db::Statement& statement, const std::function<void(const db::Statement&, QStringList&)>& row_of);
   // Fills from rows already made.
   void fill(std::vector<QStringList> rows);
@@ -78,7 +79,7 @@ class ResultGrid : public QTableView {
   GridModel& grid_model() { return *model_; }
 
  signals:
-  // A double-click on a title cell (row 0) or on a data cell (row 1 ...).
+  // A double-click or a click on a title cell (row 0) or on a data cell (row 1 ...).
   void cell_double_clicked(int column, int row);
   void cell_clicked(int column, int row);
 

@@ -23,14 +23,25 @@ const QString kVersionSql =
     QStringLiteral("select constprog.constprogdata from constprog where constprog.constprogname like 'VERBASE'");
 const QString kConstantSql = QStringLiteral("select constprogdata from constprog where constprogid = ?");
 const QString kEmployeesSql = QStringLiteral("SELECT sotrnameshort, sotrid FROM \"sotr\" order by sotrnameshort");
+
+// CONSTPROGdata as an integer; a missing row or a text that is not one reads as 0.
+int constprog_integer(db::Statement& statement) {
+  int value = 0;
+  if (statement.fetch()) {
+    bool ok = false;
+    value = statement.text(0).trimmed().toInt(&ok);
+    if (!ok) value = 0;
+  }
+  statement.close();
+  return value;
+}
 }  // namespace
 
 int structure_version(TDM& tdm) {
   db::Statement statement(tdm.database());
   statement.execute(kVersionSql);
-  const int version = statement.fetch() ? static_cast<int>(statement.integer(0)) : 0;
-  statement.close();
-  return version;
+  // A version that is not a number is not the expected one: warned about, never a stop.
+  return constprog_integer(statement);
 }
 
 Tstart::Tstart(TDM& tdm, StartTarget& main, QWidget* parent)
@@ -161,15 +172,8 @@ void Tstart::load_session_constants() {
   for (const auto& row : kSessionConstantRows) {
     // A missing or non-numeric row leaves 0: the lookups then warn that no default is set, and
     // the settings window can put it right.
-    int value = 0;
     statement.execute(kConstantSql, {row.row});
-    if (statement.fetch()) {
-      bool ok = false;
-      value = statement.text(0).trimmed().toInt(&ok);
-      if (!ok) value = 0;
-    }
-    statement.close();
-    tdm_.constants.*row.value = value;
+    tdm_.constants.*row.value = constprog_integer(statement);
   }
 }
 

@@ -11,16 +11,23 @@ void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::ve
            const QString& failure) {
   try {
     statement.execute(sql, params);
+    // A write the server will not commit is a failed write too: left pending, it would be made
+    // permanent by the next commit.
+    tdm.database().commit_retaining();
   } catch (const db::EncodingError&) {
     statement.close();
     throw;
   } catch (const db::Error&) {
     tdm.dialogs().message(failure, kInputErrorCaption, Icon::Error);
-    tdm.database().rollback_retaining();
+    try {
+      tdm.database().rollback_retaining();
+    } catch (const db::Error&) {
+      statement.close();
+      throw;
+    }
     statement.close();
     throw Stop::silent();
   }
-  tdm.database().commit_retaining();
   statement.close();
 }
 

@@ -277,13 +277,15 @@ struct Statement::Impl {
     const bool is_select = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
     if (is_select) {
       cursor = statement->openCursor(&st, tra, message, in_buffer.data(), out_meta, 0);
+      st.check();
     } else {
       const bool returns = !columns.empty();
       statement->execute(&st, tra, message, in_buffer.data(), returns ? out_meta : nullptr,
                          returns ? row.data() : nullptr);
+      st.check();
+      // Only a statement that ran has a row to give back.
       pending_row = returns;
     }
-    st.check();
   }
 
   const unsigned char* cell(int column) const {
@@ -308,6 +310,7 @@ struct Statement::Impl {
     for (;;) {
       unsigned got = 0;
       const int r = blob->getSegment(&st, sizeof chunk, chunk, &got);
+      if (st.operator&()->getState() & IStatus::STATE_ERRORS) break;
       if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT) {
         out.append(chunk, got);
         continue;
@@ -317,6 +320,8 @@ struct Statement::Impl {
     const bool failed = st.operator&()->getState() & IStatus::STATE_ERRORS;
     fb::Status cst;
     blob->close(&cst);
+    // A blob that fails to close is still given back to the client library.
+    if (cst.operator&()->getState() & IStatus::STATE_ERRORS) blob->release();
     if (failed) st.check();
     return out;
   }
@@ -347,6 +352,8 @@ bool Statement::fetch() {
   fb::Status& st = d_->fetch_status;
   (&st)->init();
   const int r = d_->cursor->fetchNext(&st, d_->row.data());
+  // After a failed fetch the buffer holds no row that may be read.
+  if ((&st)->getState() & IStatus::STATE_ERRORS) d_->has_row = false;
   st.check();
   d_->has_row = r == IStatus::RESULT_OK;
   if (!d_->has_row) d_->close_cursor();

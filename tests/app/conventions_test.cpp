@@ -8,6 +8,7 @@
 #include "support/test_database.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -86,6 +87,16 @@ TEST_F(GridTest, SortIsByWin1251BytesAndKeepsTheTitleRow) {
   EXPECT_EQ(column(0), (std::vector<QString>{"10", "100", "9", "Ё", "А", "Б"}));
 }
 
+TEST_F(GridTest, ClicksOnTheTitleRowReportRowZero) {
+  std::vector<std::pair<int, int>> clicks, double_clicks;
+  QObject::connect(&grid, &app::ResultGrid::cell_clicked, [&](int c, int r) { clicks.emplace_back(c, r); });
+  QObject::connect(&grid, &app::ResultGrid::cell_double_clicked, [&](int c, int r) { double_clicks.emplace_back(c, r); });
+  emit grid.horizontalHeader()->sectionClicked(1);
+  emit grid.horizontalHeader()->sectionDoubleClicked(0);
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{1, 0}}));
+  EXPECT_EQ(double_clicks, (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
 TEST_F(GridTest, SortOfAPartLeavesTheOtherRows) {
   grid.fill(std::vector<QStringList>{{"c"}, {"b"}, {"a"}, {"0"}});
   app::sort_grid(grid, 0, 1, 3);
@@ -160,6 +171,27 @@ TEST_F(LookupTest, FillSelectsFirstAndDefaultSelectsTheConstantsRow) {
   EXPECT_FALSE(combo.has_selection());
 }
 
+// A query that fails leaves neither the combo nor the grid with the rows of the one before.
+TEST_F(LookupTest, FailedReadingLeavesTheListAndTheGridEmpty) {
+  exec(QStringLiteral("insert into citi (citiid, cityname) values (51, 'X')"));
+  db::Statement st(tdm.database());
+  app::LookupCombo combo;
+  combo.fill(st, QStringLiteral("select cityname, citiid from citi"));
+  ASSERT_GE(combo.count(), 1);
+  EXPECT_THROW(combo.fill(st, QStringLiteral("select cityname, citiid from citi where nosuchcolumn = 1")), db::Error);
+  EXPECT_EQ(combo.count(), 0);
+  EXPECT_FALSE(combo.has_selection());
+
+  app::ResultGrid grid;
+  grid.set_columns({{QStringLiteral("Город"), 80}});
+  grid.fill(std::vector<QStringList>{{"A"}, {"B"}});
+  st.execute(QStringLiteral("select cast(cityname as integer) from citi order by citiid desc"));
+  EXPECT_THROW(grid.fill(st, [](const db::Statement& s, QStringList& row) { row << s.text(0); }), db::Error);
+  EXPECT_EQ(grid.row_count(), 2);
+  EXPECT_EQ(grid.record_count(), 0);
+  EXPECT_EQ(grid.cell(0, 1), QString());
+}
+
 class WritingTest : public support::SessionTest {};
 
 TEST_F(WritingTest, SuccessCommitsAtOnce) {
@@ -180,6 +212,22 @@ TEST_F(WritingTest, FailureShowsTheScreensMessageRollsBackAndStops) {
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Ошибка при добавлении данных! Данные не изменены.",
                                                 "Ошибка Ввода", app::Icon::Error}}));
   EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname = 'НЕ ЗАКРЕПЛЕНО'")), 0);
+}
+
+// A change the server refuses to commit is reported as a failed write and undone, so that the
+// next commit does not make it permanent after all.
+TEST_F(WritingTest, RefusedCommitIsAFailedWrite) {
+  exec(QStringLiteral("create exception no_commit 'commit refused'"));
+  exec(QStringLiteral("create trigger refuse_commit on transaction commit as begin "
+                      "if (exists (select 1 from typett where typettname = 'НЕ ПРИНЯТО')) then exception no_commit; end"));
+  db::Statement st(tdm.database());
+  EXPECT_THROW(app::write(tdm, st, QStringLiteral("insert into typett (typettname) values (?)"),
+                          {QStringLiteral("НЕ ПРИНЯТО")}),
+               app::Stop);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Ошибка при добавлении данных! Данные не введены.",
+                                                "Ошибка Ввода", app::Icon::Error}}));
+  tdm.database().commit_retaining();
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname = 'НЕ ПРИНЯТО'")), 0);
 }
 
 TEST_F(WritingTest, UnrepresentableTextStopsBeforeWritingWithItsOwnMessage) {

@@ -134,21 +134,29 @@ TEST_F(StartTest, WithoutAvtosaveTheLoginIsNotFilled) {
   EXPECT_EQ(start.Edit3->text(), QString());
 }
 
-TEST_F(StartTest, StructureVersionThreeShowsTheRedWarningAndWorks) {
-  {
-    db::Database db;
-    db.attach(database, {QStringLiteral("SYSDBA"), QString()});
-    db.start_transaction();
-    support::exec(db, QStringLiteral("update constprog set constprogdata = '3' where constprogname = 'VERBASE'"));
+TEST_F(StartTest, StructureVersionOtherThanTwoShowsTheRedWarningAndWorks) {
+  // 3, and a text that is no number at all.
+  for (const char* version : {"3", "2.1"}) {
+    {
+      db::Database db;
+      db.attach(database, {QStringLiteral("SYSDBA"), QString()});
+      db.start_transaction();
+      support::exec(db, QStringLiteral("update constprog set constprogdata = ? where constprogname = 'VERBASE'"),
+                    {QString::fromLatin1(version)});
+    }
+    write_ini(database, true, QStringLiteral("SYSDBA"), QString());
+    write_base_ini(ini_path);
+    support::ScriptedDialogs start_dialogs;
+    app::TDM session(start_dialogs);
+    session.base_ini_path = tdm.base_ini_path;
+    MainStub target;
+    app::Tstart start(session, target);
+    start.Button2Click();
+    EXPECT_FALSE(session.not_connected) << version;
+    EXPECT_EQ(target.label.text(), QStringLiteral("Версия базы не соответствует версии ПО!")) << version;
+    EXPECT_EQ(target.first_loads, 1) << version;
+    EXPECT_TRUE(start_dialogs.shown.empty()) << version;
   }
-  write_ini(database, true, QStringLiteral("SYSDBA"), QString());
-  write_base_ini(ini_path);
-  app::Tstart start(tdm, main);
-  start.Button2Click();
-  EXPECT_FALSE(tdm.not_connected);
-  EXPECT_EQ(main.label.text(), QStringLiteral("Версия базы не соответствует версии ПО!"));
-  EXPECT_EQ(main.first_loads, 1);
-  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(StartTest, IniWithoutBaseLeavesOnlyExit) {

@@ -101,6 +101,32 @@ TEST_F(DbTest, ServerErrorsCarryTextAndCodes) {
   EXPECT_EQ(st.text(0), QStringLiteral("ONE"));
 }
 
+// A statement that failed gives no row to read: neither the row of a refused insert ... returning
+// nor the last row before a fetch that failed; and it runs the next statement as usual.
+TEST_F(DbTest, AFailureLeavesNoRowToRead) {
+  db::Statement st(database);
+  EXPECT_THROW(st.execute(QStringLiteral("insert into probe (id, code) values (?, ?) returning id"),
+                          {30, QStringLiteral("ДЛИННЕЕ ДЕСЯТИ")}),
+               db::Error);
+  EXPECT_FALSE(st.fetch());
+
+  support::exec(database, QStringLiteral("insert into probe (id, code) values (31, 'X')"));
+  st.execute(QStringLiteral("select id, cast(code as integer) from probe order by id"));
+  bool failed = false;
+  try {
+    while (st.fetch()) {
+    }
+  } catch (const db::Error&) {
+    failed = true;
+  }
+  ASSERT_TRUE(failed);
+  EXPECT_THROW(st.integer(0), db::Error);
+
+  st.execute(QStringLiteral("select name from probe where id = 1"));
+  ASSERT_TRUE(st.fetch());
+  EXPECT_EQ(st.text(0), QStringLiteral("ONE"));
+}
+
 TEST_F(DbTest, InsertReturningGivesTheNewRow) {
   db::Statement st(database);
   st.execute(QStringLiteral("insert into probe (id, name) values (?, ?) returning id, name"), {9, QStringLiteral("Я")});
