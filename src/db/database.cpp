@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <unistd.h>
 
@@ -65,18 +66,34 @@ void fill_dpb(Builder& dpb, const Credentials& c) {
   dpb.number(isc_dpb_sql_dialect, 3);
 }
 
+// A folder that only this user controls: made when missing, refused when it is a link or belongs
+// to someone else (a folder planted in the shared temporary folder, say).
+bool own_folder(const QString& folder) {
+  QDir().mkpath(folder);
+  const QFileInfo info(folder);
+  if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid()) return false;
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return true;
+}
+
 }  // namespace
 
 void ensure_lock_folder() {
   static const bool done = [] {
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
-      // The user's runtime folder when the session has one, else the temporary folder.
-      QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-      if (base.isEmpty() || !QFileInfo(base).isWritable()) base = QDir::tempPath();
-      const QString folder = base + QStringLiteral("/firebird-lock-%1").arg(::getuid());
-      QDir().mkpath(folder);
-      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+      // The user's runtime folder when the session has one, else the temporary folder, else the
+      // user's cache folder; the same folder for every run of this user.
+      QStringList candidates;
+      const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+      if (!runtime.isEmpty() && QFileInfo(runtime).isWritable())
+        candidates << runtime + QStringLiteral("/firebird-lock-%1").arg(::getuid());
+      candidates << QDir::tempPath() + QStringLiteral("/firebird-lock-%1").arg(::getuid());
+      candidates << QDir::homePath() + QStringLiteral("/.cache/ctokkm/firebird-lock");
+      for (const QString& folder : candidates) {
+        if (!own_folder(folder)) continue;
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+        break;
+      }
     }
     return true;
   }();
