@@ -152,7 +152,7 @@ void Tstart::connect_and_load() {
   }
 
   try {
-    load_session_constants();
+    load_session_constants(tdm_);
     db::Statement statement(tdm_.database());
     main_.employee_list().fill(statement, kEmployeesSql, {}, "sotrnameshort", "sotrid");
     if (structure_version(tdm_) != kStructureVersion)
@@ -167,13 +167,13 @@ void Tstart::connect_and_load() {
   close_without_question();
 }
 
-void Tstart::load_session_constants() {
-  db::Statement statement(tdm_.database());
+void load_session_constants(TDM& tdm) {
+  db::Statement statement(tdm.database());
   for (const auto& row : kSessionConstantRows) {
     // A missing or non-numeric row leaves 0: the lookups then warn that no default is set, and
     // the settings window can put it right.
     statement.execute(kConstantSql, {row.row});
-    tdm_.constants.*row.value = constprog_integer(statement);
+    tdm.constants.*row.value = constprog_integer(statement);
   }
 }
 

@@ -26,6 +26,9 @@ class StartTarget {
 inline constexpr int kStructureVersion = 2;
 int structure_version(TDM& tdm);
 
+// Reads the 18 session constants from CONSTPROG, in start-up order, each its own statement.
+void load_session_constants(TDM& tdm);
+
 class Tstart : public Window {
   Q_OBJECT
  public:
@@ -43,7 +46,6 @@ class Tstart : public Window {
   void Button2Click();
   void Button3Click();
   void exec_ini();
-  void load_session_constants();
 
   void done(int result) override;
 

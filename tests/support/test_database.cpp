@@ -1,5 +1,6 @@
 #include "support/test_database.h"
 
+#include "app/start_.h"
 #include "db/error.h"
 #include "db/statement.h"
 #include "schema/create_database.h"
@@ -92,12 +93,7 @@ std::vector<QString> rows_of(db::Database& database, const QString& sql, const s
 SessionTest::SessionTest() : database_path(fresh_database()) {
   tdm.database().attach(database_path, kTestLogin);
   tdm.database().start_transaction();
-  db::Statement statement(tdm.database());
-  for (const auto& row : app::kSessionConstantRows) {
-    statement.execute(QStringLiteral("select constprogdata from constprog where constprogid = ?"), {row.row});
-    if (statement.fetch()) tdm.constants.*row.value = static_cast<int>(statement.integer(0));
-    statement.close();
-  }
+  app::load_session_constants(tdm);
   tdm.not_connected = false;
 }
 
