@@ -1,19 +1,17 @@
 #pragma once
 // What other windows read of the open contract card. The card implements it; the client card, the
-// passport window and the register window take it in their constructors, so none of them depends
-// on the card's library or its widgets.
+// passport window and the register window take it (or its ClientChoice) in their constructors, so
+// none of them depends on the card's library or its widgets.
+
+#include "forms/links/client_choice.h"
 
 #include <QString>
 
 namespace forms::links {
 
-class ContractCard {
+class ContractCard : public ClientChoice {
  public:
-  virtual ~ContractCard() = default;
-
-  // The card's client box (ComboBox3): its text and the id of the selected client (0: none).
-  virtual QString client_text() const = 0;
-  virtual int client_id() const = 0;
+  // ClientChoice: the card's client box (ComboBox3).
   // The card's register model (ComboBox8): its text and the id of the selected model (0: none).
   virtual QString model_text() const = 0;
   virtual int model_id() const = 0;
