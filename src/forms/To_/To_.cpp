@@ -6,12 +6,13 @@
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/reference_lists.h"
 #include "app/result_grid.h"
 #include "app/status_bar.h"
 #include "app/text_filters.h"
 #include "app/writing.h"
 #include "db/statement.h"
-#include "forms/To_/To__sql.h"
+#include "forms/To_/To_sql.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -66,7 +67,7 @@ TFTO::TFTO(app::TDM& tdm, QWidget* parent)
                             {QStringLiteral("Доп. проведенные работы"), 600}});
   app::guarded(tdm_.dialogs(), [this] {
     db::Statement masters(tdm_.database());
-    ComboBox1->fill(masters, To_sql::kMasters);
+    ComboBox1->fill(masters, app::lists::kEmployees.sql);
     ComboBox4->set_items(ComboBox1->items());
     if (master_id_ >= 0) {
       ComboBox1->select_id(master_id_);
