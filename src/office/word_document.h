@@ -4,23 +4,13 @@
 // a package and writes it back when the package is taken.
 
 #include "office/ooxml/package.h"
+#include "office/text_attributes.h"
 
 #include <QString>
 
 #include <pugixml.hpp>
 
 namespace office {
-
-// Character formatting of typed text; centred also centres the paragraph typed into.
-struct TextAttributes {
-  bool bold = false;
-  bool italic = false;
-  bool strike = false;
-  bool underline = false;
-  double size = 10;  // points
-  bool centred = false;
-  bool operator==(const TextAttributes&) const = default;
-};
 
 class WordDocument {
  public:
