@@ -20,7 +20,7 @@ const QWidget& text_widget(const QWidget& field) { return text_widget(const_cast
 
 }  // namespace
 
-void colour_number(QWidget& field, bool valid) {
+void show_number_valid(QWidget& field, bool valid) {
   QWidget& target = text_widget(field);
   QPalette palette = target.palette();
   const QPalette normal = QApplication::palette(&target);
@@ -29,9 +29,9 @@ void colour_number(QWidget& field, bool valid) {
   target.setPalette(palette);
 }
 
-void colour_number(QLineEdit& field, const NumberRule& rule) { colour_number(field, rule(field.text())); }
+void colour_number(QLineEdit& field, const NumberRule& rule) { show_number_valid(field, rule(field.text())); }
 
-void colour_number(QComboBox& field, const NumberRule& rule) { colour_number(field, rule(field.currentText())); }
+void colour_number(QComboBox& field, const NumberRule& rule) { show_number_valid(field, rule(field.currentText())); }
 
 bool shown_invalid(const QWidget& field) {
   return text_widget(field).palette().color(QPalette::Text) == QColor(Qt::red);
@@ -40,13 +40,13 @@ bool shown_invalid(const QWidget& field) {
 void keep_number_coloured(QLineEdit& field, NumberRule rule) {
   colour_number(field, rule);
   QObject::connect(&field, &QLineEdit::textChanged, &field,
-                   [&field, rule = std::move(rule)](const QString& text) { colour_number(field, rule(text)); });
+                   [&field, rule = std::move(rule)](const QString& text) { show_number_valid(field, rule(text)); });
 }
 
 void keep_number_coloured(QComboBox& field, NumberRule rule) {
   colour_number(field, rule);
   QObject::connect(&field, &QComboBox::currentTextChanged, &field,
-                   [&field, rule = std::move(rule)](const QString& text) { colour_number(field, rule(text)); });
+                   [&field, rule = std::move(rule)](const QString& text) { show_number_valid(field, rule(text)); });
 }
 
 void keep_seven_coloured(QComboBox& field) { keep_number_coloured(field, hologram_number_valid); }

@@ -14,8 +14,9 @@ namespace app {
 
 using NumberRule = std::function<bool(const QString&)>;
 
-// Colours a line edit or a combo box (an editable combo through its line edit) by its text now.
-void colour_number(QWidget& field, bool valid);
+// Shows the field red when not valid, in the normal text colour when valid (an editable combo
+// through its line edit).
+void show_number_valid(QWidget& field, bool valid);
 void colour_number(QLineEdit& field, const NumberRule& rule);
 void colour_number(QComboBox& field, const NumberRule& rule);
 // True while the field shows its text red.

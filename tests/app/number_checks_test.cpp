@@ -1,5 +1,6 @@
 #include "app/number_checks.h"
 #include "app/number_colouring.h"
+#include "support/printers.h"
 #include "support/scripted_dialogs.h"
 
 #include <QComboBox>
@@ -189,9 +190,9 @@ TEST(NumberChecks, SoftChecksAskAndYesWrites) {
             (std::vector<Shown>{
                 {Shown::Kind::Question,
                  "Не совпадает контрольная сумма заводского номера ЭКЛЗ\nЗаписать в базу данных?\n",
-                 "Ошибка ввода данных"},
+                 "Ошибка ввода данных", app::Icon::Question},
                 {Shown::Kind::Question, "Не правильно введен заводской номер KKM\nЗаписать в базу данных?\n",
-                 "Ошибка ввода данных"},
+                 "Ошибка ввода данных", app::Icon::Question},
             }));
 }
 
