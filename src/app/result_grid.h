@@ -20,7 +20,8 @@ struct GridColumn {
 };
 
 // Rows of texts; each row is stored as one string with the ends of its cells, so a grid of
-// 100 000 rows costs one allocation a row.
+// 100 000 rows costs one allocation a row. Each row may carry a hidden key (the id of the row it
+// was read from) that moves with the row when the grid is sorted.
 class GridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -36,9 +37,10 @@ class GridModel : public QAbstractTableModel {
   int data_rows() const { return static_cast<int>(rows_.size()); }
   QString cell(int column, int data_row) const;
   void set_cell(int column, int data_row, const QString& text);
+  qint64 key(int data_row) const;                     // 0 for a row without a key
   void set_data_rows(int count);                      // keeps existing rows, adds empty ones
   void replace_rows(std::vector<QStringList> rows);   // one reset for the whole result
-  void append_rows(std::vector<QString> joined, std::vector<quint32> ends);
+  void append_rows(std::vector<QString> joined, std::vector<quint32> ends, std::vector<qint64> keys = {});
   void permute(const std::vector<int>& order);        // row order[i] moves to position i
 
  private:
@@ -46,6 +48,7 @@ class GridModel : public QAbstractTableModel {
   QStringList titles_;
   std::vector<QString> rows_;
   std::vector<quint32> ends_;  // rows × columns: end of each cell in the row's text
+  std::vector<qint64> keys_;   // one a row
 };
 
 class ResultGrid : public QTableView {
@@ -59,10 +62,11 @@ class ResultGrid : public QTableView {
   // (This is also the view's reset slot; the calls that come from the model go to the view.)
   void reset() override;
 
-  // Reads every row of the executed statement; row_of writes the cells of one result row.
-  // A filled grid ends with exactly the data rows; an empty result leaves one empty data row,
-  // and so does a reading that fails.
-  void fill(db::Statement& statement, const std::function<void(const db::Statement&, QStringList&)>& row_of);
+  // Reads every row of the executed statement; row_of writes the cells of one result row and
+  // key_of, when given, reads the row's hidden key. A filled grid ends with exactly the data rows;
+  // an empty result leaves one empty data row, and so does a reading that fails.
+  void fill(db::Statement& statement, const std::function<void(const db::Statement&, QStringList&)>& row_of,
+            const std::function<qint64(const db::Statement&)>& key_of = {});
   // Fills from rows already made.
   void fill(std::vector<QStringList> rows);
 
@@ -72,6 +76,8 @@ class ResultGrid : public QTableView {
   void set_row_count(int rows);
   QString cell(int column, int row) const;
   void set_cell(int column, int row, const QString& text);
+  // The hidden key of a data row (1 ...); 0 when it has none.
+  qint64 row_key(int row) const;
   // The current data row (1 ...), or 0 when no data row is current.
   int current_row() const;
   void set_current_row(int row);

@@ -10,8 +10,12 @@
 #include "forms/To_/To_.h"
 #include "support/printers.h"
 #include "support/test_database.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -310,6 +314,23 @@ TEST_F(MainWindowTest, ChosenEntryShowsItsOwnClientWhenTwoShareAnInn) {
   type_client(QStringLiteral("ЛЮБОЕ ИМЯ | ООО | 6321000001"));
   w.ComboBox1KeyDown(Qt::Key_Enter);
   EXPECT_EQ(column(*w.StringGrid1, 0), QStringList({"0001"}));
+}
+
+TEST_F(MainWindowTest, DoubleClickOpensTheRowsOwnContractWhenAnotherClientHoldsItsNumber) {
+  contract(kRomashka, 50, 0);
+  const int own = contract(kLyutik, 50, 0, kInForce, kFlowers, kNorth, QStringLiteral("7"));
+  contract(kLyutik, 60, 0, kInForce, kFlowers, kNorth, QStringLiteral("3"));
+  loaded();
+  list_contracts_of(kLyutik);
+  ASSERT_EQ(column(*w.StringGrid1, 0), QStringList({"0050", "0060"}));
+  w.StringGrid1DblClick(3, 0);  // sorted by the house: the row keeps its contract
+  ASSERT_EQ(column(*w.StringGrid1, 0), QStringList({"0060", "0050"}));
+
+  const Visit v = double_click(2);
+  EXPECT_EQ(v.panel, QString::number(own));
+  EXPECT_EQ(tdm.visit.contract_id, own);
+  EXPECT_EQ(v.memo.mid(0, 2), QStringList({"Договор: 50/0", "Адрес: г. ТОЛЬЯТТИ ЛЕНИНА УЛ д. 7"}));
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(MainWindowTest, TypedPartOfANameListsNothing) {
