@@ -8,6 +8,7 @@
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/reference_lists.h"
 #include "app/result_grid.h"
 #include "app/status_bar.h"
 #include "db/like.h"
@@ -210,10 +211,8 @@ void TMain::first_load() {
   set_client_layout();
   StringGrid2->reset();
   write_month_titles();
-  ComboBox4->fill(IBSQL1, Main_sql::kStatuses, {}, "statusdognameshort", "statusdogid");
-  ComboBox4->select_default(tdm_, "statusdog", "statusdogid", tdm_.constants.dogtrue,
-                            QStringLiteral("Не присвоен договор для действующего статуса!"));
-  ComboBox2->fill(IBSQL1, Main_sql::kGroups, {}, "descrname", "descrID");
+  app::fill_list(tdm_, *ComboBox4, IBSQL1, app::lists::kContractStatuses);
+  ComboBox2->fill(IBSQL1, app::lists::kPseudonyms.sql);
   show_client_group();
   load_subdivisions(false);
 }
