@@ -3,7 +3,11 @@
 #include "db/statement.h"
 #include "db/win1251.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
+
+#include <cmath>
 
 namespace app {
 
@@ -160,10 +164,29 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new GridMod
 
 void ResultGrid::set_columns(const std::vector<GridColumn>& columns) {
   QStringList titles;
-  for (const auto& c : columns) titles << c.title;
+  widths_.clear();
+  for (const auto& c : columns) {
+    titles << c.title;
+    widths_.push_back(c.width);
+  }
   model_->set_titles(titles);
-  for (std::size_t i = 0; i < columns.size(); ++i) setColumnWidth(static_cast<int>(i), columns[i].width);
+  apply_widths();
   reset();
+}
+
+int ResultGrid::scaled_width(int width) const {
+  constexpr qreal kDesignDigit = 5.0;  // pixels of a digit in the font the widths were made for
+  const qreal scale = std::max<qreal>(1.0, QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')) / kDesignDigit);
+  return static_cast<int>(std::ceil(width * scale));
+}
+
+void ResultGrid::apply_widths() {
+  for (std::size_t i = 0; i < widths_.size(); ++i) setColumnWidth(static_cast<int>(i), scaled_width(widths_[i]));
+}
+
+void ResultGrid::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) apply_widths();
 }
 
 void ResultGrid::reset() {

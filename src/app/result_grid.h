@@ -16,7 +16,7 @@ namespace app {
 
 struct GridColumn {
   QString title;  // leading blanks belong to the title
-  int width;      // pixels
+  int width;      // pixels in an 8-point font whose digits are 5 pixels wide; see scaled_width
 };
 
 // Rows of texts; each row is stored as one string with the ends of its cells, so a grid of
@@ -58,6 +58,9 @@ class ResultGrid : public QTableView {
 
   // Sets the title row and the widths; the grid then holds the titles and one empty data row.
   void set_columns(const std::vector<GridColumn>& columns);
+  // A column width given for the small 8-point font, in this grid's font: scaled by the width
+  // of its digits, never narrower, so that a text that fitted the column still fits.
+  int scaled_width(int width) const;
   // Reduces the grid to the title row and one cleared data row; the record count becomes 0.
   // (This is also the view's reset slot; the calls that come from the model go to the view.)
   void reset() override;
@@ -89,7 +92,14 @@ class ResultGrid : public QTableView {
   void cell_double_clicked(int column, int row);
   void cell_clicked(int column, int row);
 
+ protected:
+  // A new font widens or narrows the columns with it.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void apply_widths();
+
+  std::vector<int> widths_;  // as given to set_columns
   GridModel* model_;
   int record_count_ = 0;
   bool model_resetting_ = false;

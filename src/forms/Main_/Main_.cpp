@@ -215,6 +215,8 @@ void TMain::first_load() {
   ComboBox2->fill(IBSQL1, app::lists::kPseudonyms.sql);
   show_client_group();
   load_subdivisions(false);
+  // The operator starts with a client: typing must not land in the status filter.
+  ComboBox1->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, ClientContractsInTheClientLayout) {
             QStringList({" Договор", "Статус", "              Улица", "Дом", "      Тип ККТ", "     Номер ККТ", "Маст",
                          "      Город", "              Место", "           Секция", "      Телефон"}));
   const int widths[] = {55, 40, 150, 30, 100, 100, 30, 90, 450, 450, 100};
-  for (int c = 0; c < 11; ++c) EXPECT_EQ(w.StringGrid1->columnWidth(c), widths[c]) << c;
+  for (int c = 0; c < 11; ++c) EXPECT_EQ(w.StringGrid1->columnWidth(c), w.StringGrid1->scaled_width(widths[c])) << c;
 
   ASSERT_EQ(w.StringGrid1->row_count(), 3);
   EXPECT_EQ(row(*w.StringGrid1, 1), QStringList({"0012", "ДЕЙСТ", "ЛЕНИНА УЛ", "1", "ЭЛВЕС-МИКРО-К", "АБ1200",
@@ -330,7 +330,7 @@ TEST_F(MainWindowTest, DoubleClickOpensTheRowsOwnContractWhenAnotherClientHoldsI
   EXPECT_EQ(v.panel, QString::number(own));
   EXPECT_EQ(tdm.visit.contract_id, own);
   EXPECT_EQ(v.memo.mid(0, 2), QStringList({"Договор: 50/0", "Адрес: г. ТОЛЬЯТТИ ЛЕНИНА УЛ д. 7"}));
-  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(dialogs.texts().empty());
 }
 
 TEST_F(MainWindowTest, TypedPartOfANameListsNothing) {
@@ -374,7 +374,7 @@ TEST_F(MainWindowTest, GroupAndSubdivisionContractsInTheGroupLayout) {
                          "Дом", "      Тип ККТ", "     Номер ККТ", "Маст", "      Город", "              Место",
                          "           Секция", "     Телефон"}));
   const int widths[] = {55, 150, 100, 40, 150, 30, 100, 100, 30, 90, 450, 450, 100};
-  for (int c = 0; c < 13; ++c) EXPECT_EQ(w.StringGrid1->columnWidth(c), widths[c]) << c;
+  for (int c = 0; c < 13; ++c) EXPECT_EQ(w.StringGrid1->columnWidth(c), w.StringGrid1->scaled_width(widths[c])) << c;
   EXPECT_EQ(column(*w.StringGrid1, 0), QStringList({"0012/3", "0800", "12345/2"}));
   EXPECT_EQ(row(*w.StringGrid1, 2).mid(0, 4), QStringList({"0800", "ЛЮТИК", "6321000003", "ДЕЙСТ"}));
   EXPECT_EQ(record_count(), QStringLiteral("Всего записей 3"));

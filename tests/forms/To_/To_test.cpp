@@ -6,7 +6,9 @@
 #include "app/status_bar.h"
 #include "app/writing.h"
 #include "support/printers.h"
+#include "support/refusals.h"
 #include "support/test_database.h"
+#include "support/typing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -106,7 +108,8 @@ TEST_F(VisitWindowTest, OpensOnTheAddPageWithItsListsAndTheContractsVisits) {
 
   EXPECT_EQ(grid_row(*w, 0), QStringList({"  №", "  ID", "  Дата", "Маст", "Доп. информация", "Доп. проведенные работы"}));
   const std::vector<int> widths{40, 40, 60, 30, 300, 600};
-  for (int c = 0; c < 6; ++c) EXPECT_EQ(w->StringGrid1->columnWidth(c), widths[static_cast<std::size_t>(c)]) << c;
+  for (int c = 0; c < 6; ++c)
+    EXPECT_EQ(w->StringGrid1->columnWidth(c), w->StringGrid1->scaled_width(widths[static_cast<std::size_t>(c)])) << c;
   // Only this contract's visits, by date.
   ASSERT_EQ(w->StringGrid1->row_count(), 3);
   EXPECT_EQ(grid_row(*w, 1), QStringList({"1", QString::number(early), "02.04.2024", "ИВАНОВ И.И.", "РАНЬШЕ", ""}));
@@ -281,11 +284,12 @@ TEST_F(VisitWindowTest, DecliningTheSecondVisitWritesNothingAndStaysOpen) {
 
 TEST_F(VisitWindowTest, RefusedWritesShowTheirMessageAndKeepTheWindowOpen) {
   visit(QDate(2024, 3, 2), kIvanov, QStringLiteral("ПЕРВЫЙ"));
-  const QString too_long(4001, QLatin1Char('X'));  // longer than ttodopwork holds
+  support::refuse_writes(tdm.database(), QStringLiteral("tto"), QStringLiteral("new.ttodopwork like '%ОТКАЗ%'"));
+  const QString refused = QStringLiteral("ОТКАЗ");
 
   auto w = open();
   w->DateTimePicker1->setDate(QDate(2024, 4, 1));
-  w->Edit2->setText(too_long);
+  w->Edit2->setText(refused);
   dialogs.answer({true});
   w->Button1Click();
   w->DateTimePicker1->setDate(QDate(2024, 3, 15));
@@ -297,7 +301,7 @@ TEST_F(VisitWindowTest, RefusedWritesShowTheirMessageAndKeepTheWindowOpen) {
 
   dialogs.clear();
   click(*w, 1);
-  w->Edit3->setText(too_long);
+  w->Edit3->setText(refused);
   dialogs.answer({true});
   w->Button3Click();
   EXPECT_EQ(dialogs.shown.back(),

@@ -4,6 +4,7 @@
 #include "app/writing.h"
 #include "forms/spravochnik_/spravochnik_.h"
 #include "sprav_fields.h"
+#include "support/refusals.h"
 #include "support/test_database.h"
 
 #include <QTabWidget>
@@ -120,9 +121,10 @@ TEST_F(SpravTest, TownsAreListedAddedRefusedAsDuplicatesPickedAndChanged) {
 }
 
 TEST_F(SpravTest, RefusedWritesShowTheInputErrorAndLeaveTheTableAlone) {
+  support::refuse_writes(tdm.database(), QStringLiteral("citi"), QStringLiteral("new.citytypeshort = 'ОТКАЗ'"));
   TSprav w(tdm);
   set_field(w, "Edit1", "САМАРА");
-  set_field(w, "Edit68", QString(30, u'Г'));  // longer than the column
+  set_field(w, "Edit68", "ОТКАЗ");
   EXPECT_EQ(add(w),
             (std::vector<Shown>{kAddQuestion,
                                 {Shown::Kind::Message, app::kInsertFailed, app::kInputErrorCaption, Icon::Error}}));
