@@ -31,4 +31,15 @@ void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::ve
   statement.close();
 }
 
+void read_for_write(TDM& tdm, const QString& failure, const std::function<void()>& reads) {
+  try {
+    reads();
+  } catch (const db::EncodingError&) {
+    throw;
+  } catch (const db::Error&) {
+    tdm.dialogs().message(failure, kInputErrorCaption, Icon::Error);
+    throw Stop::silent();
+  }
+}
+
 }  // namespace app
