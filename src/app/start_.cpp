@@ -5,6 +5,7 @@
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/reference_lists.h"
 #include "app/secret.h"
 #include "app/widgets.h"
 #include "db/statement.h"
@@ -22,7 +23,6 @@ namespace {
 const QString kVersionSql =
     QStringLiteral("select constprog.constprogdata from constprog where constprog.constprogname like 'VERBASE'");
 const QString kConstantSql = QStringLiteral("select constprogdata from constprog where constprogid = ?");
-const QString kEmployeesSql = QStringLiteral("SELECT sotrnameshort, sotrid FROM \"sotr\" order by sotrnameshort");
 
 // CONSTPROGdata as an integer; a missing row or a text that is not one reads as 0.
 int constprog_integer(db::Statement& statement) {
@@ -154,7 +154,7 @@ void Tstart::connect_and_load() {
   try {
     load_session_constants(tdm_);
     db::Statement statement(tdm_.database());
-    main_.employee_list().fill(statement, kEmployeesSql, {}, "sotrnameshort", "sotrid");
+    main_.employee_list().fill(statement, lists::kEmployees.sql);
     if (structure_version(tdm_) != kStructureVersion)
       main_.version_warning().setText(QStringLiteral("Версия базы не соответствует версии ПО!"));
     main_.first_load();

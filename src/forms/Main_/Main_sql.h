@@ -11,7 +11,7 @@
 
 #include <QString>
 
-namespace forms::main_sql {
+namespace forms::Main_sql {
 
 // Client lists: three-part entries of klient joined with its legal form.
 #define CTOKKM_MAIN_CLIENTS                                                                                \
@@ -26,9 +26,6 @@ inline const QString kClientGroup = QStringLiteral("select klientdescription fro
 inline const QString kFirstClientByInn =
     QStringLiteral("select first 1 klientid from klient where klientinn = ? order by klientid + 0");
 
-inline const QString kStatuses =
-    QStringLiteral("select statusdognameshort, statusdogid from statusdog order by statusdognameshort");
-inline const QString kGroups = QStringLiteral("select descrname, descrID from descr order by descrname");
 inline const QString kSubdivisions =
     QStringLiteral("select subdescrname, subdescrID from subdescr where subdescrdescrid = ?");
 inline const QString kSubdivisionsByName =
@@ -63,4 +60,4 @@ inline const QString kContractByNumber = QStringLiteral(
 #undef CTOKKM_MAIN_CONTRACT_JOINS
 #undef CTOKKM_MAIN_CONTRACT_ORDER
 
-}  // namespace forms::main_sql
+}  // namespace forms::Main_sql

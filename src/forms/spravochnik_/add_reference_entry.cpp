@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/lookup_combo.h"
+#include "app/reference_lists.h"
 #include "app/show_ifns_city.h"
 #include "app/street_types.h"
 #include "db/like.h"
@@ -20,45 +21,23 @@ namespace forms {
 namespace {
 
 namespace sql = spravochnik_sql;
-using app::SessionConstants;
 
-// A tab's list as other windows show it, with the session default selected after a refill.
-struct ReferenceList {
+// The list each tab feeds in the windows that jump here.
+struct TabList {
   int tab;
-  const QString& sql;
-  const char* table = nullptr;  // no table: no default
-  const char* key = nullptr;
-  int SessionConstants::*constant = nullptr;
-  const char16_t* warning = nullptr;
+  const app::ReferenceList& list;
 };
 
-const ReferenceList kLists[] = {
-    {0, sql::kCityList, "citi", "citiid", &SessionConstants::city_open,
-     u"Не присвоен город для первоначальной загрузки!"},
-    {1, sql::kPseudonymList, "descr", "descrid", &SessionConstants::descr_open,
-     u"Не присвоен псевдоним для первоначальной загрузки!"},
-    {2, sql::kInspectorateList, "ifns", "ifnsid", &SessionConstants::ifns_open,
-     u"Не присвоен ИФНС для первоначальной загрузки!"},
-    {4, sql::kContractStatusList, "statusdog", "statusdogid", &SessionConstants::dogtrue,
-     u"Не присвоен договор для действующего статуса!"},
-    {6, sql::kActivityList, "typedescr", "typedescid", &SessionConstants::typedescr_open,
-     u"Не присвоен Вид деятельности для первоначальной загрузки!"},
-    {7, sql::kContractTypeList, "typedog", "typedogid", &SessionConstants::dogtype_open,
-     u"Не присвоен тип договора для первоначальной загрузки!"},
-    {8, sql::kTradePointList, "typett", "typettid", &SessionConstants::typett_open,
-     u"Не присвоен тип торговой точки для первоначальной загрузки!"},
-    {9, sql::kLegalFormList},
-    {10, sql::kEmployeeList, "\"sotr\"", "sotrid", &SessionConstants::mast_open,
-     u"Не присвоен мастер для первоначальной загрузки!"},
-    {11, sql::kPseudonymList, "descr", "descrid", &SessionConstants::descr_open,
-     u"Не присвоен псевдоним для первоначальной загрузки!"},
-    {18, sql::kTariffList, "priceto", "pricetoid", &SessionConstants::tarif_open,
-     u"Не присвоен тариф для первоначальной загрузки!"},
+const TabList kLists[] = {
+    {0, app::lists::kTowns},          {1, app::lists::kPseudonyms},    {2, app::lists::kInspectorates},
+    {4, app::lists::kContractStatuses}, {6, app::lists::kActivities},  {7, app::lists::kContractTypes},
+    {8, app::lists::kTradePoints},    {9, app::lists::kLegalForms},    {10, app::lists::kMasters},
+    {11, app::lists::kPseudonyms},    {18, app::lists::kTariffs},
 };
 
-const ReferenceList* list_of(int tab) {
-  for (const ReferenceList& l : kLists)
-    if (l.tab == tab) return &l;
+const app::ReferenceList* list_of(int tab) {
+  for (const TabList& l : kLists)
+    if (l.tab == tab) return &l.list;
   return nullptr;
 }
 
@@ -78,7 +57,7 @@ void reload_streets(app::TDM& tdm, app::LookupCombo& combo, QWidget* companion) 
     kind = kinds.currentText();
   }
   db::Statement statement(tdm.database());
-  combo.fill(statement, sql::kStreetList, {db::like_starts(combo.currentText()), kind});
+  combo.fill(statement, app::lists::kStreetsStartingWith, {db::like_starts(combo.currentText()), kind});
 }
 
 void reload_subdivisions(app::TDM& tdm, const app::LookupCombo& pseudonyms, app::LookupCombo& subdivisions) {
@@ -116,15 +95,12 @@ void add_reference_entry(app::TDM& tdm, app::LookupCombo& combo, QWidget* compan
     reload_streets(tdm, combo, companion);
     return;
   }
-  const ReferenceList* list = list_of(tab);
+  const app::ReferenceList* list = list_of(tab);
   if (!list) return;
   {
     db::Statement statement(tdm.database());
-    combo.fill(statement, list->sql);
+    app::fill_list(tdm, combo, statement, *list);
   }
-  if (list->constant)
-    combo.select_default(tdm, list->table, list->key, tdm.constants.*(list->constant),
-                         QString::fromUtf16(list->warning));
 
   if (!companion) return;
   switch (tab) {

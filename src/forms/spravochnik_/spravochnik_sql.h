@@ -195,27 +195,6 @@ inline const QString kTariffUpdate = QStringLiteral(
     "update priceto set PRICETONAME = ?, PRICETOSHORTNAME = ?, PRICETOPRICE = ?, PRICETODOGNAME = ?, "
     "PRICETONUMPRICE = ? where PRICETOID = ?");
 
-// The lists another window reloads after the reference books closed (text, id).
-inline const QString kCityList = QStringLiteral("select cityname, citiid from citi order by cityname");
-inline const QString kPseudonymList = QStringLiteral("select descrname, descrid from descr order by descrname");
-inline const QString kInspectorateList = QStringLiteral("select ifnsname, ifnsid from ifns order by ifnsname");
-inline const QString kContractStatusList =
-    QStringLiteral("select statusdognameshort, statusdogid from statusdog order by statusdognameshort");
-inline const QString kStreetList = QStringLiteral(
-    "select streetname, streetid from street where streetname like ? escape '\\' and streetsokr = ? "
-    "order by streetname");
-inline const QString kActivityList =
-    QStringLiteral("select typedescform, typedescid from typedescr order by typedescdesc");
-inline const QString kContractTypeList =
-    QStringLiteral("select TYPEDOGname, typedogid from TYPEDOG order by TYPEDOGname");
-inline const QString kTradePointList = QStringLiteral("select typettname, typettid from typett order by typettname");
-inline const QString kLegalFormList =
-    QStringLiteral("select typeformshortname, typeformid from \"TypeForm\" order by typeformshortname");
-inline const QString kEmployeeList =
-    QStringLiteral("select sotrnameshort, sotrid from \"sotr\" order by sotrnameshort");
-inline const QString kTariffList =
-    QStringLiteral("select pricetoshortname, pricetoid from priceto order by pricetoshortname");
-
 // Follow-ups: the subdivisions of a pseudonym (in the database's order) and a legal form's flag.
 inline const QString kSubdivisionsOfPseudonym =
     QStringLiteral("select subdescrname, subdescrid from subdescr where subdescrdescrid = ?");

@@ -6,12 +6,13 @@
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
+#include "app/reference_lists.h"
 #include "app/secret.h"
 #include "app/session_constants.h"
 #include "app/show_ifns_city.h"
 #include "app/status_bar.h"
 #include "app/writing.h"
-#include "forms/tuning_/tuning__sql.h"
+#include "forms/tuning_/tuning_sql.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -206,73 +207,47 @@ void Ttuning::load_main_settings() {
 
 void Ttuning::load_constants() {
   app::TDM& tdm = tdm_;
-  const app::SessionConstants& c = tdm.constants;
-  namespace sql = tuning_sql;
+  namespace lists = app::lists;
 
-  ComboBox19->fill(IBSQL1, sql::kTypeKm2);
-  ComboBox19->select_default(tdm, "typeaktzero", "typeaktzeroid", c.typekm2_open,
-                             QStringLiteral("Не присвоен КМ2 для первоначальной загрузки!"));
+  app::fill_list(tdm, *ComboBox19, IBSQL1, lists::kZeroingKinds);
 
-  ComboBox1->fill(IBSQL1, sql::kStatuses);
+  // Each list is read once; the combos that show the same list get a copy of its items.
+  ComboBox1->fill(IBSQL1, lists::kContractStatuses.sql);
   ComboBox2->set_items(ComboBox1->items());
   if (ComboBox2->count() >= 2) ComboBox2->setCurrentIndex(1);
-  const QString status_warning = QStringLiteral("Не присвоен договор для действующего статуса!");
-  ComboBox1->select_default(tdm, "statusdog", "statusdogid", c.dogtrue, status_warning);
-  ComboBox2->select_default(tdm, "statusdog", "statusdogid", c.dogfalse, status_warning);
+  app::select_list_default(tdm, *ComboBox1, lists::kContractStatuses);
+  app::select_list_default(tdm, *ComboBox2, lists::kTerminatedStatus);
 
-  ComboBox3->fill(IBSQL1, sql::kTowns);
+  ComboBox3->fill(IBSQL1, lists::kTowns.sql);
   ComboBox12->set_items(ComboBox3->items());
-  ComboBox3->select_default(tdm, "citi", "citiid", c.city_open,
-                            QStringLiteral("Не присвоен город для первоначальной загрузки!"));
+  app::select_list_default(tdm, *ComboBox3, lists::kTowns);
 
-  ComboBox4->fill(IBSQL1, sql::kEmployees);
+  ComboBox4->fill(IBSQL1, lists::kMasters.sql);
   for (app::LookupCombo* combo : {ComboBox14, ComboBox13, ComboBox17, ComboBox18}) combo->set_items(ComboBox4->items());
-  ComboBox4->select_default(tdm, "\"sotr\"", "sotrid", c.mast_open,
-                            QStringLiteral("Не присвоен мастер для первоначальной загрузки!"));
-  ComboBox13->select_default(tdm, "\"sotr\"", "sotrid", c.mastpv_open,
-                             QStringLiteral("Не присвоен мастер ПВ для первоначальной загрузки!"));
-  ComboBox14->select_default(tdm, "\"sotr\"", "sotrid", c.mastzv_open,
-                             QStringLiteral("Не присвоен мастер ЗВ для первоначальной загрузки!"));
-  ComboBox18->select_default(tdm, "\"sotr\"", "sotrid", c.mastkm2_open,
-                             QStringLiteral("Не присвоен мастер КМ2 для первоначальной загрузки!"));
-  ComboBox17->select_default(tdm, "\"sotr\"", "sotrid", c.masteklz_open,
-                             QStringLiteral("Не присвоен мастер замены ЕКЛЗ для первоначальной загрузки!"));
+  app::select_list_default(tdm, *ComboBox4, lists::kMasters);
+  app::select_list_default(tdm, *ComboBox13, lists::kPassportMasters);
+  app::select_list_default(tdm, *ComboBox14, lists::kRequestTakers);
+  app::select_list_default(tdm, *ComboBox18, lists::kZeroingMasters);
+  app::select_list_default(tdm, *ComboBox17, lists::kEklzMasters);
 
-  ComboBox5->fill(IBSQL1, sql::kModels);
-  ComboBox5->select_default(tdm, "kkt", "kktid", c.kkt_open,
-                            QStringLiteral("Не присвоен ККТ для первоначальной загрузки!"));
-
-  ComboBox6->fill(IBSQL1, sql::kActivities);
-  ComboBox6->select_default(tdm, "typedescr", "typedescid", c.typedescr_open,
-                            QStringLiteral("Не присвоен Вид деятельности для первоначальной загрузки!"));
-
-  ComboBox7->fill(IBSQL1, sql::kTariffs);
-  ComboBox7->select_default(tdm, "priceto", "pricetoid", c.tarif_open,
-                            QStringLiteral("Не присвоен тариф для первоначальной загрузки!"));
-
-  ComboBox8->fill(IBSQL1, sql::kContractTypes);
-  ComboBox8->select_default(tdm, "typedog", "typedogid", c.dogtype_open,
-                            QStringLiteral("Не присвоен тип договора для первоначальной загрузки!"));
-
-  ComboBox9->fill(IBSQL1, sql::kTradePoints);
-  ComboBox9->select_default(tdm, "typett", "typettid", c.typett_open,
-                            QStringLiteral("Не присвоен тип торговой точки для первоначальной загрузки!"));
-
-  ComboBox10->fill(IBSQL1, sql::kPseudonyms);
-  ComboBox10->select_default(tdm, "descr", "descrid", c.descr_open,
-                             QStringLiteral("Не присвоен псевдоним для первоначальной загрузки!"));
+  app::fill_list(tdm, *ComboBox5, IBSQL1, lists::kModels);
+  app::fill_list(tdm, *ComboBox6, IBSQL1, lists::kActivities);
+  app::fill_list(tdm, *ComboBox7, IBSQL1, lists::kTariffs);
+  app::fill_list(tdm, *ComboBox8, IBSQL1, lists::kContractTypes);
+  app::fill_list(tdm, *ComboBox9, IBSQL1, lists::kTradePoints);
+  app::fill_list(tdm, *ComboBox10, IBSQL1, lists::kPseudonyms);
 
   // Both client lists are the same; the second is copied rather than read again.
-  ComboBox15->fill(IBSQL1, sql::kClients, {}, client_text, "klientid");
+  const app::SessionConstants& c = tdm.constants;
+  ComboBox15->fill(IBSQL1, tuning_sql::kClients, {}, client_text, "klientid");
   ComboBox16->set_items(ComboBox15->items());
   ComboBox15->select_default(tdm, "klient", "klientid", c.klientnotiddog_open,
                              QStringLiteral("Не присвоен клиент не имеющий договора!"));
   ComboBox16->select_default(tdm, "klient", "klientid", c.cto_open, QStringLiteral("Не присвоен ЦТО!"));
 
-  ComboBox11->fill(IBSQL1, sql::kInspectorates);
+  ComboBox11->fill(IBSQL1, lists::kInspectorates.sql);
   if (ComboBox11->count() > 0) app::show_ifns_city(tdm, *ComboBox11, *ComboBox12);
-  ComboBox11->select_default(tdm, "ifns", "ifnsid", c.ifns_open,
-                             QStringLiteral("Не присвоен ИФНС для первоначальной загрузки!"));
+  app::select_list_default(tdm, *ComboBox11, lists::kInspectorates);
   app::show_ifns_city(tdm, *ComboBox11, *ComboBox12);
 }
 

@@ -1,0 +1,103 @@
+#pragma once
+// The reference lists that several windows show, written once: each list's statement (the text
+// column first, the id second) and the session default it selects, with the warning shown when
+// the row that default names is missing. A window whose list differs (a filter, another order)
+// adds it here beside its kin rather than writing the statement again.
+
+#include "app/session_constants.h"
+
+#include <QString>
+
+namespace db {
+class Statement;
+}
+
+namespace app {
+
+class LookupCombo;
+class TDM;
+
+struct ReferenceList {
+  QString sql;
+  // The default's row: table and key column (names from this file, never operator input) and the
+  // session constant holding its id. No constant: the list has no default.
+  const char* table = nullptr;
+  const char* key = nullptr;
+  int SessionConstants::*constant = nullptr;
+  QString warning;
+};
+
+namespace lists {
+
+inline const ReferenceList kTowns{QStringLiteral("select cityname, citiid from citi order by cityname"), "citi",
+                                  "citiid", &SessionConstants::city_open,
+                                  QStringLiteral("Не присвоен город для первоначальной загрузки!")};
+inline const ReferenceList kPseudonyms{QStringLiteral("select descrname, descrid from descr order by descrname"),
+                                       "descr", "descrid", &SessionConstants::descr_open,
+                                       QStringLiteral("Не присвоен псевдоним для первоначальной загрузки!")};
+inline const ReferenceList kInspectorates{QStringLiteral("select ifnsname, ifnsid from ifns order by ifnsname"),
+                                          "ifns", "ifnsid", &SessionConstants::ifns_open,
+                                          QStringLiteral("Не присвоен ИФНС для первоначальной загрузки!")};
+// Contract statuses; the default is the status "in force" (the terminated one: kTerminatedStatus).
+inline const ReferenceList kContractStatuses{
+    QStringLiteral("select statusdognameshort, statusdogid from statusdog order by statusdognameshort"),
+    "statusdog", "statusdogid", &SessionConstants::dogtrue,
+    QStringLiteral("Не присвоен договор для действующего статуса!")};
+inline const ReferenceList kTerminatedStatus{kContractStatuses.sql, "statusdog", "statusdogid",
+                                             &SessionConstants::dogfalse, kContractStatuses.warning};
+inline const ReferenceList kActivities{
+    QStringLiteral("select typedescform, typedescid from typedescr order by typedescdesc"), "typedescr",
+    "typedescid", &SessionConstants::typedescr_open,
+    QStringLiteral("Не присвоен Вид деятельности для первоначальной загрузки!")};
+inline const ReferenceList kContractTypes{
+    QStringLiteral("select typedogname, typedogid from typedog order by typedogname"), "typedog", "typedogid",
+    &SessionConstants::dogtype_open, QStringLiteral("Не присвоен тип договора для первоначальной загрузки!")};
+inline const ReferenceList kTradePoints{
+    QStringLiteral("select typettname, typettid from typett order by typettname"), "typett", "typettid",
+    &SessionConstants::typett_open, QStringLiteral("Не присвоен тип торговой точки для первоначальной загрузки!")};
+inline const ReferenceList kLegalForms{
+    QStringLiteral("select typeformshortname, typeformid from \"TypeForm\" order by typeformshortname"), nullptr, nullptr,
+    nullptr, {}};
+inline const ReferenceList kModels{QStringLiteral("select kktname, kktid from kkt order by kktname"), "kkt", "kktid",
+                                   &SessionConstants::kkt_open,
+                                   QStringLiteral("Не присвоен ККТ для первоначальной загрузки!")};
+inline const ReferenceList kTariffs{
+    QStringLiteral("select pricetoshortname, pricetoid from priceto order by pricetoshortname"), "priceto",
+    "pricetoid", &SessionConstants::tarif_open, QStringLiteral("Не присвоен тариф для первоначальной загрузки!")};
+inline const ReferenceList kZeroingKinds{
+    QStringLiteral("select typeaktzeroshortname, typeaktzeroid from typeaktzero order by typeaktzeroshortname"),
+    "typeaktzero", "typeaktzeroid", &SessionConstants::typekm2_open,
+    QStringLiteral("Не присвоен КМ2 для первоначальной загрузки!")};
+
+// Employees by short name; without a default (the start dialog's list), and as the masters of
+// each kind of work with that kind's default.
+inline const ReferenceList kEmployees{
+    QStringLiteral("select sotrnameshort, sotrid from \"sotr\" order by sotrnameshort"), nullptr, nullptr, nullptr,
+    {}};
+inline const ReferenceList kMasters{kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::mast_open,
+                                    QStringLiteral("Не присвоен мастер для первоначальной загрузки!")};
+inline const ReferenceList kPassportMasters{kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::mastpv_open,
+                                            QStringLiteral("Не присвоен мастер ПВ для первоначальной загрузки!")};
+inline const ReferenceList kRequestTakers{kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::mastzv_open,
+                                          QStringLiteral("Не присвоен мастер ЗВ для первоначальной загрузки!")};
+inline const ReferenceList kZeroingMasters{kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::mastkm2_open,
+                                           QStringLiteral("Не присвоен мастер КМ2 для первоначальной загрузки!")};
+inline const ReferenceList kEklzMasters{
+    kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::masteklz_open,
+    QStringLiteral("Не присвоен мастер замены ЕКЛЗ для первоначальной загрузки!")};
+
+// Streets whose name starts with a text (an escaped pattern, db::like_starts) and of one kind
+// (street_types.h), by name; the caller binds both.
+inline const QString kStreetsStartingWith = QStringLiteral(
+    "select streetname, streetid from street where streetname like ? escape '\\' and streetsokr = ? "
+    "order by streetname");
+
+}  // namespace lists
+
+// Fills the combo from the list (first item selected), then selects the list's default.
+void fill_list(TDM& tdm, LookupCombo& combo, db::Statement& statement, const ReferenceList& list);
+// Selects the list's default in a combo that already holds the list's items; a list without a
+// default leaves the selection alone.
+void select_list_default(TDM& tdm, LookupCombo& combo, const ReferenceList& list);
+
+}  // namespace app
