@@ -42,7 +42,10 @@ bool IniFile::save() const {
   // other failure leaves the old file as it was.
   QSaveFile file(path_);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size())) {
+  // The write only fills the device's buffer; a short write to the disk shows in the flush, which
+  // commit() alone would not report (it would rename the cut file over the old one).
+  if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()) || !file.flush() ||
+      file.error() != QFileDevice::NoError) {
     file.cancelWriting();
     return false;
   }
