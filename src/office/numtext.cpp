@@ -1,5 +1,6 @@
 #include "office/numtext.h"
 
+#include <QDate>
 #include <QLocale>
 
 #include <array>
@@ -138,6 +139,15 @@ QString amount_in_words(const QString& text) {
   if (kopecks != QStringLiteral("00")) kopecks = QString::number(kopecks.toInt());
   words[0] = words[0].toUpper();
   return words + QStringLiteral(" руб. ") + kopecks + QStringLiteral(" коп. ");
+}
+
+QString date_in_words(const QString& date_text) {
+  static const char* const months[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                       "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+  const QDate date = QDate::fromString(date_text.trimmed(), QStringLiteral("dd.MM.yyyy"));
+  if (!date.isValid())
+    throw std::invalid_argument((u'"' + date_text + QStringLiteral("\" - такой даты нет!")).toStdString());
+  return QStringLiteral("%1 %2 %3 г.").arg(date.day()).arg(QString::fromUtf8(months[date.month() - 1])).arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString rouble_words(const QString& text) {

@@ -46,6 +46,10 @@ AmountParts split_amount(const QString& text);
 // "00"). The empty text when the amount cannot be read or is outside 0 to 999 999 999 roubles.
 QString amount_in_words(const QString& text);
 
+// A date text dd.mm.yyyy in words: "2 января 2024 г.". A text that is not a valid date raises
+// std::invalid_argument with the message "\"<text>\" - такой даты нет!".
+QString date_in_words(const QString& date_text);
+
 // The rouble words of amount_in_words followed by one blank ("Двенадцать "), the empty text
 // when the amount cannot be read.
 QString rouble_words(const QString& text);

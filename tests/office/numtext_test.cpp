@@ -117,3 +117,21 @@ TEST(NumText, RoubleWords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumText, DateInWords) {
+  EXPECT_EQ(office::date_in_words(QStringLiteral("02.01.2024")), QString::fromUtf8("2 января 2024 г."));
+  EXPECT_EQ(office::date_in_words(QStringLiteral("31.12.2025")), QString::fromUtf8("31 декабря 2025 г."));
+  EXPECT_EQ(office::date_in_words(QStringLiteral("15.05.2008")), QString::fromUtf8("15 мая 2008 г."));
+  for (const char* bad : {"31.02.2024", "2.1.2024", "", "01.13.2024"}) {
+    try {
+      office::date_in_words(QString::fromUtf8(bad));
+      ADD_FAILURE() << bad;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("\"%1\" - такой даты нет!").arg(QString::fromUtf8(bad)));
+    }
+  }
+}
+
+}  // namespace
