@@ -27,4 +27,9 @@ inline const QString kInputErrorCaption = QStringLiteral("Ошибка Ввод�
 void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
            const QString& failure = kInsertFailed);
 
+// The same for an insert ... returning <key>: the new row's key, read from the insert itself
+// (never found again by its values, which another row may share).
+qint64 insert_returning_key(TDM& tdm, db::Statement& statement, const QString& sql,
+                            const std::vector<db::Param>& params, const QString& failure = kInsertFailed);
+
 }  // namespace app
