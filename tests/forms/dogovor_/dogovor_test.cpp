@@ -1,0 +1,387 @@
+#include "forms/dogovor_/dogovor_.h"
+
+#include "app/errors.h"
+#include "app/lookup_combo.h"
+#include "db/statement.h"
+#include "forms/dogovor_/address_panel.h"
+#include "forms/dogovor_/contract_header.h"
+#include "forms/dogovor_/number_checks.h"
+#include "forms/dogovor_/register_panel.h"
+#include "support/printers.h"
+#include "support/test_database.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+using support::Shown;
+
+Shown message(const QString& text, const QString& caption, app::Icon icon = app::Icon::None) {
+  return {Shown::Kind::Message, text, caption, icon};
+}
+Shown question(const QString& text, const QString& caption) {
+  return {Shown::Kind::Question, text, caption, app::Icon::Question};
+}
+Shown error(const QString& text) { return message(text, app::kTitle, app::Icon::Error); }
+
+constexpr int kInForce = 1;  // seeded statuses
+constexpr int kEnded = 2;
+constexpr int kFlowers = 10;  // pseudonym with two subdivisions
+constexpr int kSouth = 20;
+constexpr int kNorth = 21;
+constexpr int kRomashka = 11;   // two clients of one name
+constexpr int kRomashka2 = 12;
+constexpr int kLyutik = 13;     // not in use
+constexpr int kPercent = 14;    // not in use, a quote and a percent sign in its name
+constexpr int kPercentX = 15;   // would match if the percent sign were a wildcard
+constexpr int kLenina = 5;
+constexpr int kModelWithText = 2;  // no EKLZ, a text part
+constexpr int kHeld = 100;         // register of model 1 under contract 12/1 of kRomashka
+constexpr int kTwin = 101;         // the same factory number on model 2, its EKLZ row missing
+constexpr int kFree = 102;         // a register no contract holds
+const QString kValidZn = QStringLiteral("4600000000008");
+
+class Opener : public forms::links::ClientChoice {
+ public:
+  QString text;
+  int id = 0;
+  QString client_text() const override { return text; }
+  int client_id() const override { return id; }
+};
+
+class ContractCardTest : public support::SessionTest {
+ protected:
+  ContractCardTest() {
+    exec(QStringLiteral("insert into descr (descrid, descrname) values (?, 'ЦВЕТЫ')"), {kFlowers});
+    for (auto [id, name] : {std::pair{kSouth, "ЮГ"}, {kNorth, "СЕВЕР"}})
+      exec(QStringLiteral("insert into subdescr (subdescrid, subdescrname, subdescrdescrid) values (?, ?, ?)"),
+           {id, name, kFlowers});
+    exec(QStringLiteral("insert into street (streetid, streetname, streetsokr) values (?, 'ЛЕНИНА', 'ПР-КТ')"),
+         {kLenina});
+    exec(QStringLiteral("insert into street (streetid, streetname, streetsokr) values (6, 'АБАЕВА', 'УЛ')"));
+    exec(QStringLiteral("insert into street (streetid, streetname, streetsokr) values (7, 'АБАЕВА', 'ПЕР')"));
+    client(kRomashka, "РОМАШКА", "6321000001", 1, kFlowers);
+    client(kRomashka2, "РОМАШКА", "6321000002", 1, 1);
+    client(kLyutik, "ЛЮТИК", "6321000003", 0, kFlowers);
+    client(kPercent, "\"ТОРГ\" 100%", "6321000004", 0, 1);
+    client(kPercentX, "\"ТОРГ\" 1000", "6321000005", 0, 1);
+    exec(QStringLiteral("insert into kkt (kktid, kktname, kktformular, kktnumcount, kktstringcount, kkteklz, "
+                        "kktstring) values (?, 'АМС-100К', 'ФОРМ-2', 8, 2, 0, 1)"),
+         {kModelWithText});
+    exec(QStringLiteral("insert into eklz (eklzid, eklzrn, eklzzn, eklzdate) values (200, '1234567890', ?, ?)"),
+         {kValidZn, QDate(2007, 3, 1)});
+    exec(QStringLiteral("insert into gologr (gologrid, gologrnum, gologrtype, gologryear) values "
+                        "(300, '1111111', 'GR', ?)"),
+         {QDate(2006, 1, 1)});
+    exec(QStringLiteral("insert into gologr (gologrid, gologrnum, gologrtype, gologryear) values "
+                        "(301, '2222222', 'SO', ?)"),
+         {QDate(2007, 1, 1)});
+    exec(QStringLiteral("insert into paspver (paspver, paspvernum, paspverver, paspverdate) values "
+                        "(400, '3333333', '01', ?)"),
+         {QDate(2007, 2, 2)});
+    exec(QStringLiteral("insert into kkm (kkmid, kkmnum, kkmnumstring, kkmkktid, kkmdate, kkmdatebool, kkmeklzid, "
+                        "kkmgpid, kkmsoid, kkmverpaspid) values (?, '12345678', '', 1, ?, 1, 200, 300, 301, 400)"),
+         {kHeld, QDate(2005, 6, 1)});
+    exec(QStringLiteral("insert into kkm (kkmid, kkmnum, kkmnumstring, kkmkktid, kkmdate, kkmeklzid) "
+                        "values (?, '12345678', 'АБ', ?, ?, 999)"),
+         {kTwin, kModelWithText, QDate(2004, 4, 4)});
+    exec(QStringLiteral("insert into kkm (kkmid, kkmnum, kkmnumstring, kkmkktid) values (?, '87654321', '', 1)"),
+         {kFree});
+    held_contract = contract(kRomashka, 12, 1, kHeld);
+    exec(QStringLiteral("update kkm set kkmdogovorid = ?, kkmklientid = ? where kkmid = ?"),
+         {held_contract, kRomashka, kHeld});
+    contract(kRomashka2, 40, 0, kFree, QStringLiteral("9"));
+    exec(QStringLiteral("update kkm set kkmdogovorid = 0 where kkmid = ?"), {kFree});
+  }
+
+  void client(int id, const char* name, const char* inn, int status, int group) {
+    exec(QStringLiteral("insert into klient (klientid, klientformid, klientname, klientinn, klientstatus, "
+                        "klientdescription) values (?, 1, ?, ?, ?, ?)"),
+         {id, name, inn, status, group});
+  }
+
+  int contract(int client, int num, int suff, int kkm, const QString& house = QStringLiteral("1")) {
+    return static_cast<int>(exec(
+        QStringLiteral("insert into dogovor (dogkkmid, dognum, dognumsuff, dogdate, dogstreetid, doghous, dogmastid, "
+                       "dogtaxid, dogcityid, dogtel, dogdescription, dogtypettid, dogclientid, dogstatusid, dogtypeid, "
+                       "dogdescrid, dogtypedescrid, dogsektion, dogkpp, dogdescr2, dogop1, dogop2, dogopchecked, "
+                       "dogifnsid) values (?, ?, ?, ?, ?, ?, 1, 1, 1, '55-12-34', 'МАГАЗИН У ДОМА', 1, ?, ?, 1, ?, "
+                       "1, ?, '632101001', 'ИНФО', 'ОП1', 'ОП2', 1, 1) returning dogid"),
+        {kkm, num, suff, QDate(2007, 5, 6), kLenina, house, client, kInForce, kFlowers, kSouth}));
+  }
+
+  // The card opened from a client box that selects the client of this id (0: a typed text).
+  forms::Tdogovor& open(int id, const QString& text) {
+    opener.id = id;
+    opener.text = text;
+    card = std::make_unique<forms::Tdogovor>(tdm, opener);
+    return *card;
+  }
+  forms::Tdogovor& open_on(int id) {
+    open(id, QStringLiteral("РОМАШКА | ООО | 632100000%1").arg(id));
+    dialogs.clear();
+    return *card;
+  }
+
+  // The card showing contract 12/1 of kRomashka.
+  forms::Tdogovor& loaded() {
+    open_on(kRomashka);
+    card->header->ComboBox1->setEditText(QStringLiteral("12"));
+    card->header->ComboBox2->setEditText(QStringLiteral("1"));
+    card->NumberKeyDown(Qt::Key_F3);
+    dialogs.clear();
+    return *card;
+  }
+
+  // A complete new contract for the given register of model 1, client kRomashka.
+  forms::Tdogovor& filled(const QString& number, const QString& suffix, const QString& kkm_number) {
+    loaded();
+    card->header->ComboBox1->setEditText(number);
+    card->header->ComboBox2->setEditText(suffix);
+    card->kkm->Edit7->setText(kkm_number);
+    return *card;
+  }
+
+  static QStringList texts(const app::LookupCombo& combo) {
+    QStringList out;
+    for (const auto& item : combo.items()) out << item.text;
+    return out;
+  }
+
+  Opener opener;
+  std::unique_ptr<forms::Tdogovor> card;
+  int held_contract = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Opening
+
+TEST_F(ContractCardTest, OpensWithTheDefaultsAndTheClientChosenById) {
+  auto& c = open(kRomashka2, QStringLiteral("РОМАШКА | ООО | 6321000002"));
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+  EXPECT_EQ(c.windowTitle(), QStringLiteral("Ввод договора"));
+  // Of two clients named alike the card takes the one chosen, with its own contract numbers.
+  EXPECT_EQ(c.client_id(), kRomashka2);
+  EXPECT_EQ(texts(*c.header->ComboBox1), QStringList{"40"});
+  EXPECT_EQ(c.header->ComboBox2->currentText(), QStringLiteral("0"));
+  EXPECT_EQ(c.header->ComboBox15->selected_id(), 1);
+  EXPECT_EQ(c.header->ComboBox4->currentText(), QStringLiteral("ТО ККМ"));
+  EXPECT_EQ(c.header->ComboBox20->currentText(), QStringLiteral("dogovor.doc"));
+  EXPECT_EQ(c.header->ComboBox6->currentText(), QStringLiteral("ДЕЙСТ"));
+  EXPECT_EQ(c.kkm->ComboBox8->currentText(), QStringLiteral("ЭЛВЕС-МИКРО-К"));
+  EXPECT_TRUE(c.kkm->Edit8->isHidden());
+  EXPECT_EQ(c.address->ComboBox18->selected_id(), 1);
+  EXPECT_EQ(c.address->ComboBox14->currentText(), QStringLiteral("УЛ"));
+  // Streets starting with the initial text, of the kind "УЛ" only.
+  EXPECT_EQ(texts(*c.address->ComboBox13), QStringList{"АБАЕВА"});
+  EXPECT_EQ(c.address->ComboBox13->selected_id(), 6);
+  EXPECT_TRUE(c.kkm->CheckBox5->isChecked());
+  EXPECT_TRUE(c.documents->CheckBox4->isChecked());
+  EXPECT_TRUE(c.header->ComboBox19->isHidden());
+
+  // The client typed rather than chosen: found by its name among the clients in use.
+  open(0, QStringLiteral("РОМАШКА"));
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+  EXPECT_EQ(card->header->ComboBox3->currentText(), QStringLiteral("РОМАШКА | ООО | 6321000002"));
+}
+
+TEST_F(ContractCardTest, AMissingDefaultWarnsAndKeepsTheFirstItem) {
+  exec(QStringLiteral("insert into priceto (pricetoid, pricetoshortname, pricetodogname) values (2, 'АБОНЕНТ', "
+                      "'abonent.doc')"));
+  tdm.constants.tarif_open = 99;
+  tdm.constants.city_open = 98;
+  open(kRomashka, QStringLiteral("РОМАШКА"));
+  EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Не присвоен тариф для первоначальной загрузки!",
+                                                   "Не присвоен город для первоначальной загрузки!"}));
+  EXPECT_EQ(dialogs.last().caption, QStringLiteral("Загрузка настроек"));
+  EXPECT_EQ(card->header->ComboBox4->currentText(), QStringLiteral("АБОНЕНТ"));
+  EXPECT_EQ(card->header->ComboBox20->currentText(), QStringLiteral("abonent.doc"));
+  EXPECT_EQ(card->address->ComboBox11->currentText(), QStringLiteral("ТОЛЬЯТТИ"));
+  EXPECT_EQ(card->header->ComboBox5->currentText(), QStringLiteral("ИВАНОВ И.И."));
+  // Changing the tariff moves its template along.
+  card->header->ComboBox4->setCurrentIndex(1);
+  EXPECT_EQ(card->header->ComboBox20->currentText(), QStringLiteral("dogovor.doc"));
+}
+
+TEST_F(ContractCardTest, AClientNotInUseIsLookedForByItsNameAsTyped) {
+  auto& c = open(kPercent, QStringLiteral("\"ТОРГ\" 100% | ООО | 6321000004"));
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{message(QStringLiteral("Выбранный клиент находится в Черном списке"),
+                                                       QStringLiteral("Предупреждение"), app::Icon::Warning)}));
+  // The percent sign is a character of the name, not a wildcard.
+  const QStringList items = texts(*c.header->ComboBox3);
+  EXPECT_EQ(items.back(), QStringLiteral("\"ТОРГ\" 100% | 6321000004"));
+  EXPECT_FALSE(items.contains(QStringLiteral("\"ТОРГ\" 1000 | 6321000005")));
+  EXPECT_EQ(c.client_id(), kPercent);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contract-number lists
+
+TEST_F(ContractCardTest, ATypedNumberTakesItsHighestSuffix) {
+  contract(kRomashka, 12, 3, kFree);
+  auto& c = open_on(kRomashka);
+  EXPECT_EQ(texts(*c.header->ComboBox1), QStringList{"12"});
+  c.header->ComboBox1->setEditText(QStringLiteral("12"));
+  c.ComboBox1Change();
+  EXPECT_EQ(texts(*c.header->ComboBox2), (QStringList{"1", "3"}));
+  EXPECT_EQ(c.header->ComboBox2->currentText(), QStringLiteral("3"));
+  EXPECT_EQ(c.remembered_number, 12);
+
+  c.header->ComboBox1->setEditText(QStringLiteral("77"));
+  c.ComboBox1Change();
+  EXPECT_EQ(c.header->ComboBox2->count(), 0);
+  EXPECT_EQ(c.header->ComboBox2->currentText(), QStringLiteral("0"));
+  c.header->ComboBox1->setEditText(QString());
+  c.ComboBox1Change();
+  EXPECT_EQ(c.header->ComboBox1->currentText(), QStringLiteral("0"));
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+TEST_F(ContractCardTest, LoadsTheContractWithItsRegisterAndParts) {
+  auto& c = loaded();
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+  EXPECT_EQ(c.address->Edit10->text(), QStringLiteral("1"));
+  EXPECT_EQ(c.address->Edit12->text(), QStringLiteral("МАГАЗИН У ДОМА"));
+  EXPECT_EQ(c.address->Edit3->text(), QStringLiteral("632101001"));
+  EXPECT_EQ(c.header->Edit13->text(), QStringLiteral("ИНФО"));
+  EXPECT_TRUE(c.address->CheckBox6->isChecked());
+  EXPECT_EQ(c.header->DateTimePicker1->date(), QDate(2007, 5, 6));
+  EXPECT_EQ(c.address->ComboBox13->currentText(), QStringLiteral("ЛЕНИНА"));
+  EXPECT_EQ(c.address->ComboBox14->currentText(), QStringLiteral("ПР-КТ"));
+  EXPECT_EQ(c.header->ComboBox16->selected_id(), kSouth);
+  EXPECT_EQ(c.header->ComboBox1->currentText(), QStringLiteral("12"));
+  EXPECT_EQ(c.header->ComboBox2->currentText(), QStringLiteral("1"));
+  EXPECT_EQ(c.remembered_suffix, 1);
+
+  EXPECT_EQ(c.kkm->Edit7->text(), QStringLiteral("12345678"));
+  EXPECT_EQ(c.kkm->Edit14->text(), QStringLiteral("ФРДС.466453.001"));
+  EXPECT_EQ(c.kkm->Edit1->text(), QStringLiteral("1111111"));
+  EXPECT_EQ(c.kkm->DateTimePicker4->date().year(), 2006);
+  EXPECT_EQ(c.kkm->Edit2->text(), QStringLiteral("2222222"));
+  EXPECT_EQ(c.kkm->Edit9->text(), QStringLiteral("3333333"));
+  EXPECT_EQ(c.kkm->Edit6->text(), QStringLiteral("01"));
+  EXPECT_EQ(c.kkm->Edit4->text(), QStringLiteral("1234567890"));
+  EXPECT_EQ(c.kkm->Edit5->text(), kValidZn);
+  EXPECT_EQ(c.kkm->DateTimePicker2->date(), QDate(2007, 3, 1));
+  EXPECT_FALSE(forms::RegisterPanel::is_red(*c.kkm->Edit4));
+  EXPECT_FALSE(forms::RegisterPanel::is_red(*c.kkm->Edit5));
+  // "Год" is set by the register and shows the year only.
+  EXPECT_TRUE(c.kkm->CheckBox1->isChecked());
+  EXPECT_EQ(c.kkm->DateTimePicker3->displayFormat(), QStringLiteral("yyyy"));
+  c.kkm->CheckBox1->setChecked(false);
+  EXPECT_EQ(c.kkm->DateTimePicker3->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+
+  // What other windows read of the card.
+  EXPECT_EQ(c.model_id(), 1);
+  EXPECT_EQ(c.model_text(), QStringLiteral("ЭЛВЕС-МИКРО-К"));
+  EXPECT_EQ(c.passport_number_text(), QStringLiteral("3333333"));
+}
+
+TEST_F(ContractCardTest, AContractIsLoadedForTheChosenClientOnly) {
+  // The other РОМАШКА has no contract 12/1.
+  auto& c = open_on(kRomashka2);
+  c.header->ComboBox1->setEditText(QStringLiteral("12"));
+  c.header->ComboBox2->setEditText(QStringLiteral("1"));
+  c.NumberKeyDown(Qt::Key_F3);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{message(QStringLiteral("Нет действующего договора с клиентом"),
+                                                       QStringLiteral("Ошибка вывода данных"))}));
+  EXPECT_EQ(c.header->ComboBox1->currentText(), QStringLiteral("0"));
+  EXPECT_EQ(c.header->ComboBox2->currentText(), QStringLiteral("0"));
+  EXPECT_EQ(c.address->Edit10->text(), QString());
+
+  dialogs.clear();
+  c.header->ComboBox1->setEditText(QString());
+  try {
+    c.load_dogovor(kRomashka2);
+    ADD_FAILURE() << "no stop";
+  } catch (const app::Stop& s) {
+    EXPECT_EQ(s.text(), QStringLiteral("Укажите номер договора."));
+  }
+}
+
+TEST_F(ContractCardTest, ARegisterWithoutItsEklzRowIsLoadedAndNothingOfTheLastOneStays) {
+  auto& c = loaded();
+  c.load_kkm(kTwin);
+  EXPECT_EQ(c.kkm->Edit7->text(), QStringLiteral("12345678"));
+  EXPECT_EQ(c.kkm->Edit8->text(), QStringLiteral("АБ"));
+  EXPECT_FALSE(c.kkm->Edit8->isHidden());
+  EXPECT_EQ(c.kkm->ComboBox8->selected_id(), kModelWithText);
+  EXPECT_EQ(c.kkm->Edit14->text(), QStringLiteral("ФОРМ-2"));
+  EXPECT_FALSE(c.kkm->CheckBox1->isChecked());
+  for (QLineEdit* e : {c.kkm->Edit1, c.kkm->Edit2, c.kkm->Edit4, c.kkm->Edit5, c.kkm->Edit6, c.kkm->Edit9})
+    EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
+  EXPECT_TRUE(forms::RegisterPanel::is_red(*c.kkm->Edit4));
+  EXPECT_TRUE(forms::RegisterPanel::is_red(*c.kkm->Edit5));
+
+  c.load_kkm(9999);
+  EXPECT_EQ(c.kkm->Edit7->text(), QString());
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+}
+
+TEST_F(ContractCardTest, EklzNumbersAreRedUnlessWellFormed) {
+  struct Case {
+    const char* rn;
+    const char* zn;
+    bool rn_red, zn_red;
+  };
+  const Case cases[] = {
+      {"1234567890", "4600000000008", false, false},
+      {"123456789", "4600000000001", true, true},     // wrong check digit
+      {"12345678901", "460000000000", true, true},    // 12 characters
+      {"1234567890", "0000000000000", false, false},  // the sum 0
+      {"1234567890", "1234567890128", false, false},
+      {"1234567890", "1234567890127", false, true},
+      {"1234567890", "46000000A0008", false, true},   // a letter: invalid, no conversion error
+  };
+  auto& c = open_on(kRomashka);
+  for (const Case& k : cases) {
+    c.kkm->Edit4->setText(QString::fromUtf8(k.rn));
+    c.kkm->Edit5->setText(QString::fromUtf8(k.zn));
+    EXPECT_EQ(forms::RegisterPanel::is_red(*c.kkm->Edit4), k.rn_red) << k.rn;
+    EXPECT_EQ(forms::RegisterPanel::is_red(*c.kkm->Edit5), k.zn_red) << k.zn;
+  }
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+}
+
+TEST_F(ContractCardTest, HistoryListShowsWhileInForceIsUnchecked) {
+  auto& c = open_on(kRomashka);
+  c.kkm->CheckBox5->setChecked(false);
+  c.CheckBox5Click();
+  EXPECT_FALSE(c.header->ComboBox19->isHidden());
+  c.kkm->CheckBox5->setChecked(true);
+  c.CheckBox5Click();
+  EXPECT_TRUE(c.header->ComboBox19->isHidden());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing and refilling
+
+TEST_F(ContractCardTest, ExitAsksAndTheClientCardRefillsTheClientBox) {
+  auto& c = open_on(kRomashka);
+  dialogs.answer({false});
+  c.Button10Click();
+  EXPECT_FALSE(c.closed());
+  EXPECT_EQ(dialogs.last(), question(QStringLiteral("Вы хотите выйти?"), QStringLiteral("Закрытие формы")));
+
+  exec(QStringLiteral("insert into klient (klientid, klientformid, klientname, klientinn, klientstatus) "
+                      "values (50, 1, 'НОВЫЙ', '6321000050', 1)"));
+  forms::links::ClientList& list = c;
+  list.refill_clients(50);
+  EXPECT_EQ(c.client_text(), QStringLiteral("НОВЫЙ | ООО | 6321000050"));
+  // Every client, those not in use too.
+  EXPECT_TRUE(texts(*c.header->ComboBox3).contains(QStringLiteral("ЛЮТИК | ООО | 6321000003")));
+
+  dialogs.answer({true});
+  c.Button10Click();
+  EXPECT_TRUE(c.closed());
+}
+
+}  // namespace
