@@ -1,17 +1,16 @@
 #include "forms/dogovor_/register_panel.h"
 
 #include "app/lookup_combo.h"
+#include "app/number_checks.h"
+#include "app/number_colouring.h"
 #include "app/text_filters.h"
 #include "app/widgets.h"
-#include "forms/dogovor_/number_checks.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 namespace forms {
@@ -30,12 +29,6 @@ QDateEdit* year_picker(QWidget* parent, const QString& name) {
   auto* picker = app::make_date_picker(parent, name);
   picker->setDisplayFormat(kYearFormat);
   return picker;
-}
-
-void set_red(QLineEdit* edit, bool red) {
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Text, red ? QColor(Qt::red) : QApplication::palette(edit).color(QPalette::Text));
-  edit->setPalette(palette);
 }
 
 }  // namespace
@@ -138,10 +131,8 @@ void RegisterPanel::CheckBox1Click() {
 }
 
 void RegisterPanel::color_eklz_numbers() {
-  set_red(Edit4, !dogovor_checks::eklz_rn_valid(Edit4->text()));
-  set_red(Edit5, !dogovor_checks::eklz_zn_valid(Edit5->text()));
+  app::show_number_valid(*Edit4, app::eklz_rn_valid(Edit4->text()));
+  app::show_number_valid(*Edit5, app::eklz_zn_valid(Edit5->text()));
 }
-
-bool RegisterPanel::is_red(const QLineEdit& edit) { return edit.palette().color(QPalette::Text) == QColor(Qt::red); }
 
 }  // namespace forms

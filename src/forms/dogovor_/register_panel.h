@@ -49,7 +49,6 @@ class RegisterPanel : public QWidget {
   void CheckBox1Click();
   // Red EKLZ numbers when they have the wrong shape, the normal text colour otherwise.
   void color_eklz_numbers();
-  static bool is_red(const QLineEdit& edit);
 
  private:
   void create_controls();

@@ -9,7 +9,7 @@
 #include "db/statement.h"
 #include "forms/dogovor_/address_panel.h"
 #include "forms/dogovor_/contract_header.h"
-#include "forms/dogovor_/number_checks.h"
+#include "app/number_colouring.h"
 #include "forms/dogovor_/register_panel.h"
 #include "support/printers.h"
 #include "support/test_database.h"

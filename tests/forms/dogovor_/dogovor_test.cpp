@@ -122,8 +122,8 @@ TEST_F(ContractCardTest, LoadsTheContractWithItsRegisterAndParts) {
   EXPECT_EQ(c.kkm->Edit4->text(), QStringLiteral("1234567890"));
   EXPECT_EQ(c.kkm->Edit5->text(), kValidZn);
   EXPECT_EQ(c.kkm->DateTimePicker2->date(), QDate(2007, 3, 1));
-  EXPECT_FALSE(forms::RegisterPanel::is_red(*c.kkm->Edit4));
-  EXPECT_FALSE(forms::RegisterPanel::is_red(*c.kkm->Edit5));
+  EXPECT_FALSE(app::shown_invalid(*c.kkm->Edit4));
+  EXPECT_FALSE(app::shown_invalid(*c.kkm->Edit5));
   // "Год" is set by the register and shows the year only.
   EXPECT_TRUE(c.kkm->CheckBox1->isChecked());
   EXPECT_EQ(c.kkm->DateTimePicker3->displayFormat(), QStringLiteral("yyyy"));
@@ -169,8 +169,8 @@ TEST_F(ContractCardTest, ARegisterWithoutItsEklzRowIsLoadedAndNothingOfTheLastOn
   EXPECT_FALSE(c.kkm->CheckBox1->isChecked());
   for (QLineEdit* e : {c.kkm->Edit1, c.kkm->Edit2, c.kkm->Edit4, c.kkm->Edit5, c.kkm->Edit6, c.kkm->Edit9})
     EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
-  EXPECT_TRUE(forms::RegisterPanel::is_red(*c.kkm->Edit4));
-  EXPECT_TRUE(forms::RegisterPanel::is_red(*c.kkm->Edit5));
+  EXPECT_TRUE(app::shown_invalid(*c.kkm->Edit4));
+  EXPECT_TRUE(app::shown_invalid(*c.kkm->Edit5));
 
   c.load_kkm(9999);
   EXPECT_EQ(c.kkm->Edit7->text(), QString());
@@ -196,8 +196,8 @@ TEST_F(ContractCardTest, EklzNumbersAreRedUnlessWellFormed) {
   for (const Case& k : cases) {
     c.kkm->Edit4->setText(QString::fromUtf8(k.rn));
     c.kkm->Edit5->setText(QString::fromUtf8(k.zn));
-    EXPECT_EQ(forms::RegisterPanel::is_red(*c.kkm->Edit4), k.rn_red) << k.rn;
-    EXPECT_EQ(forms::RegisterPanel::is_red(*c.kkm->Edit5), k.zn_red) << k.zn;
+    EXPECT_EQ(app::shown_invalid(*c.kkm->Edit4), k.rn_red) << k.rn;
+    EXPECT_EQ(app::shown_invalid(*c.kkm->Edit5), k.zn_red) << k.zn;
   }
   EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
 }
