@@ -8,6 +8,7 @@
 #include "app/widgets.h"
 #include "forms/dogovor_/address_panel.h"
 #include "forms/dogovor_/contract_header.h"
+#include "forms/dogovor_/document_values.h"
 #include "forms/dogovor_/register_panel.h"
 #include "forms/dogovor_/whole_number.h"
 
@@ -112,10 +113,16 @@ void Tdogovor::Button12Click() { tdm_.dialogs().message(kNotYet, app::kTitle, ap
 void Tdogovor::Button11Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
 void Tdogovor::Button10Click() { request_close(); }
 
-// The documents are printed by the documents service; until it serves the card, each button
-// comes here.
+// Every document button comes here: the required selections, then the document from what the
+// card shows. Until the documents are printed by the documents library, the document is named
+// as not yet available.
 void Tdogovor::print_document(ContractDocument) {
-  tdm_.dialogs().message(QStringLiteral("Документ ещё не реализован"), app::kTitle, app::Icon::None);
+  app::guarded(tdm_.dialogs(), [this] {
+    check_required_lookups();
+    const documents::ContractDocumentValues values = contract_document_values(*this);
+    (void)values;
+    tdm_.dialogs().message(QStringLiteral("Документ ещё не реализован"), app::kTitle, app::Icon::None);
+  });
 }
 
 void Tdogovor::ComboBox1Change() {

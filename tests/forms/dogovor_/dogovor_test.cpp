@@ -1,9 +1,13 @@
 #include "card_fixture.h"
 
+#include "forms/dogovor_/document_values.h"
+#include "forms/dogovor_/document_buttons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -210,6 +214,39 @@ TEST_F(ContractCardTest, HistoryListShowsWhileInForceIsUnchecked) {
   c.kkm->CheckBox5->setChecked(true);
   c.CheckBox5Click();
   EXPECT_TRUE(c.header->ComboBox19->isHidden());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Documents
+
+TEST_F(ContractCardTest, TheDocumentsReadTheCardAsItShowsAndNeedTheRequiredSelections) {
+  auto& c = loaded();
+  c.address->Edit10->setText(QStringLiteral("7А"));
+  const documents::ContractDocumentValues v = forms::contract_document_values(c);
+  EXPECT_EQ(v.client_id, kRomashka);
+  EXPECT_FALSE(v.client_list_empty);
+  EXPECT_EQ(v.number_text, QStringLiteral("12"));
+  EXPECT_EQ(v.suffix_text, QStringLiteral("1"));
+  EXPECT_EQ(v.contract_date, QDate(2007, 5, 6));
+  EXPECT_EQ(v.tariff_id, 1);
+  EXPECT_EQ(v.factory_digits, QStringLiteral("12345678"));
+  EXPECT_TRUE(v.manufacture_year_only);
+  EXPECT_TRUE(v.new_register);
+  EXPECT_EQ(v.passport_number, QStringLiteral("3333333"));
+  EXPECT_EQ(v.gr_hologram, QStringLiteral("1111111"));
+  EXPECT_EQ(v.so_hologram, QStringLiteral("2222222"));
+  EXPECT_EQ(v.eklz_factory, kValidZn);
+  EXPECT_EQ(v.street_kind, QStringLiteral("ПР-КТ"));
+  EXPECT_EQ(v.street, QStringLiteral("ЛЕНИНА"));
+  EXPECT_EQ(v.house, QStringLiteral("7А"));
+  EXPECT_EQ(v.activity_code, QStringLiteral("РОЗНИЧНАЯ ТОРГОВЛЯ"));
+  EXPECT_EQ(v.subdivision_kpp, QStringLiteral("632101001"));
+  EXPECT_TRUE(v.separate_subdivision);
+
+  c.address->ComboBox10->clear_items();
+  c.documents->Button13->click();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{error(app::error_display_text(QStringLiteral("Укажите тип торговой точки")))}));
 }
 
 // ---------------------------------------------------------------------------------------------
