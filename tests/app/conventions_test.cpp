@@ -1,13 +1,16 @@
 #include "app/client_entry.h"
 #include "app/errors.h"
+#include "app/guarded_application.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
 #include "app/text_filters.h"
 #include "app/writing.h"
+#include "office/numtext.h"
 #include "db/statement.h"
 #include "support/test_database.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -140,6 +143,39 @@ TEST(TextFilters, TypedCharactersAreFilteredAndUpperCased) {
   EXPECT_EQ(name.text(), QStringLiteral("ЁЛКА R"));
 }
 
+TEST(TextFilters, PastedTextObeysTheFieldsRule) {
+  struct Case {
+    void (*filter)(QLineEdit*);
+    QString pasted;
+    QString expected;
+  };
+  const std::vector<Case> cases = {
+      {app::digit_filter, QStringLiteral("-5"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("12abc"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("2 3"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("234"), QStringLiteral("1234")},
+      {app::decimal_filter, QStringLiteral("1e5"), QStringLiteral("1")},
+      {app::decimal_filter, QStringLiteral(",50"), QStringLiteral("1,50")},
+  };
+  for (const auto& c : cases) {
+    QLineEdit edit;
+    c.filter(&edit);
+    edit.setText(QStringLiteral("1"));
+    QApplication::clipboard()->setText(c.pasted);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&edit, &paste);
+    EXPECT_EQ(edit.text(), c.expected) << c.pasted.toStdString();
+    edit.setText(QStringLiteral("1"));
+    edit.insert(c.pasted);  // as a drop inserts it
+    EXPECT_EQ(edit.text(), c.expected) << c.pasted.toStdString();
+  }
+  QLineEdit separated;
+  app::decimal_separator_filter(&separated);
+  separated.insert(QStringLiteral("12.5,0"));
+  const QChar sep = office::system_decimal_separator();
+  EXPECT_EQ(separated.text(), QStringLiteral("12") + sep + QStringLiteral("5") + sep + QStringLiteral("0"));
+}
+
 class LookupTest : public support::SessionTest {};
 
 TEST_F(LookupTest, EmptyQueryLeavesNoSelectionAndMissingDefaultWarns) {
@@ -240,6 +276,29 @@ TEST_F(WritingTest, UnrepresentableTextStopsBeforeWritingWithItsOwnMessage) {
   }
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname starting with 'КАФЕ'")), 0);
+}
+
+// A failure that escapes a handler reaches the application's safety net: it is shown in the
+// standard error display and the program goes on.
+class Throwing : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw app::Stop(QStringLiteral("Сбой обработчика"));
+    return QObject::event(e);
+  }
+};
+
+TEST(SafetyNet, EscapedFailureIsShownAndTheProgramGoesOn) {
+  auto* application = dynamic_cast<app::GuardedApplication*>(QCoreApplication::instance());
+  ASSERT_NE(application, nullptr);
+  support::ScriptedDialogs dialogs;
+  application->set_dialogs(&dialogs);
+  Throwing receiver;
+  QEvent event(QEvent::User);
+  EXPECT_TRUE(QCoreApplication::sendEvent(&receiver, &event));
+  application->set_dialogs(nullptr);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.last(), (Shown{Shown::Kind::Message, QStringLiteral("Сбой обработчика."), app::kTitle, app::Icon::Error}));
 }
 
 }  // namespace
