@@ -194,9 +194,9 @@ QString WithdrawalTab::contract_text() const {
 }
 
 QString WithdrawalTab::question(const QString& first_line) const {
-  return first_line + office::int_text(ComboBox62->currentText()) + QStringLiteral("\r\n") +
-         QStringLiteral("присвоенный к клиенту ") + ComboBox42->currentText() + QStringLiteral("\r\n") +
-         QStringLiteral("договор № ") + contract_text() + QStringLiteral("\r\n") + QStringLiteral("за ККМ ") +
+  return first_line + office::int_text(ComboBox62->currentText()) + QStringLiteral("\n") +
+         QStringLiteral("присвоенный к клиенту ") + ComboBox42->currentText() + QStringLiteral("\n") +
+         QStringLiteral("договор № ") + contract_text() + QStringLiteral("\n") + QStringLiteral("за ККМ ") +
          ComboBox44->currentText() + QStringLiteral(" заводской номер  ") + ComboBox43->currentText();
 }
 
@@ -246,7 +246,7 @@ void WithdrawalTab::add_withdrawal() {
     return;
   }
   app::write(tdm_, s, sql::kTerminateContract, {tdm_.constants.dogfalse, contract}, app::kUpdateFailed);
-  dialogs.message(QStringLiteral("Договору № ") + contract_text() + QStringLiteral("\r\nприсвоен статус недействующего."),
+  dialogs.message(QStringLiteral("Договору № ") + contract_text() + QStringLiteral("\nприсвоен статус недействующего."),
                   QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
 

@@ -316,9 +316,9 @@ void ZeroActTab::add_zero_act() {
   check_zero_act_selections();
   rewrite_amounts(false);
   const QString question = QStringLiteral("Вы хотите записать акт на обнуление № ") +
-                           office::int_text(ComboBox15->currentText()) + QStringLiteral("\r\n") +
+                           office::int_text(ComboBox15->currentText()) + QStringLiteral("\n") +
                            QStringLiteral("присвоенный к клиенту ") + ComboBox28->currentText() +
-                           QStringLiteral("\r\n") + QStringLiteral("за ККМ ") + ComboBox20->currentText() +
+                           QStringLiteral("\n") + QStringLiteral("за ККМ ") + ComboBox20->currentText() +
                            QStringLiteral(" заводской номер  ") + ComboBox14->currentText();
   if (CheckBox9->isChecked()) set_quietly(Edit16, kReplacementAmount);
   auto& dialogs = tdm_.dialogs();
