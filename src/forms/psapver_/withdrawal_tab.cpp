@@ -203,7 +203,7 @@ QString WithdrawalTab::question(const QString& first_line) const {
 void WithdrawalTab::rewrite_amounts() {
   for (QLineEdit* e : {Edit7, Edit22, Edit24}) {
     const QSignalBlocker quiet(e);
-    e->setText(office::money_text(e->text()));
+    e->setText(office::money_text_local(e->text()));
   }
 }
 
@@ -236,8 +236,8 @@ void WithdrawalTab::add_withdrawal() {
   const int contract = find_contract();
   app::write(tdm_, s, sql::kInsertWithdrawal,
              {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),
-              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), Edit7->text(), Edit22->text(),
-              Edit24->text(), Edit31->text(), ComboBox65->selected_key(), Edit18->text()});
+              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
+              office::money_text(Edit24->text()), Edit31->text(), ComboBox65->selected_key(), Edit18->text()});
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
   fill_act_list(tdm_, *ComboBox62, sql::kWithdrawals);
   if (contract == -1) {
@@ -278,8 +278,8 @@ void WithdrawalTab::change_withdrawal() {
   }
   app::write(tdm_, s, sql::kUpdateWithdrawal,
              {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),
-              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), Edit7->text(), Edit22->text(),
-              Edit24->text(), Edit31->text(), ComboBox65->selected_key(), Edit18->text(), act},
+              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
+              office::money_text(Edit24->text()), Edit31->text(), ComboBox65->selected_key(), Edit18->text(), act},
              app::kUpdateFailed);
   dialogs.message(QStringLiteral("Акт снятие с ТО изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
