@@ -86,6 +86,13 @@ inline const ReferenceList kEklzMasters{
     kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::masteklz_open,
     QStringLiteral("Не присвоен мастер замены ЕКЛЗ для первоначальной загрузки!")};
 
+// Every client with its legal form, by name, for the three-part client entries (client_entry.h):
+// name, INN and key in columns 0 to 2, the form's short name in column 4; a client whose form is
+// missing is not listed. Sorting the whole table beats walking the name index row by row.
+inline const QString kClientsWithForms = QStringLiteral(
+    "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION "
+    "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid  order by klientname || '' ");
+
 // Streets whose name starts with a text (an escaped pattern, db::like_starts) and of one kind
 // (street_types.h), by name; the caller binds both.
 inline const QString kStreetsStartingWith = QStringLiteral(

@@ -5,12 +5,18 @@
 #include "app/errors.h"
 #include "db/statement.h"
 
+#include <functional>
+
 namespace app {
 
-void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
-           const QString& failure) {
+namespace {
+
+// The pattern around one statement; read_back runs between the statement and its commit.
+void write_then(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+                const QString& failure, const std::function<void()>& read_back) {
   try {
     statement.execute(sql, params);
+    if (read_back) read_back();
     // A write the server will not commit is a failed write too: left pending, it would be made
     // permanent by the next commit.
     tdm.database().commit_retaining();
@@ -29,6 +35,22 @@ void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::ve
     throw Stop::silent();
   }
   statement.close();
+}
+
+}  // namespace
+
+void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+           const QString& failure) {
+  write_then(tdm, statement, sql, params, failure, {});
+}
+
+qint64 write_returning(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+                       const QString& failure) {
+  qint64 key = 0;
+  write_then(tdm, statement, sql, params, failure, [&] {
+    if (statement.fetch()) key = statement.integer(0);
+  });
+  return key;
 }
 
 }  // namespace app

@@ -27,4 +27,9 @@ inline const QString kInputErrorCaption = QStringLiteral("Ошибка Ввод�
 void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
            const QString& failure = kInsertFailed);
 
+// The same for an insert ... returning whose first column is the new row's key: the key the
+// database gave the row (0 when the statement returned no row).
+qint64 write_returning(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+                       const QString& failure = kInsertFailed);
+
 }  // namespace app

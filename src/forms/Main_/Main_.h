@@ -7,6 +7,7 @@
 #include "app/window.h"
 #include "db/param.h"
 #include "db/statement.h"
+#include "forms/links/client_list.h"
 
 #include <QDate>
 #include <QStringList>
@@ -33,7 +34,7 @@ namespace forms {
 // as "янв.2008".
 QStringList month_titles(QDate today);
 
-class TMain : public app::Window, public app::StartTarget {
+class TMain : public app::Window, public app::StartTarget, public links::ClientList {
   Q_OBJECT
  public:
   explicit TMain(app::TDM& tdm, QWidget* parent = nullptr);
@@ -101,6 +102,9 @@ class TMain : public app::Window, public app::StartTarget {
   app::LookupCombo& employee_list() override { return *ComboBox5; }
   QLabel& version_warning() override { return *Label5; }
   void first_load() override;
+
+  // links::ClientList: every client as a three-part entry, the given one selected.
+  void refill_clients(int select_client_id) override;
 
   // Today's date; fixed by tests.
   QDate today() const { return today_.isValid() ? today_ : QDate::currentDate(); }

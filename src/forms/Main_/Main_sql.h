@@ -9,6 +9,8 @@
 // number index for its order. The first client of an INN is found through the INN index and
 // sorted, rather than by walking the whole key index when no client holds it.
 
+#include "app/reference_lists.h"
+
 #include <QString>
 
 namespace forms::Main_sql {
@@ -18,7 +20,7 @@ namespace forms::Main_sql {
   "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION " \
   "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid  "
 inline const QString kClientsActive = QStringLiteral(CTOKKM_MAIN_CLIENTS "and klientstatus = ? order by klientname || '' ");
-inline const QString kClientsAll = QStringLiteral(CTOKKM_MAIN_CLIENTS "order by klientname || '' ");
+inline const QString kClientsAll = app::lists::kClientsWithForms;
 inline const QString kClientsNameContains = QStringLiteral(CTOKKM_MAIN_CLIENTS "and klientname like ? escape '\\'");
 #undef CTOKKM_MAIN_CLIENTS
 
