@@ -65,7 +65,7 @@ bool TKlient::check_klient_input() {
 
   missing(Edit2, "Не введен Название");
   if (finding(!app::inn_is_valid(Edit3->text()), QStringLiteral("Не правильно введен ИНН"))) fill_if_empty(Edit3);
-  if (!Edit4->isEnabled())
+  if (!Edit4->isEnabledTo(this))
     Edit4->setText(kPlaceholder);  // a legal form without KPP
   else if (finding(Edit4->text().size() != 9, QStringLiteral("Не правильно введен КПП")))
     fill_if_empty(Edit4);

@@ -178,6 +178,19 @@ TEST_F(KlientTest, LegalFormFillsAnEmptyLegalNameAndSetsKpp) {
   EXPECT_EQ(c.ComboBox5->selected_id(), 1);
 }
 
+// F10 on a lookup opens the reference books and reloads the list with what was entered there.
+TEST_F(KlientTest, F10ReloadsTheLookupFromTheReferenceBooks) {
+  forms::TKlient& c = open(kRomashka);
+  dialogs.on_window(QStringLiteral("TSprav"), [this](QDialog&) {
+    exec(QStringLiteral("insert into \"TypeForm\" (typeformshortname, typeformlongname, typeformboolean) "
+                        "values ('АО', 'АКЦИОНЕРНОЕ ОБЩЕСТВО', 1)"));
+  });
+  EXPECT_TRUE(c.ComboBox3KeyDown(Qt::Key_F10));
+  EXPECT_EQ(items(*c.ComboBox3), (QStringList{QStringLiteral("АО"), QStringLiteral("ИП"), QStringLiteral("ООО")}));
+  EXPECT_EQ(dialogs.shown.front().text, QStringLiteral("TSprav"));
+  EXPECT_FALSE(c.ComboBox1KeyDown(Qt::Key_F10));
+}
+
 // A name with a quote and a percent sign is stored as typed and found by itself, not as a pattern.
 TEST_F(KlientTest, NameWithQuoteAndPercentIsStoredAndFoundAsTyped) {
   client(21, "ООО 1000", QStringLiteral("7831000027"), kWithKpp, "2");
@@ -399,6 +412,17 @@ TEST_F(KlientTest, KppOfAFormWithoutKppIsWrittenAsZeroWithoutAMessage) {
   EXPECT_EQ(dialogs.texts(), (std::vector<QString>{QStringLiteral("Вы хотите добавить нового клиента?"),
                                                    QStringLiteral("Новый клиент добавлен")}));
   EXPECT_EQ(text_of(QStringLiteral("select klientkpp from klient where klientinn = '773370857141'")), QStringLiteral("0"));
+}
+
+TEST_F(KlientTest, RefusedInsertShowsTheWriteErrorAndRefillsNothing) {
+  forms::TKlient& c = valid_card();
+  c.Edit2->setText(QString(251, u'Я'));  // longer than the column
+  dialogs.answer({true});
+  c.Button3Click();
+  EXPECT_EQ(dialogs.last(), message("Ошибка при добавлении данных! Данные не введены.", "Ошибка Ввода", app::Icon::Error));
+  EXPECT_TRUE(contract_list.refills.empty());
+  EXPECT_EQ(c.ComboBox1->selected_id(), 1);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from klient")), 5);
 }
 
 TEST_F(KlientTest, AddAnsweredNoWritesNothing) {
