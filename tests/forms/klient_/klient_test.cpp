@@ -427,12 +427,15 @@ TEST_F(KlientTest, RefusedInsertShowsTheWriteErrorAndRefillsNothing) {
 
 TEST_F(KlientTest, AddAnsweredNoWritesNothing) {
   // No to the add question; Yes to it and No to the report.
-  for (const std::initializer_list<bool> answers : {std::initializer_list<bool>{false}, {true, false}}) {
+  for (const bool yes_to_add : {false, true}) {
     forms::TKlient& c = valid_card();
     c.Edit1->setText(QStringLiteral("1"));  // a report to answer
-    dialogs.answer(answers);
+    if (yes_to_add)
+      dialogs.answer({true, false});
+    else
+      dialogs.answer({false});
     c.Button3Click();
-    EXPECT_EQ(dialogs.shown.size(), answers.size() + 1);
+    EXPECT_EQ(dialogs.shown.size(), yes_to_add ? 3u : 2u);
     EXPECT_EQ(dialogs.last(), message("Новый клиент не добавлен", "Отмена записи"));
     EXPECT_TRUE(dialogs.answers.empty());
     EXPECT_TRUE(contract_list.refills.empty());
