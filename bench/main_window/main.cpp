@@ -183,15 +183,15 @@ int main(int argc, char** argv) {
   };
   auto clients = [&] { return static_cast<qint64>(w.ComboBox1->items().size()); };
 
-  pair("F7_all_clients", forms::main_sql::kClientsAll, {}, [&] { w.ComboBox1KeyDown(Qt::Key_F7); }, clients);
-  pair("F8_active_clients", forms::main_sql::kClientsActive, {1}, [&] { w.ComboBox1KeyDown(Qt::Key_F8); }, clients);
-  pair("F5_name_contains", forms::main_sql::kClientsNameContains, {db::like_contains(kFragment)},
+  pair("F7_all_clients", forms::Main_sql::kClientsAll, {}, [&] { w.ComboBox1KeyDown(Qt::Key_F7); }, clients);
+  pair("F8_active_clients", forms::Main_sql::kClientsActive, {1}, [&] { w.ComboBox1KeyDown(Qt::Key_F8); }, clients);
+  pair("F5_name_contains", forms::Main_sql::kClientsNameContains, {db::like_contains(kFragment)},
        [&] {
          w.ComboBox1->setEditText(kFragment);
          w.ComboBox1KeyDown(Qt::Key_F5);
        },
        clients);
-  pair("Enter_pseudonym", forms::main_sql::kContractsOfGroup, {big_group, in_force},
+  pair("Enter_pseudonym", forms::Main_sql::kContractsOfGroup, {big_group, in_force},
        [&] {
          w.ComboBox2->select_id(big_group);
          w.ComboBox2KeyDown(Qt::Key_Return);

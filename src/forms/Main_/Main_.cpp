@@ -334,18 +334,18 @@ void TMain::fill_clients(const QString& sql, const std::vector<db::Param>& param
 }
 
 void TMain::load_clients_by_name() {
-  fill_clients(main_sql::kClientsNameContains, {db::like_contains(ComboBox1->currentText())});
+  fill_clients(Main_sql::kClientsNameContains, {db::like_contains(ComboBox1->currentText())});
   show_client_group();
 }
 
 void TMain::load_all_clients() {
-  fill_clients(main_sql::kClientsAll, {});
+  fill_clients(Main_sql::kClientsAll, {});
   show_client_group();
   load_subdivisions(false);
 }
 
 void TMain::load_active_clients() {
-  fill_clients(main_sql::kClientsActive, {kActiveClient});
+  fill_clients(Main_sql::kClientsActive, {kActiveClient});
   show_client_group();
 }
 
@@ -354,7 +354,7 @@ void TMain::show_client_group() {
     tdm_.dialogs().message(kNoClients, kNoClientsCaption, app::Icon::Warning);
     return;
   }
-  IBSQL1.execute(main_sql::kClientGroup, {ComboBox1->selected_id()});
+  IBSQL1.execute(Main_sql::kClientGroup, {ComboBox1->selected_id()});
   const bool found = IBSQL1.fetch();
   const int group = found ? static_cast<int>(IBSQL1.integer(0)) : 0;
   IBSQL1.close();
@@ -367,7 +367,7 @@ void TMain::load_subdivisions(bool alphabetical) {
     return;
   }
   ComboBox3->setEditText(QString());
-  ComboBox3->fill(IBSQL1, alphabetical ? main_sql::kSubdivisionsByName : main_sql::kSubdivisions,
+  ComboBox3->fill(IBSQL1, alphabetical ? Main_sql::kSubdivisionsByName : Main_sql::kSubdivisions,
                   {ComboBox2->selected_id()}, "subdescrname", "subdescrID");
   if (ComboBox3->count() > 0) ComboBox3->setCurrentIndex(ComboBox3->count() - 1);
 }
@@ -440,13 +440,13 @@ void TMain::load_client_contracts() {
   if (found) {
     client = ComboBox1->selected_id();
   } else {
-    IBSQL1.execute(main_sql::kFirstClientByInn, {app::client_inn_part(text)});
+    IBSQL1.execute(Main_sql::kFirstClientByInn, {app::client_inn_part(text)});
     found = IBSQL1.fetch();
     if (found) client = static_cast<int>(IBSQL1.integer(0));
     IBSQL1.close();
   }
   if (found) {
-    fill_contracts(main_sql::kContractsOfClient, {client, status}, false);
+    fill_contracts(Main_sql::kContractsOfClient, {client, status}, false);
     std::vector<QStringList> numbers;
     numbers.reserve(static_cast<std::size_t>(StringGrid1->record_count()));
     for (int r = 1; r <= StringGrid1->record_count(); ++r) numbers.push_back({StringGrid1->cell(0, r)});
@@ -470,7 +470,7 @@ void TMain::load_group_contracts() {
   // The grid is emptied first, so a missing status leaves no stale list behind its error.
   set_group_layout();
   const int status = ComboBox4->selected_id();
-  fill_contracts(main_sql::kContractsOfGroup, {ComboBox2->selected_id(), status}, true);
+  fill_contracts(Main_sql::kContractsOfGroup, {ComboBox2->selected_id(), status}, true);
   show_record_count();
 }
 
@@ -482,7 +482,7 @@ void TMain::load_subdivision_contracts() {
   set_group_layout();
   const int status = ComboBox4->selected_id();
   const int group = ComboBox2->selected_id();
-  fill_contracts(main_sql::kContractsOfSubdivision, {ComboBox3->selected_id(), group, status}, true);
+  fill_contracts(Main_sql::kContractsOfSubdivision, {ComboBox3->selected_id(), group, status}, true);
   show_record_count();
 }
 
@@ -494,7 +494,7 @@ void TMain::open_visit_window(int row) {
   const app::ContractNumber n = app::parse_contract_number(text);
   bool found = false;
   if (n.valid) {
-    IBSQL1.execute(main_sql::kContractByNumber, {n.dognum, n.dognumsuff});
+    IBSQL1.execute(Main_sql::kContractByNumber, {n.dognum, n.dognumsuff});
     found = IBSQL1.fetch();
   }
   if (!found) {

@@ -11,7 +11,7 @@
 
 #include <QString>
 
-namespace forms::main_sql {
+namespace forms::Main_sql {
 
 // Client lists: three-part entries of klient joined with its legal form.
 #define CTOKKM_MAIN_CLIENTS                                                                                \
@@ -60,4 +60,4 @@ inline const QString kContractByNumber = QStringLiteral(
 #undef CTOKKM_MAIN_CONTRACT_JOINS
 #undef CTOKKM_MAIN_CONTRACT_ORDER
 
-}  // namespace forms::main_sql
+}  // namespace forms::Main_sql

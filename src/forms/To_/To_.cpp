@@ -11,7 +11,7 @@
 #include "app/text_filters.h"
 #include "app/writing.h"
 #include "db/statement.h"
-#include "forms/To_/To__sql.h"
+#include "forms/To_/To_sql.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -12,7 +12,7 @@
 #include "app/show_ifns_city.h"
 #include "app/status_bar.h"
 #include "app/writing.h"
-#include "forms/tuning_/tuning__sql.h"
+#include "forms/tuning_/tuning_sql.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
