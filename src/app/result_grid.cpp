@@ -29,6 +29,7 @@ void GridModel::set_titles(QStringList titles) {
   titles_ = std::move(titles);
   rows_.clear();
   ends_.clear();
+  keys_.clear();
   endResetModel();
 }
 
@@ -76,11 +77,13 @@ void GridModel::set_data_rows(int count) {
     beginInsertRows(QModelIndex(), static_cast<int>(old), count - 1);
     rows_.resize(static_cast<std::size_t>(count));
     ends_.resize(static_cast<std::size_t>(count) * cols, 0);
+    if (!keys_.empty()) keys_.resize(static_cast<std::size_t>(count), 0);
     endInsertRows();
   } else {
     beginRemoveRows(QModelIndex(), count, static_cast<int>(old) - 1);
     rows_.resize(static_cast<std::size_t>(count));
     ends_.resize(static_cast<std::size_t>(count) * cols);
+    if (!keys_.empty()) keys_.resize(static_cast<std::size_t>(count));
     endRemoveRows();
   }
 }
@@ -90,6 +93,7 @@ void GridModel::replace_rows(std::vector<QStringList> rows) {
   const auto cols = static_cast<std::size_t>(titles_.size());
   rows_.assign(rows.size(), QString());
   ends_.assign(rows.size() * cols, 0);
+  keys_.clear();
   for (std::size_t r = 0; r < rows.size(); ++r) store(r, rows[r]);
   endResetModel();
 }
@@ -98,7 +102,18 @@ void GridModel::append_rows(std::vector<QString> joined, std::vector<quint32> en
   beginResetModel();
   rows_ = std::move(joined);
   ends_ = std::move(ends);
+  keys_.clear();
   endResetModel();
+}
+
+void GridModel::set_row_keys(std::vector<int> keys) {
+  keys.resize(rows_.size(), 0);
+  keys_ = std::move(keys);
+}
+
+int GridModel::row_key(int data_row) const {
+  return data_row >= 0 && static_cast<std::size_t>(data_row) < keys_.size() ? keys_[static_cast<std::size_t>(data_row)]
+                                                                           : 0;
 }
 
 void GridModel::permute(const std::vector<int>& order) {
@@ -113,6 +128,11 @@ void GridModel::permute(const std::vector<int>& order) {
   }
   rows_ = std::move(rows);
   ends_ = std::move(ends);
+  if (keys_.size() == order.size()) {
+    std::vector<int> keys(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) keys[i] = keys_[static_cast<std::size_t>(order[i])];
+    keys_ = std::move(keys);
+  }
   emit dataChanged(index(0, 0), index(data_rows() - 1, static_cast<int>(cols) - 1));
 }
 

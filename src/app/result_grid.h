@@ -40,12 +40,17 @@ class GridModel : public QAbstractTableModel {
   void replace_rows(std::vector<QStringList> rows);   // one reset for the whole result
   void append_rows(std::vector<QString> joined, std::vector<quint32> ends);
   void permute(const std::vector<int>& order);        // row order[i] moves to position i
+  // An integer key per data row (a record's id, say) that moves with its row when the rows are
+  // sorted; 0 for a row without one. Every refill of the rows drops the keys.
+  void set_row_keys(std::vector<int> keys);
+  int row_key(int data_row) const;
 
  private:
   void store(std::size_t row, const QStringList& cells);
   QStringList titles_;
   std::vector<QString> rows_;
   std::vector<quint32> ends_;  // rows × columns: end of each cell in the row's text
+  std::vector<int> keys_;      // empty, or one per row
 };
 
 class ResultGrid : public QTableView {
@@ -75,6 +80,8 @@ class ResultGrid : public QTableView {
   // The current data row (1 ...), or 0 when no data row is current.
   int current_row() const;
   void set_current_row(int row);
+  // The key of a data row (1 ...), see GridModel::set_row_keys; 0 for the title row or none.
+  int row_key(int row) const { return row >= 1 ? model_->row_key(row - 1) : 0; }
 
   GridModel& grid_model() { return *model_; }
 
