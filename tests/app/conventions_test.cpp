@@ -104,6 +104,17 @@ TEST_F(GridTest, SortOfAPartLeavesTheOtherRows) {
   EXPECT_EQ(column(0), (std::vector<QString>{"a", "b", "c", "0"}));
 }
 
+TEST_F(GridTest, RowKeysMoveWithTheirRowsAndARefillDropsThem) {
+  grid.fill(std::vector<QStringList>{{"c"}, {"a"}, {"b"}});
+  grid.grid_model().set_row_keys({30, 10, 20});
+  app::sort_grid(grid, 0, 1, grid.row_count() - 1);
+  EXPECT_EQ(column(0), (std::vector<QString>{"a", "b", "c"}));
+  EXPECT_EQ((std::vector<int>{grid.row_key(0), grid.row_key(1), grid.row_key(2), grid.row_key(3)}),
+            (std::vector<int>{0, 10, 20, 30}));
+  grid.fill(std::vector<QStringList>{{"x"}});
+  EXPECT_EQ(grid.row_key(1), 0);
+}
+
 TEST(TextFilters, Rules) {
   const QString typed = QStringLiteral("1a,.Я9");
   QString digits, decimals, separated;

@@ -1,0 +1,1 @@
+#include "forms/reestr_/reestr_.h"
