@@ -54,7 +54,7 @@ inline const QString kByEklzPeriod = QStringLiteral("and e.eklzdate between ? an
 inline const QString kSelectionOrder = QStringLiteral("order by d.dognum, d.dognumsuff, d.dogid");
 
 // Lists of the window.
-inline const QString kContractNumbers = QStringLiteral("select distinct dognum, dognum from dogovor order by dognum");
+inline const QString kContractNumbers = QStringLiteral("select distinct dognum, dognum from dogovor order by 1");
 inline const QString kClientsWithForm = QStringLiteral(
     "select k.klientname, t.typeformshortname, k.klientinn, k.klientid from klient k "
     "join \"TypeForm\" t on t.typeformid = k.klientformid order by k.klientname");
