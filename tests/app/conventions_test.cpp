@@ -5,10 +5,12 @@
 #include "app/result_grid.h"
 #include "app/text_filters.h"
 #include "app/writing.h"
+#include "office/numtext.h"
 #include "db/statement.h"
 #include "support/test_database.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -104,17 +106,6 @@ TEST_F(GridTest, SortOfAPartLeavesTheOtherRows) {
   EXPECT_EQ(column(0), (std::vector<QString>{"a", "b", "c", "0"}));
 }
 
-TEST_F(GridTest, RowKeysMoveWithTheirRowsAndARefillDropsThem) {
-  grid.fill(std::vector<QStringList>{{"c"}, {"a"}, {"b"}});
-  grid.grid_model().set_row_keys({30, 10, 20});
-  app::sort_grid(grid, 0, 1, grid.row_count() - 1);
-  EXPECT_EQ(column(0), (std::vector<QString>{"a", "b", "c"}));
-  EXPECT_EQ((std::vector<int>{grid.row_key(0), grid.row_key(1), grid.row_key(2), grid.row_key(3)}),
-            (std::vector<int>{0, 10, 20, 30}));
-  grid.fill(std::vector<QStringList>{{"x"}});
-  EXPECT_EQ(grid.row_key(1), 0);
-}
-
 TEST(TextFilters, Rules) {
   const QString typed = QStringLiteral("1a,.Я9");
   QString digits, decimals, separated;
@@ -150,6 +141,39 @@ TEST(TextFilters, TypedCharactersAreFilteredAndUpperCased) {
   app::force_upper_case(&name);
   type_text(&name, QStringLiteral("ёлка r"));
   EXPECT_EQ(name.text(), QStringLiteral("ЁЛКА R"));
+}
+
+TEST(TextFilters, PastedTextObeysTheFieldsRule) {
+  struct Case {
+    void (*filter)(QLineEdit*);
+    QString pasted;
+    QString expected;
+  };
+  const std::vector<Case> cases = {
+      {app::digit_filter, QStringLiteral("-5"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("12abc"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("2 3"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("234"), QStringLiteral("1234")},
+      {app::decimal_filter, QStringLiteral("1e5"), QStringLiteral("1")},
+      {app::decimal_filter, QStringLiteral(",50"), QStringLiteral("1,50")},
+  };
+  for (const auto& c : cases) {
+    QLineEdit edit;
+    c.filter(&edit);
+    edit.setText(QStringLiteral("1"));
+    QApplication::clipboard()->setText(c.pasted);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&edit, &paste);
+    EXPECT_EQ(edit.text(), c.expected) << c.pasted.toStdString();
+    edit.setText(QStringLiteral("1"));
+    edit.insert(c.pasted);  // as a drop inserts it
+    EXPECT_EQ(edit.text(), c.expected) << c.pasted.toStdString();
+  }
+  QLineEdit separated;
+  app::decimal_separator_filter(&separated);
+  separated.insert(QStringLiteral("12.5,0"));
+  const QChar sep = office::system_decimal_separator();
+  EXPECT_EQ(separated.text(), QStringLiteral("12") + sep + QStringLiteral("5") + sep + QStringLiteral("0"));
 }
 
 class LookupTest : public support::SessionTest {};

@@ -204,7 +204,7 @@ std::vector<int> TReestr::listed_contracts() const {
   std::vector<int> ids;
   QSet<int> seen;
   for (int row = 1; row < StringGrid1->row_count(); ++row) {
-    const int id = StringGrid1->row_key(row);
+    const int id = static_cast<int>(StringGrid1->row_key(row));
     if (id == 0 || seen.contains(id)) continue;
     seen.insert(id);
     ids.push_back(id);

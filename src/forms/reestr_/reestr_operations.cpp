@@ -225,7 +225,7 @@ void TReestr::assign_to_one(int row) {
     reestr::ProceduresPage& p = *TabSheet2;
     const int field = p.field();
     if (field == reestr::kNone) return;
-    const int contract = StringGrid1->row_key(row);
+    const int contract = static_cast<int>(StringGrid1->row_key(row));
     if (contract == 0) throw app::Stop(kNoContract);
     const reestr::FieldChange change = p.field_change();
     const bool confirm = !p.CheckBox10->isChecked();

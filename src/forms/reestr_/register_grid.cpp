@@ -145,7 +145,6 @@ FilledRows fill_register_grid(app::ResultGrid& grid, db::Statement& statement,
                                         const std::function<bool(int rows)>& go_on) {
   const SelectedColumns columns(statement);
   const std::vector<int> codes = grid_column_codes(grid);
-  std::vector<int> keys;
   FilledRows filled;
   int rows = 0;
   grid.fill(statement, [&](const db::Statement& s, QStringList& cells) {
@@ -154,11 +153,9 @@ FilledRows fill_register_grid(app::ResultGrid& grid, db::Statement& statement,
     cells << QString::number(rows);
     for (std::size_t c = 1; c < codes.size(); ++c) cells << value_of(s, columns, codes[c]);
     const int id = columns.dogid < 0 ? 0 : static_cast<int>(s.integer(columns.dogid));
-    keys.push_back(id);
     filled.contracts.insert(id, value_of(s, columns, column_code::kContract));
     filled.amounts.push_back(value_of(s, columns, column_code::kTariffAmount));
-  });
-  if (grid.record_count() > 0) grid.grid_model().set_row_keys(std::move(keys));
+  }, [&columns](const db::Statement& s) { return columns.dogid < 0 ? qint64{0} : s.integer(columns.dogid); });
   return filled;
 }
 
