@@ -236,14 +236,14 @@ void HologramTab::load_kkm_holograms() {
   s.close();
   ComboBox36->select_id(client);
   s.execute(sql::kContract, {contract});
-  if (s.fetch() && ComboBox38->count() == 0) {
-    const QString number = s.text(0);
-    const QString suffix = s.text(1);
-    s.close();
+  const bool found = s.fetch();
+  const QString number = found ? s.text(0) : QString();
+  const QString suffix = found ? s.text(1) : QString();
+  s.close();
+  if (found && ComboBox38->count() == 0) {
     ComboBox38->setEditText(number);
     ComboBox39->setEditText(suffix);
   }
-  s.close();
 }
 
 void HologramTab::show_hologram_status() {
