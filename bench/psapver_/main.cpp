@@ -131,10 +131,26 @@ int main(int argc, char** argv) {
     }
   });
 
-  // New numbers for every register added, far from the demo data's.
-  qint64 serial = 900000000;
+  // New numbers for every register added: none of them in the database yet.
+  qint64 serial = 9900000;
+  auto taken = [&](const QString& sql_text, const QString& value) {
+    statement.execute(sql_text, {value});
+    const bool found = statement.fetch();
+    statement.close();
+    return found;
+  };
+  auto next_serial = [&] {
+    do {
+      ++serial;
+    } while (taken(QStringLiteral("select kkmid from kkm where kkmnum = ?"), digits(serial, number_length)) ||
+             taken(QStringLiteral("select gologrid from gologr where gologrnum containing ?"), digits(serial, 7)) ||
+             taken(QStringLiteral("select gologrid from gologr where gologrnum containing ?"),
+                   digits(serial + 5000000, 7)) ||
+             taken(QStringLiteral("select paspver from paspver where paspvernum containing ?"), digits(serial, 7)) ||
+             taken(QStringLiteral("select eklzid from eklz where eklzzn = ?"), eklz_number(serial)));
+  };
   auto fill = [&](forms::KkmTab& k) {
-    ++serial;
+    next_serial();
     k.Edit27->setText(digits(serial, number_length));
     k.Edit30->setText(QStringLiteral("77"));
     k.ComboBox52->setEditText(digits(serial, 7));
@@ -155,6 +171,8 @@ int main(int argc, char** argv) {
       k.add_kkm();
     }
     program.dialogs.answer_yes = false;
+    state.counters["registers"] = static_cast<double>(bench::bare_fetch(
+        statement, QStringLiteral("select kkmid from kkm where kkmrnm = '77'"), {}));
   }, 20);
   // The same statements, one after another, each committed as the window does.
   bench::measure("add_kkm/bare", [&](benchmark::State& state) {
@@ -162,7 +180,9 @@ int main(int argc, char** argv) {
     const QDate first(today.year(), 1, 1);
     const QDate last(today.year(), 12, 31);
     for (auto _ : state) {
-      ++serial;
+      state.PauseTiming();
+      next_serial();
+      state.ResumeTiming();
       const QString number = digits(serial, number_length);
       const QString gr = digits(serial, 7);
       const QString so = digits(serial + 5000000, 7);
@@ -179,14 +199,15 @@ int main(int argc, char** argv) {
         statement.close();
       };
       part(0, sql::kHologramExists, {gr, QStringLiteral("GR"), first, last}, sql::kInsertHologram,
-           {gr, QStringLiteral("GR"), today}, sql::kHologramsContaining,
-           {db::like_contains(gr), QStringLiteral("GR"), first, last});
+           {gr, QStringLiteral("GR"), today}, sql::kHologramsHolding,
+           {gr, 7, db::like_contains(gr), QStringLiteral("GR"), first, last});
       part(1, sql::kHologramExists, {so, QStringLiteral("SO"), first, last}, sql::kInsertHologram,
-           {so, QStringLiteral("SO"), today}, sql::kHologramsContaining,
-           {db::like_contains(so), QStringLiteral("SO"), first, last});
-      part(2, sql::kEklzExists, {zn, rn}, sql::kInsertEklz, {zn, rn, today}, sql::kEklzByZn, {db::like_contains(zn)});
+           {so, QStringLiteral("SO"), today}, sql::kHologramsHolding,
+           {so, 7, db::like_contains(so), QStringLiteral("SO"), first, last});
+      part(2, sql::kEklzExists, {zn, rn}, sql::kInsertEklz, {rn, zn, today}, sql::kEklzHoldingZn,
+           {zn, 13, db::like_contains(zn)});
       part(3, sql::kPassportExists, {QStringLiteral("01"), gr}, sql::kInsertPassport, {QStringLiteral("01"), gr, today},
-           sql::kPassportsContaining, {db::like_contains(gr), QStringLiteral("01")});
+           sql::kPassportsHolding, {gr, 7, db::like_contains(gr), QStringLiteral("01")});
       bench::bare_fetch(statement, sql::kEklz, {ids[2]});
       app::write(tdm, statement, sql::kInsertKkm,
                  {today, number, QString(), card.model_no, 0, ids[3], ids[2], ids[0], ids[1], QString(),
