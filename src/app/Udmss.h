@@ -7,9 +7,12 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace app {
 
 class Dialogs;
+class Documents;
 
 // Set by the main window just before it opens the maintenance-visit window.
 struct VisitContext {
@@ -20,20 +23,27 @@ struct VisitContext {
 class TDM {
  public:
   explicit TDM(Dialogs& dialogs);
+  ~TDM();
 
   Dialogs& dialogs() { return dialogs_; }
+  // The documents port: by default the office one over templates_folder; tests set a recording one.
+  Documents& documents() { return *documents_; }
+  void set_documents(Documents& documents) { documents_ = &documents; }
   db::Database& database() { return database_; }
 
   SessionConstants constants;
   QString database_ini_path;   // the database ini file in use
   QString templates_folder;    // key forms of section Options; template names are appended to it
   QString base_ini_path;       // the start-up file naming the last database ini file
+  QString documents_folder;    // where new documents are saved; empty: the user's documents folder
   bool not_connected = true;   // until the start dialog has connected and loaded the first lists
   VisitContext visit;
 
  private:
   Dialogs& dialogs_;
   db::Database database_;
+  std::unique_ptr<Documents> office_documents_;
+  Documents* documents_ = nullptr;
 };
 
 // base.ini beside the executable; where that folder cannot be written, in the user's config folder.

@@ -1,5 +1,6 @@
 #include "app/client_entry.h"
 #include "app/errors.h"
+#include "app/guarded_application.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
 #include "app/text_filters.h"
@@ -258,6 +259,29 @@ TEST_F(WritingTest, UnrepresentableTextStopsBeforeWritingWithItsOwnMessage) {
   }
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname starting with 'КАФЕ'")), 0);
+}
+
+// A failure that escapes a handler reaches the application's safety net: it is shown in the
+// standard error display and the program goes on.
+class Throwing : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw app::Stop(QStringLiteral("Сбой обработчика"));
+    return QObject::event(e);
+  }
+};
+
+TEST(SafetyNet, EscapedFailureIsShownAndTheProgramGoesOn) {
+  auto* application = dynamic_cast<app::GuardedApplication*>(QCoreApplication::instance());
+  ASSERT_NE(application, nullptr);
+  support::ScriptedDialogs dialogs;
+  application->set_dialogs(&dialogs);
+  Throwing receiver;
+  QEvent event(QEvent::User);
+  EXPECT_TRUE(QCoreApplication::sendEvent(&receiver, &event));
+  application->set_dialogs(nullptr);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.last(), (Shown{Shown::Kind::Message, QStringLiteral("Сбой обработчика."), app::kTitle, app::Icon::Error}));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // main of every test program: a private lock folder and config folder for the run, the
-// offscreen platform, and one QApplication.
+// offscreen platform, and one application object (the program's own, with its safety net).
 
 #include "support/test_database.h"
 
-#include <QApplication>
+#include "app/guarded_application.h"
+
 #include <QDir>
 
 #include <unistd.h>
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(runtime);
   QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-  QApplication application(argc, argv);
+  app::GuardedApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

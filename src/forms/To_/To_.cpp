@@ -7,6 +7,7 @@
 #include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/reference_lists.h"
 #include "app/result_grid.h"
 #include "app/status_bar.h"
 #include "app/text_filters.h"
@@ -69,7 +70,7 @@ TFTO::TFTO(app::TDM& tdm, QWidget* parent)
     app::limit_to_marks(tdm_.database(), To_sql::kInsertVisit, {nullptr, nullptr, Edit2, nullptr, Edit1});
     app::limit_to_marks(tdm_.database(), To_sql::kChangeVisit, {Edit3});
     db::Statement masters(tdm_.database());
-    ComboBox1->fill(masters, To_sql::kMasters);
+    ComboBox1->fill(masters, app::lists::kEmployees.sql);
     ComboBox4->set_items(ComboBox1->items());
     if (master_id_ >= 0) {
       ComboBox1->select_id(master_id_);

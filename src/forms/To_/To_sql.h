@@ -5,10 +5,6 @@
 
 namespace forms::To_sql {
 
-// sotrid keeps masters of the same short name in a fixed order.
-inline const QString kMasters =
-    QStringLiteral("select sotrnameshort, sotrid from \"sotr\" order by sotrnameshort, sotrid");
-
 // Every visit of one contract, also one whose master is gone (its name then empty): each counts
 // for the month and may take a second visit's texts. ttoid breaks ties so the row numbers stay
 // put between reloads.

@@ -2,15 +2,14 @@
 
 #include "app/Udmss.h"
 #include "app/dialogs.h"
-#include "app/errors.h"
+#include "app/guarded_application.h"
 #include "forms/Main_/Main_.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("ctokkm"));
+  app::GuardedApplication application(argc, argv);
+  app::GuardedApplication::setApplicationName(QStringLiteral("ctokkm"));
   app::QtDialogs dialogs;
+  application.set_dialogs(&dialogs);
   app::TDM tdm(dialogs);
   forms::TMain main_window(tdm);
   dialogs.show_modal(main_window);

@@ -1,0 +1,75 @@
+#pragma once
+// Access to an Office Open XML package (.docx, .xlsx): a zip archive of parts, most of them XML.
+//
+// A Package is a copy of the file taken when it is opened: the file may change or vanish
+// afterwards. Parts are read and replaced in memory; save_as writes a new file atomically
+// (a temporary file beside it, renamed into place), copying every part that was not replaced
+// byte for byte, compressed data included.
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace office::ooxml {
+
+// A package that cannot be opened, read or written. what() is a Russian text for the operator
+// that names the file.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Package {
+ public:
+  // Reads the whole file. Throws Error when it is missing, unreadable or not a zip archive.
+  static Package open(const std::filesystem::path& file);
+  // A package from the bytes of a zip archive (name is used in messages only).
+  static Package from_bytes(std::string bytes, const std::string& name = {});
+
+  Package(Package&&) noexcept;
+  Package& operator=(Package&&) noexcept;
+  ~Package();
+
+  // Part names as stored in the archive ("word/document.xml"), in archive order, then the
+  // added parts in the order they were added.
+  std::vector<std::string> part_names() const;
+  bool has_part(std::string_view name) const;
+
+  // The part's bytes (its replacement when replaced). Throws Error when there is no such part.
+  std::string read(std::string_view name) const;
+  // Replaces the part's bytes, or adds a new part under that name.
+  void replace(std::string_view name, std::string bytes);
+  // True when the part has been replaced or added since opening.
+  bool changed(std::string_view name) const;
+
+  // The whole package as zip bytes.
+  std::string to_bytes() const;
+  // Writes the package to file atomically; an existing file is replaced only when the new one
+  // is complete. Throws Error naming the file on failure.
+  void save_as(const std::filesystem::path& file) const;
+
+  const std::string& name() const { return name_; }
+
+ private:
+  struct Archive;
+  Package();
+
+  std::string name_;
+  std::string bytes_;                            // the archive as opened
+  std::unique_ptr<Archive> archive_;             // read access to bytes_
+  std::map<std::string, std::string, std::less<>> replaced_;
+  std::vector<std::string> added_;               // names of new parts, in order
+};
+
+// XML parts. Parsing keeps whitespace-only text (a blank typed in a document is a text node of
+// its own) and the XML declaration; writing adds no indentation and no declaration of its own.
+pugi::xml_document read_xml(const Package& package, std::string_view part);
+void write_xml(Package& package, std::string_view part, const pugi::xml_document& doc);
+
+}  // namespace office::ooxml
