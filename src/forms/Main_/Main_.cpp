@@ -15,6 +15,7 @@
 #include "forms/Main_/Main_sql.h"
 #include "forms/Main_/centre_info.h"
 #include "forms/To_/To_.h"
+#include "forms/dogovor_/dogovor_.h"
 #include "forms/sklad_/sklad_.h"
 #include "forms/spravochnik_/spravochnik_.h"
 #include "forms/tuning_/tuning_.h"
@@ -291,9 +292,17 @@ void TMain::Button1Click() {
   if (app::ask_close(tdm_)) end_process();
 }
 
+// The contract card, with the client of the client box preselected.
 void TMain::Button3Click() {
-  tdm_.dialogs().message(QStringLiteral("Окно ещё не реализовано"), app::kTitle, app::Icon::None);
+  app::guarded(tdm_.dialogs(), [this] {
+    Tdogovor card(tdm_, *this, this);
+    tdm_.dialogs().show_modal(card);
+  });
 }
+
+QString TMain::client_text() const { return ComboBox1->currentText(); }
+
+int TMain::client_id() const { return ComboBox1->has_selection() ? ComboBox1->selected_id() : 0; }
 
 void TMain::Button5Click() {
   tdm_.dialogs().message(QStringLiteral("Окно ещё не реализовано"), app::kTitle, app::Icon::None);

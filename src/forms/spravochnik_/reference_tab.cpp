@@ -104,9 +104,13 @@ QWidget* ReferenceTab::make_widget(const Field& f, QWidget* page) {
     case Input::Check:
       w = new QCheckBox(f.label, page);
       break;
-    case Input::Date:
-      w = app::make_date_picker(page, f.name);
+    case Input::Date: {
+      // The earliest date stands for none: it shows blank and is written as no date.
+      auto* picker = app::make_date_picker(page, f.name);
+      picker->setSpecialValueText(QStringLiteral(" "));
+      w = picker;
       break;
+    }
     case Input::Lookup:
       w = app::make_lookup(page, f.name, f.label, f.editable, f.upper);
       break;
@@ -163,8 +167,11 @@ db::Param ReferenceTab::value(const QString& name) const {
       return f.as_number ? integer_param(text(name)) : db::Param(text(name));
     case Input::Check:
       return static_cast<QCheckBox*>(w)->isChecked() ? 1 : 0;
-    case Input::Date:
-      return static_cast<QDateEdit*>(w)->date();
+    case Input::Date: {
+      const auto* picker = static_cast<QDateEdit*>(w);
+      if (picker->date() == picker->minimumDate()) return db::null;
+      return picker->date();
+    }
     case Input::Lookup:
       return static_cast<app::LookupCombo*>(w)->selected_id();
     case Input::Choice:
@@ -218,6 +225,7 @@ void ReferenceTab::add() {
     return;
   }
   normalise_for_add();
+  check_new_row();
   // Every value is read before the first statement, so a lookup without selection stops here.
   const std::vector<db::Param> key = values(description_.duplicate_key);
   const std::vector<db::Param> row = values(description_.insert_fields);
@@ -319,8 +327,11 @@ void ReferenceTab::set_from_read(const Field& f, const QString& value) {
       static_cast<QCheckBox*>(w)->setChecked(value != QLatin1String("0"));
       break;
     case Input::Date: {
+      // A row without a date (or with one that cannot be read) shows none rather than keeping
+      // the date of the row picked before.
+      auto* picker = static_cast<QDateEdit*>(w);
       const QDate d = QDate::fromString(value, app::kDateFormat);
-      if (d.isValid()) static_cast<QDateEdit*>(w)->setDate(d);
+      picker->setDate(d.isValid() ? d : picker->minimumDate());
       break;
     }
     case Input::Lookup:

@@ -8,6 +8,7 @@
 #include "app/status_bar.h"
 #include "forms/Main_/centre_info.h"
 #include "forms/To_/To_.h"
+#include "forms/links/contract_card.h"
 #include "support/printers.h"
 #include "support/test_database.h"
 #include "support/typing.h"
@@ -490,15 +491,27 @@ TEST_F(MainWindowTest, VisitDateIsTodayUnlessTheCurrentBoxIsCleared) {
 // ---------------------------------------------------------------------------------------------
 // Buttons and menu
 
+TEST_F(MainWindowTest, ContractButtonOpensTheCardOnTheChosenClient) {
+  loaded();
+  // РОМАШКА-2 sorts after РОМАШКА; its name contains the other's, so a choice by name would fail.
+  choose_client(kRomashka);
+  int shown_client = -1;
+  dialogs.on_window(QStringLiteral("Tdogovor"), [&](QDialog& card) {
+    shown_client = dynamic_cast<forms::links::ContractCard&>(card).client_id();
+  });
+  w.Button3Click();
+  EXPECT_EQ(shown_client, kRomashka);
+  EXPECT_EQ(dialogs.shown.back(), (Shown{Shown::Kind::Window, "Tdogovor", "Ввод договора", app::Icon::None}));
+}
+
 TEST_F(MainWindowTest, ButtonsAndMenuItems) {
   loaded();
-  w.Button3Click();
   w.Button5Click();
   w.MenuSkladClick();
   w.MenuBaseVersionClick();
   const Shown not_yet = message(QStringLiteral("Окно ещё не реализовано"), app::kTitle);
   EXPECT_EQ(dialogs.shown,
-            std::vector<Shown>({not_yet, not_yet, {Shown::Kind::Window, "Tsklad", "Склад", app::Icon::None},
+            std::vector<Shown>({not_yet, {Shown::Kind::Window, "Tsklad", "Склад", app::Icon::None},
                                 message(QStringLiteral("Версия базы : 2 от 23/05/2008 \n"), QStringLiteral("О базе"))}));
   EXPECT_EQ(w.MenuHelp->title(), QStringLiteral("Помощь"));
   EXPECT_EQ(w.MenuSprav->text(), QStringLiteral("Справочник"));

@@ -8,6 +8,8 @@
 #include "support/test_database.h"
 #include "support/typing.h"
 
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -560,7 +562,7 @@ TEST_F(SpravTariffTest, AnInsertKeepsThePriceListNumberAndAChangeZeroesAnEmptyOn
   EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
   EXPECT_EQ(field_text(w, "Edit55"), QStringLiteral("0"));
   EXPECT_EQ(rows_of("select pricetoname, pricetoprice, pricetonumprice from priceto where pricetoid = 2"),
-            std::vector<QString>{"ОБСЛУЖИВАНИЕ|1500.50|0"});
+            std::vector<QString>{"ОБСЛУЖИВАНИЕ|1500,5|0"});
 }
 
 TEST_F(SpravTariffTest, TheTemplatePickKeepsTheBareFileName) {
@@ -579,6 +581,54 @@ TEST_F(SpravTariffTest, TheTemplatePickKeepsTheBareFileName) {
   dialogs.choose_file(QStringLiteral("Z:\\shablon\\dog3.doc"));
   w.Button4Click();
   EXPECT_EQ(field_text(w, "Edit54"), QStringLiteral("dog3.doc"));
+}
+
+TEST_F(SpravTariffTest, APickTakesTheStoredAmountAndTheTemplateNameKeepsItsCase) {
+  exec("update priceto set pricetoprice = '1500,555' where pricetoid = 1");
+  TSprav w(tdm);
+  w.show_tab(18);
+  EXPECT_EQ(w.StringGrid1->cell(3, 1), QStringLiteral("1500.55"));
+  pick(w, 1);
+  EXPECT_EQ(field_text(w, "Edit53"), QStringLiteral("1500,555"));
+  auto* name = w.findChild<QLineEdit*>(QStringLiteral("Edit54"));
+  name->clear();
+  QTest::keyClicks(name, QStringLiteral("Dogovor_TO.docx"));
+  EXPECT_EQ(name->text(), QStringLiteral("Dogovor_TO.docx"));
+  set_field(w, "Edit52", "ДРУГОЕ ИМЯ");
+  EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
+  EXPECT_EQ(rows_of("select pricetoname, pricetoprice, pricetodogname from priceto where pricetoid = 1"),
+            std::vector<QString>{"ДРУГОЕ ИМЯ|1500,555|Dogovor_TO.docx"});
+}
+
+TEST_F(SpravStreetTest, AStreetWithoutANameIsRefusedBeforeAnythingIsWritten) {
+  TSprav w(tdm);
+  w.show_tab(5);
+  for (const char* blank : {"", "   "}) {
+    set_field(w, "Edit21", blank);
+    EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, error(QStringLiteral("Укажите условие отбора."))})) << blank;
+  }
+  EXPECT_EQ(exec("select count(*) from street"), 3);
+}
+
+TEST_F(SpravTest, AnEmployeePickWithoutADateShowsNoneAndAChangeWritesNone) {
+  exec("insert into \"sotr\" (sotrid, sotrnameshort, sotrnamelong) values (2, 'ААА', 'БЕЗ ДАТЫ')");
+  TSprav w(tdm);
+  w.show_tab(10);
+  auto* date = w.findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"));
+  int dated = 0, undated = 0;
+  for (int r = 1; r < w.StringGrid1->row_count(); ++r) (w.StringGrid1->cell(0, r) == u"2" ? undated : dated) = r;
+  pick(w, dated);
+  EXPECT_EQ(field_text(w, "DateTimePicker2"), QStringLiteral("10.01.2006"));
+  pick(w, undated);
+  EXPECT_EQ(date->date(), date->minimumDate());
+  EXPECT_EQ(date->text().trimmed(), QString());
+  EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
+  EXPECT_EQ(rows_of("select sotrnamelong, coalesce(sotruddate, 'нет') from \"sotr\" where sotrid = 2"),
+            std::vector<QString>{"БЕЗ ДАТЫ|нет"});
+  // A date chosen again is written.
+  set_field(w, "DateTimePicker2", "01.02.2020");
+  EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
+  EXPECT_EQ(text_of("select sotruddate from \"sotr\" where sotrid = 2"), QStringLiteral("01.02.2020"));
 }
 
 // Tab runs through a page's fields before it reaches the shared grid and the buttons.
