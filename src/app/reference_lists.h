@@ -68,6 +68,10 @@ inline const ReferenceList kZeroingKinds{
     QStringLiteral("select typeaktzeroshortname, typeaktzeroid from typeaktzero order by typeaktzeroshortname"),
     "typeaktzero", "typeaktzeroid", &SessionConstants::typekm2_open,
     QStringLiteral("Не присвоен КМ2 для первоначальной загрузки!")};
+// The same kinds as the passport window names its default's warning.
+inline const ReferenceList kZeroingActKinds{kZeroingKinds.sql, "typeaktzero", "typeaktzeroid",
+                                            &SessionConstants::typekm2_open,
+                                            QStringLiteral("Не присвоен тип КМ2 для первоначальной загрузки!")};
 
 // Employees by short name (sotrid keeps employees of one short name in a fixed order); without a default (the start dialog's list), and as the masters of
 // each kind of work with that kind's default.
@@ -85,12 +89,40 @@ inline const ReferenceList kZeroingMasters{kEmployees.sql, "\"sotr\"", "sotrid",
 inline const ReferenceList kEklzMasters{
     kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::masteklz_open,
     QStringLiteral("Не присвоен мастер замены ЕКЛЗ для первоначальной загрузки!")};
+// The EKLZ replacement master as the passport window names its default's warning.
+inline const ReferenceList kEklzReplacementMasters{
+    kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::masteklz_open,
+    QStringLiteral("Не присвоен мастер замены ЭКЛЗ для первоначальной загрузки!")};
 
 // Streets whose name starts with a text (an escaped pattern, db::like_starts) and of one kind
 // (street_types.h), by name; the caller binds both.
 inline const QString kStreetsStartingWith = QStringLiteral(
     "select streetname, streetid from street where streetname like ? escape '\\' and streetsokr = ? "
     "order by streetname");
+
+// Client lists: three-part entries (name, legal form, INN) of klient joined with its legal form;
+// all clients, the clients of one status, and those whose name contains an escaped pattern
+// (db::like_contains). A sort of the whole table is a third faster than walking the name index
+// row by row, hence `klientname || ''`.
+#define CTOKKM_CLIENT_LIST                                                                                 \
+  "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION " \
+  "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid  "
+inline const QString kClientsOfStatus =
+    QStringLiteral(CTOKKM_CLIENT_LIST "and klientstatus = ? order by klientname || '' ");
+inline const QString kClientsAll = QStringLiteral(CTOKKM_CLIENT_LIST "order by klientname || '' ");
+inline const QString kClientsNameContains = QStringLiteral(CTOKKM_CLIENT_LIST "and klientname like ? escape '\\'");
+#undef CTOKKM_CLIENT_LIST
+// klientstatus of a client in use.
+inline constexpr int kActiveClient = 1;
+
+// The pseudonym (descrid) of a client.
+inline const QString kClientGroup = QStringLiteral("select klientdescription from klient where klientid = ?");
+
+// Subdivisions of one pseudonym, in the order they were written or by name.
+inline const QString kSubdivisionsOfGroup =
+    QStringLiteral("select subdescrname, subdescrID from subdescr where subdescrdescrid = ?");
+inline const QString kSubdivisionsOfGroupByName =
+    QStringLiteral("select subdescrname, subdescrID from subdescr where subdescrdescrid = ? order by subdescrname");
 
 }  // namespace lists
 

@@ -4,6 +4,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
 #include "app/text_filters.h"
@@ -68,6 +69,21 @@ void ReferenceTab::build(QWidget* page) {
     row->addWidget(button);
     form->addRow(f.label, row);
   }
+  // No typed text is longer than the column the add or the change writes it to.
+  app::limit_to_marks(context_.tdm.database(), description_.insert_sql, inputs(description_.insert_fields));
+  if (!description_.update_sql.isEmpty())
+    app::limit_to_marks(context_.tdm.database(), description_.update_sql, inputs(description_.update_fields));
+}
+
+std::vector<QLineEdit*> ReferenceTab::inputs(const QStringList& names) const {
+  std::vector<QLineEdit*> out;
+  for (const QString& n : names) {
+    QWidget* w = widget(n);
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && field(n).input == Input::Choice) edit = combo->lineEdit();
+    out.push_back(edit);
+  }
+  return out;
 }
 
 QWidget* ReferenceTab::make_widget(const Field& f, QWidget* page) {
@@ -213,7 +229,9 @@ void ReferenceTab::add() {
   // Every value is read before the first statement, so a lookup without selection stops here.
   const std::vector<db::Param> key = values(description_.duplicate_key);
   const std::vector<db::Param> row = values(description_.insert_fields);
-  if (is_duplicate(key)) {
+  bool duplicate = false;
+  app::read_for_write(context_.tdm, app::kInsertFailed, [&] { duplicate = is_duplicate(key); });
+  if (duplicate) {
     refuse_duplicate();
     return;
   }

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace app {
@@ -70,6 +71,8 @@ class ReferenceTab {
 
  private:
   const Field& field(const QString& name) const;
+  // The line edits of the fields, nullptr for a field typed into none.
+  std::vector<QLineEdit*> inputs(const QStringList& names) const;
   QWidget* make_widget(const Field& f, QWidget* page);
   void normalise_for_add();
   bool is_duplicate(const std::vector<db::Param>& key);
