@@ -35,6 +35,7 @@ class TDM {
   QString database_ini_path;   // the database ini file in use
   QString templates_folder;    // key forms of section Options; template names are appended to it
   QString base_ini_path;       // the start-up file naming the last database ini file
+  QString documents_folder;    // where new documents are saved; empty: the user's documents folder
   bool not_connected = true;   // until the start dialog has connected and loaded the first lists
   VisitContext visit;
 

@@ -23,6 +23,9 @@ class Dialogs {
                             const QString& filter, const QString& default_suffix) = 0;
   // Shows a window modally and returns its result code.
   virtual int show_modal(QDialog& window) = 0;
+  // Hands a saved document to the desktop's program for its kind; false when none opens it
+  // (a double without a desktop opens nothing).
+  virtual bool open_document(const QString& /*file*/) { return false; }
 };
 
 // Dialogs through QMessageBox, QFileDialog and QDialog::exec.
@@ -33,6 +36,7 @@ class QtDialogs : public Dialogs {
   QString open_file(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
                     const QString& default_suffix) override;
   int show_modal(QDialog& window) override;
+  bool open_document(const QString& file) override;
 };
 
 }  // namespace app

@@ -70,6 +70,9 @@ void LookupCombo::fill_items(db::Statement& statement, const QString& sql, const
   try {
     statement.execute(sql, params);
     read(items);
+  } catch (const db::EncodingError&) {
+    // Refused before the query ran: nothing was read, so the list and its text stay as they were.
+    throw;
   } catch (...) {
     // The list is cleared before it is read: a failed query leaves no items of an older one to pick.
     clear_items();
@@ -129,6 +132,20 @@ int LookupCombo::selected_id() const {
                                 : QStringLiteral("Не выбрано значение из списка «%1»!").arg(label_));
   }
   return model_->items()[static_cast<std::size_t>(i)].id;
+}
+
+bool LookupCombo::has_key() const {
+  const int i = selected_index();
+  return i >= 0 && model_->items()[static_cast<std::size_t>(i)].id > 0;
+}
+
+int LookupCombo::selected_key() const {
+  const int id = selected_id();
+  if (id <= 0) {
+    throw Stop(label_.isEmpty() ? QStringLiteral("Не выбрано значение из списка!")
+                                : QStringLiteral("Не выбрано значение из списка «%1»!").arg(label_));
+  }
+  return id;
 }
 
 int LookupCombo::id_at(int index) const { return model_->items().at(static_cast<std::size_t>(index)).id; }

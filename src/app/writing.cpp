@@ -5,6 +5,8 @@
 #include "app/errors.h"
 #include "db/statement.h"
 
+#include <functional>
+
 namespace app {
 
 namespace {
@@ -48,6 +50,17 @@ qint64 insert_returning_key(TDM& tdm, db::Statement& statement, const QString& s
     if (statement.fetch()) key = statement.integer(0);
   });
   return key;
+}
+
+void read_for_write(TDM& tdm, const QString& failure, const std::function<void()>& reads) {
+  try {
+    reads();
+  } catch (const db::EncodingError&) {
+    throw;
+  } catch (const db::Error&) {
+    tdm.dialogs().message(failure, kInputErrorCaption, Icon::Error);
+    throw Stop::silent();
+  }
 }
 
 }  // namespace app

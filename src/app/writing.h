@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -31,5 +32,11 @@ void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::ve
 // (never found again by its values, which another row may share).
 qint64 insert_returning_key(TDM& tdm, db::Statement& statement, const QString& sql,
                             const std::vector<db::Param>& params, const QString& failure = kInsertFailed);
+
+// Runs the reads an add or change makes before its write (a duplicate test, the month's visits).
+// When the database refuses one, the operator sees failure as for the write itself, never the
+// engine's text, and the operation stops silently; a text the code page cannot hold stops with
+// the message naming the character.
+void read_for_write(TDM& tdm, const QString& failure, const std::function<void()>& reads);
 
 }  // namespace app

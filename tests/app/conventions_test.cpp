@@ -5,10 +5,12 @@
 #include "app/result_grid.h"
 #include "app/text_filters.h"
 #include "app/writing.h"
+#include "office/numtext.h"
 #include "db/statement.h"
 #include "support/test_database.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -141,6 +143,39 @@ TEST(TextFilters, TypedCharactersAreFilteredAndUpperCased) {
   EXPECT_EQ(name.text(), QStringLiteral("ЁЛКА R"));
 }
 
+TEST(TextFilters, PastedTextObeysTheFieldsRule) {
+  struct Case {
+    void (*filter)(QLineEdit*);
+    QString pasted;
+    QString expected;
+  };
+  const std::vector<Case> cases = {
+      {app::digit_filter, QStringLiteral("-5"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("12abc"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("2 3"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("234"), QStringLiteral("1234")},
+      {app::decimal_filter, QStringLiteral("1e5"), QStringLiteral("1")},
+      {app::decimal_filter, QStringLiteral(",50"), QStringLiteral("1,50")},
+  };
+  for (const auto& c : cases) {
+    QLineEdit edit;
+    c.filter(&edit);
+    edit.setText(QStringLiteral("1"));
+    QApplication::clipboard()->setText(c.pasted);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&edit, &paste);
+    EXPECT_EQ(edit.text(), c.expected) << c.pasted.toStdString();
+    edit.setText(QStringLiteral("1"));
+    edit.insert(c.pasted);  // as a drop inserts it
+    EXPECT_EQ(edit.text(), c.expected) << c.pasted.toStdString();
+  }
+  QLineEdit separated;
+  app::decimal_separator_filter(&separated);
+  separated.insert(QStringLiteral("12.5,0"));
+  const QChar sep = office::system_decimal_separator();
+  EXPECT_EQ(separated.text(), QStringLiteral("12") + sep + QStringLiteral("5") + sep + QStringLiteral("0"));
+}
+
 class LookupTest : public support::SessionTest {};
 
 TEST_F(LookupTest, EmptyQueryLeavesNoSelectionAndMissingDefaultWarns) {
@@ -201,6 +236,18 @@ TEST_F(WritingTest, SuccessCommitsAtOnce) {
   tdm.database().rollback_retaining();  // nothing left to undo
   EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname = 'КИОСК'")), 1);
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Two rows alike: each insert gives back its own row's key, committed.
+TEST_F(WritingTest, ReturningGivesTheNewRowsKey) {
+  db::Statement st(tdm.database());
+  const QString insert = QStringLiteral("insert into typett (typettname) values (?) returning typettid");
+  const qint64 first = app::insert_returning_key(tdm, st, insert, {QStringLiteral("ЛАРЕК")});
+  const qint64 second = app::insert_returning_key(tdm, st, insert, {QStringLiteral("ЛАРЕК")});
+  tdm.database().rollback_retaining();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(exec(QStringLiteral("select max(typettid) from typett where typettname = 'ЛАРЕК'")), second);
+  EXPECT_EQ(exec(QStringLiteral("select min(typettid) from typett where typettname = 'ЛАРЕК'")), first);
 }
 
 TEST_F(WritingTest, FailureShowsTheScreensMessageRollsBackAndStops) {

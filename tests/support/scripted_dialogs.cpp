@@ -34,6 +34,12 @@ int ScriptedDialogs::show_modal(QDialog& window) {
   return window.result();
 }
 
+bool ScriptedDialogs::open_document(const QString& file) {
+  shown.push_back({Shown::Kind::Document, file, QString(), app::Icon::None});
+  documents.push_back(file);
+  return documents_open;
+}
+
 std::vector<QString> ScriptedDialogs::texts() const {
   std::vector<QString> out;
   for (const auto& s : shown)

@@ -15,9 +15,9 @@
 namespace support {
 
 struct Shown {
-  enum class Kind { Message, Question, File, Window };
+  enum class Kind { Message, Question, File, Window, Document };
   Kind kind;
-  QString text;     // message or question text; file dialog caption; window objectName
+  QString text;     // message or question text; file dialog caption; window objectName; document file
   QString caption;  // caption; for a window its title
   app::Icon icon = app::Icon::None;
 
@@ -31,6 +31,8 @@ class ScriptedDialogs : public app::Dialogs {
   QString open_file(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
                     const QString& default_suffix) override;
   int show_modal(QDialog& window) override;
+  // Records the document and answers documents_open.
+  bool open_document(const QString& file) override;
 
   // Answers to the next questions, in order; a question with no scripted answer gets No and is
   // recorded as unexpected.
@@ -54,6 +56,8 @@ class ScriptedDialogs : public app::Dialogs {
   std::deque<QString> files;
   std::map<QString, std::function<void(QDialog&)>> windows;
   int unexpected_questions = 0;
+  bool documents_open = true;       // whether a program takes the documents handed over
+  std::vector<QString> documents;   // every document handed over, in order
   QString last_file_folder;
 };
 

@@ -95,6 +95,7 @@ SessionTest::SessionTest() : database_path(fresh_database()) {
   tdm.database().start_transaction();
   app::load_session_constants(tdm);
   tdm.not_connected = false;
+  tdm.documents_folder = database_path + QStringLiteral(".documents");  // one folder per test
 }
 
 SessionTest::~SessionTest() = default;

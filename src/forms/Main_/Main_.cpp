@@ -216,6 +216,8 @@ void TMain::first_load() {
   ComboBox2->fill(IBSQL1, app::lists::kPseudonyms.sql);
   show_client_group();
   load_subdivisions(false);
+  // The operator starts with a client: typing must not land in the status filter.
+  ComboBox1->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -342,6 +344,11 @@ void TMain::fill_clients(const QString& sql, const std::vector<db::Param>& param
       [](const db::Statement& s) { return app::client_entry_three(s.text(0), s.text(4), s.text(1)); }, "klientid");
 }
 
+void TMain::refill_clients(int select_client_id) {
+  fill_clients(Main_sql::kClientsAll, {});
+  ComboBox1->select_id(select_client_id);
+}
+
 void TMain::load_clients_by_name() {
   fill_clients(Main_sql::kClientsNameContains, {db::like_contains(ComboBox1->currentText())});
   show_client_group();
@@ -423,13 +430,16 @@ void TMain::write_month_titles() {
 void TMain::fill_contracts(const QString& sql, const std::vector<db::Param>& params, bool group_layout) {
   IBSQL1.execute(sql, params);
   const ContractColumns c(IBSQL1, group_layout);
-  StringGrid1->fill(IBSQL1, [&c, group_layout](const db::Statement& s, QStringList& row) {
-    row << app::contract_text(s.integer(c.dognum), s.integer(c.dognumsuff));
-    if (group_layout) row << s.text(c.client) << s.text(c.inn);
-    row << s.text(c.status) << s.text(c.street) + QLatin1Char(' ') + s.text(c.street_kind) << s.text(c.house)
-        << s.text(c.model) << s.text(c.number_text) + s.text(c.number) << s.text(c.master) << s.text(c.city)
-        << s.text(c.place) << s.text(c.section) << s.text(c.tel);
-  });
+  StringGrid1->fill(
+      IBSQL1,
+      [&c, group_layout](const db::Statement& s, QStringList& row) {
+        row << app::contract_text(s.integer(c.dognum), s.integer(c.dognumsuff));
+        if (group_layout) row << s.text(c.client) << s.text(c.inn);
+        row << s.text(c.status) << s.text(c.street) + QLatin1Char(' ') + s.text(c.street_kind) << s.text(c.house)
+            << s.text(c.model) << s.text(c.number_text) + s.text(c.number) << s.text(c.master) << s.text(c.city)
+            << s.text(c.place) << s.text(c.section) << s.text(c.tel);
+      },
+      [&c](const db::Statement& s) { return s.integer(c.dogid); });
 }
 
 void TMain::show_record_count() {
@@ -501,9 +511,11 @@ void TMain::load_subdivision_contracts() {
 void TMain::open_visit_window(int row) {
   const QString text = StringGrid1->cell(0, row);
   const app::ContractNumber n = app::parse_contract_number(text);
+  // The row's own contract: another client may hold the same number and suffix.
+  const qint64 id = StringGrid1->row_key(row);
   bool found = false;
-  if (n.valid) {
-    IBSQL1.execute(Main_sql::kContractByNumber, {n.dognum, n.dognumsuff});
+  if (n.valid && id > 0) {
+    IBSQL1.execute(Main_sql::kContractById, {id});
     found = IBSQL1.fetch();
   }
   if (!found) {

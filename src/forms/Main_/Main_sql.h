@@ -46,9 +46,9 @@ inline const QString kContractsOfSubdivision = QStringLiteral(
     CTOKKM_MAIN_CONTRACT_COLUMNS ", klientname, klientinn from klient, " CTOKKM_MAIN_CONTRACT_JOINS
     "and klientid = dogclientid + 0 and DOGSEKTION = ? and dogdescrid + 0 = ? and dogstatusid + 0 = ?"
     CTOKKM_MAIN_CONTRACT_ORDER);
-inline const QString kContractByNumber = QStringLiteral(
-    CTOKKM_MAIN_CONTRACT_COLUMNS "from " CTOKKM_MAIN_CONTRACT_JOINS
-    "and dogNum = ? and DOGNUMSUFF = ?" CTOKKM_MAIN_CONTRACT_ORDER);
+// The contract of a grid row, by the id the row was read with: numbers may repeat between clients.
+inline const QString kContractById =
+    QStringLiteral(CTOKKM_MAIN_CONTRACT_COLUMNS "from " CTOKKM_MAIN_CONTRACT_JOINS "and dogid = ?");
 
 #undef CTOKKM_MAIN_CONTRACT_COLUMNS
 #undef CTOKKM_MAIN_CONTRACT_JOINS

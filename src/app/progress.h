@@ -1,0 +1,44 @@
+#pragma once
+// Progress of long work (an export, a list of many rows): a dialog with a bar and "Отмена" that
+// appears when the work goes on for more than a moment. Short work shows nothing.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+namespace app {
+
+// Work of fewer steps than this shows no dialog and cannot be cancelled.
+inline constexpr std::int64_t kProgressThreshold = 2000;
+
+class Progress {
+ public:
+  // label is shown above the bar; total is the number of steps (rows).
+  Progress(QWidget* parent, const QString& label, std::int64_t total);
+  ~Progress();
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  // The next stage of the same work, with its own label and steps.
+  void restart(const QString& label, std::int64_t total);
+  // Moves the bar to done and lets the operator press "Отмена"; false once the work was
+  // cancelled.
+  bool step(std::int64_t done);
+  bool cancelled() const { return cancelled_; }
+  // step() as a callback that also takes the total, for the office services.
+  std::function<bool(std::int64_t done, std::int64_t total)> callback();
+
+ private:
+  QWidget* parent_;
+  std::unique_ptr<QProgressDialog> dialog_;
+  std::int64_t total_ = 0;
+  std::int64_t next_ = 0;      // the next step at which the bar moves
+  bool cancelled_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,319 @@
+#include "office/MyExcel.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <array>
+#include <fstream>
+#include <system_error>
+
+namespace office {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The spreadsheet program's default palette, colour index 1 to 56, as 0xRRGGBB.
+constexpr std::array<std::uint32_t, 56> kPalette = {
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
+    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
+    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
+    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
+    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+
+const QString kFontName = QStringLiteral("Arial Cyr");
+constexpr double kMarginCm = 1.0;
+
+// The libxlsxwriter line for the program's line style and weight; -1 when there is none.
+int border_line(int style, int weight) {
+  using namespace border;
+  const bool medium = weight == kMedium || weight == kThick;
+  switch (style) {
+    case kNone: return 0;  // LXW_BORDER_NONE
+    case kContinuous:
+      if (weight == kHairline) return 7;  // HAIR
+      if (weight == kMedium) return 2;    // MEDIUM
+      if (weight == kThick) return 5;     // THICK
+      if (weight == kThin) return 1;      // THIN
+      return -1;
+    case kDouble: return 6;
+    case kDash: return medium ? 8 : 3;
+    case kDot: return 4;
+    case kDashDot: return medium ? 10 : 9;
+    case kDashDotDot: return medium ? 12 : 11;
+    case kSlantDashDot: return 13;
+    default: return -1;
+  }
+}
+
+// The program's colour number is blue·65536 + green·256 + red.
+std::uint32_t rgb_of_colour(int colour) {
+  const auto c = static_cast<std::uint32_t>(colour) & 0xFFFFFFu;
+  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+QString file_safe(QString name) {
+  for (QChar& c : name)
+    if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' ||
+        c == u'|' || c.unicode() < 32)
+      c = u'_';
+  return name.trimmed().isEmpty() ? QStringLiteral("Книга") : name.trimmed();
+}
+
+bool is_zip(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char head[4] = {};
+  return in.read(head, 4) && head[0] == 'P' && head[1] == 'K' && head[2] == 3 && head[3] == 4;
+}
+
+}  // namespace
+
+fs::path new_file_name(const fs::path& folder, const QString& name, const QString& suffix) {
+  const QString stem = file_safe(name) + QLatin1Char(' ') +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+  for (int n = 1;; ++n) {
+    const QString text = n == 1 ? stem + suffix : stem + QStringLiteral(" (%1)").arg(n) + suffix;
+    const fs::path candidate = folder / fs::path(text.toStdString());
+    std::error_code ec;
+    if (!fs::exists(candidate, ec)) return candidate;
+  }
+}
+
+std::optional<fs::path> workbook_template(const fs::path& file) {
+  std::error_code ec;
+  if (fs::is_regular_file(file, ec) && is_zip(file)) return file;
+  fs::path beside = file;
+  beside += "x";
+  if (fs::is_regular_file(beside, ec) && is_zip(beside)) return beside;
+  return std::nullopt;
+}
+
+MyExcel::MyExcel(SpreadsheetOutput output) : output_(std::move(output)) {}
+MyExcel::MyExcel(MyExcel&&) noexcept = default;
+MyExcel& MyExcel::operator=(MyExcel&&) noexcept = default;
+MyExcel::~MyExcel() = default;
+
+template <typename F>
+bool MyExcel::guarded(F&& f) noexcept {
+  try {
+    return f();
+  } catch (...) {
+    return false;
+  }
+}
+
+xlsx::Sheet* MyExcel::sheet(int index) {
+  if (!book_ || index < 1 || static_cast<size_t>(index) > book_->sheets.size()) return nullptr;
+  return &book_->sheets[static_cast<size_t>(index) - 1];
+}
+
+bool MyExcel::excel_create() {
+  return guarded([&] {
+    book_.reset();
+    template_.reset();
+    saved_.clear();
+    cancelled_ = false;
+    created_ = false;
+    std::error_code ec;
+    fs::create_directories(output_.folder, ec);
+    created_ = fs::is_directory(output_.folder, ec);
+    return created_;
+  });
+}
+
+bool MyExcel::excel_add_workbook() {
+  return guarded([&] {
+    if (!created_) return false;
+    template_.reset();
+    book_ = std::make_unique<xlsx::Workbook>();
+    book_->sheets.emplace_back();
+    book_->sheets.back().name = QStringLiteral("Лист1");
+    template_name_.clear();
+    return true;
+  });
+}
+
+bool MyExcel::excel_open_workbook(const QString& path) {
+  return guarded([&] {
+    if (!created_) return false;
+    const auto file = workbook_template(fs::path(path.toStdString()));
+    if (!file) return false;
+    template_ = std::make_unique<xlsx::TemplateBook>(*file);
+    book_.reset();
+    template_name_ = QString::fromStdString(file->stem().string());
+    return true;
+  });
+}
+
+bool MyExcel::excel_select_sheet(int index) {
+  if (template_) return index >= 1 && index <= template_->sheet_count();
+  return sheet(index) != nullptr;
+}
+
+bool MyExcel::excel_set_cell(int index, const QString& range, const QString& value) {
+  return guarded([&] {
+    if (template_) return template_->set_cell(index, range, value);
+    xlsx::Sheet* s = sheet(index);
+    const auto r = xlsx::parse_range(range);
+    return s && r && book_->set_value(*s, *r, value);
+  });
+}
+
+bool MyExcel::excel_column_width(int index, int column, double width) {
+  return guarded([&] {
+    xlsx::Sheet* s = sheet(index);
+    if (!s || column < 1 || column > xlsx::kMaxColumns || width < 0 || width > 255) return false;
+    if (s->column_width.size() < static_cast<size_t>(column)) s->column_width.resize(static_cast<size_t>(column), 0);
+    s->column_width[static_cast<size_t>(column) - 1] = width;
+    return true;
+  });
+}
+
+bool MyExcel::excel_number_format(int index, const QString& range, const QString& format) {
+  return guarded([&] {
+    xlsx::Sheet* s = sheet(index);
+    const auto r = xlsx::parse_range(range);
+    const QString f = format.compare(u"General", Qt::CaseInsensitive) == 0 ? QString() : format;
+    return s && r && book_->restyle(*s, *r, [&](xlsx::Style& st) { st.number_format = f; });
+  });
+}
+
+bool MyExcel::excel_wrap_text(int index, const QString& range, bool flag) {
+  return guarded([&] {
+    xlsx::Sheet* s = sheet(index);
+    const auto r = xlsx::parse_range(range);
+    return s && r && book_->restyle(*s, *r, [&](xlsx::Style& st) { st.wrap = flag; });
+  });
+}
+
+bool MyExcel::excel_font(int index, const QString& range, double size, bool bold) {
+  return guarded([&] {
+    xlsx::Sheet* s = sheet(index);
+    const auto r = xlsx::parse_range(range);
+    if (!s || !r || size <= 0 || size > 409) return false;
+    return book_->restyle(*s, *r, [&](xlsx::Style& st) {
+      st.font_name = kFontName;
+      st.bold = bold;
+      st.font_size = size;
+    });
+  });
+}
+
+bool MyExcel::excel_page_margins(int index) {
+  return guarded([&] {
+    if (template_) return template_->margins(index, kMarginCm);
+    xlsx::Sheet* s = sheet(index);
+    if (!s) return false;
+    s->margins_set = true;
+    s->margin_cm = kMarginCm;
+    return true;
+  });
+}
+
+bool MyExcel::excel_border(int index, const QString& range, int edge, int line_style, int weight, int colour_index,
+                           int colour) {
+  return guarded([&] {
+    xlsx::Sheet* s = sheet(index);
+    const auto r = xlsx::parse_range(range);
+    const int line = border_line(line_style, weight);
+    if (!s || !r || line < 0) return false;
+    std::uint32_t rgb = 0;
+    if (colour_index > 0) {
+      if (colour_index > static_cast<int>(kPalette.size())) return false;
+      rgb = kPalette[static_cast<size_t>(colour_index) - 1];
+    } else {
+      rgb = rgb_of_colour(colour);
+    }
+    const xlsx::Edge e{static_cast<std::uint8_t>(line), rgb};
+    xlsx::Range part = *r;
+    using namespace border;
+    switch (edge) {
+      case kLeft:
+        part.last_column = part.first_column;
+        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.left = e; });
+      case kRight:
+        part.first_column = part.last_column;
+        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.right = e; });
+      case kTop:
+        part.last_row = part.first_row;
+        part.whole_columns = false;
+        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.top = e; });
+      case kBottom:
+        if (r->whole_columns) return true;  // the bottom of a whole column is beyond any print
+        part.first_row = part.last_row;
+        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.bottom = e; });
+      case kInsideVertical:
+        if (part.first_column == part.last_column) return true;
+        --part.last_column;
+        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.right = e; });
+      case kInsideHorizontal:
+        if (!r->whole_columns) {
+          if (part.first_row == part.last_row) return true;
+          --part.last_row;
+        }
+        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.bottom = e; });
+      default:
+        return false;
+    }
+  });
+}
+
+bool MyExcel::excel_print_gridlines(int index, bool flag) {
+  return guarded([&] {
+    if (template_) return template_->print_gridlines(index, flag);
+    xlsx::Sheet* s = sheet(index);
+    if (!s) return false;
+    s->print_gridlines = flag;
+    return true;
+  });
+}
+
+bool MyExcel::excel_orientation(int index, int orientation) {
+  return guarded([&] {
+    if (orientation != kPortrait && orientation != kLandscape) return false;
+    if (template_) return template_->landscape(index, orientation == kLandscape);
+    xlsx::Sheet* s = sheet(index);
+    if (!s) return false;
+    s->landscape = orientation == kLandscape;
+    return true;
+  });
+}
+
+bool MyExcel::excel_set_visible(bool flag) {
+  return guarded([&] {
+    if (!flag) return true;
+    if (!book_ && !template_) return false;
+    cancelled_ = false;
+    const QString name = !document_name_.isEmpty() ? document_name_
+                         : template_ ? template_name_
+                                     : QStringLiteral("Книга");
+    const fs::path target = new_file_name(output_.folder, name, QStringLiteral(".xlsx"));
+    if (template_) {
+      template_->save_as(target);  // written beside and renamed into place
+    } else {
+      // Written under a temporary name and renamed when complete, so that a cancelled or failed
+      // writing leaves no file behind.
+      fs::path partial = target;
+      partial += ".partial";
+      const auto result = xlsx::write_workbook(*book_, partial, output_.progress);
+      if (result != xlsx::WriteResult::Written) {
+        std::error_code ec;
+        fs::remove(partial, ec);
+        cancelled_ = result == xlsx::WriteResult::Cancelled;
+        return false;
+      }
+      std::error_code ec;
+      fs::rename(partial, target, ec);
+      if (ec) {
+        fs::remove(partial, ec);
+        return false;
+      }
+    }
+    saved_ = target;
+    if (output_.hand_over) output_.hand_over(target);
+    return true;
+  });
+}
+
+}  // namespace office

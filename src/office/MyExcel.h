@@ -1,0 +1,115 @@
+#pragma once
+// The spreadsheet service for table exports and the route sheet.
+//
+// A routine either builds a new workbook (written through libxlsxwriter when it is handed over)
+// or fills a copy of a template workbook in its own XML. Every routine returns true when all it
+// did succeeded and false otherwise; none throws, so a routine never stops its caller.
+// excel_set_visible(true) saves the workbook to a new file in the output folder (the template
+// itself is never written) and hands that file to the operator.
+//
+// Values are given as texts and kept as the operator would read them (office/xlsx/cell_value.h):
+// a plain number becomes a number, dd.mm.yyyy a date shown as a date whatever the column's
+// number format, and every other text stays text ("08:30", "0012", a 20-digit factory number).
+
+#include "office/xlsx/template_book.h"
+#include "office/xlsx/workbook_model.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace office {
+
+// Where finished workbooks go and how the operator gets them.
+struct SpreadsheetOutput {
+  std::filesystem::path folder;                                // new files are made here
+  std::function<void(const std::filesystem::path&)> hand_over; // shows a saved file
+  // Called while a new workbook is written (rows done, rows in all); false cancels it.
+  std::function<bool(std::int64_t, std::int64_t)> progress;
+};
+
+// Border edges, line styles and weights as the spreadsheet program numbers them.
+namespace border {
+inline constexpr int kLeft = 7, kTop = 8, kBottom = 9, kRight = 10, kInsideVertical = 11, kInsideHorizontal = 12;
+inline constexpr int kContinuous = 1, kDash = -4115, kDot = -4118, kDouble = -4119, kDashDot = 4,
+                     kDashDotDot = 5, kSlantDashDot = 13, kNone = -4142;
+inline constexpr int kHairline = 1, kThin = 2, kMedium = -4138, kThick = 4;
+}  // namespace border
+
+inline constexpr int kPortrait = 1, kLandscape = 2;
+
+class MyExcel {
+ public:
+  explicit MyExcel(SpreadsheetOutput output);
+  MyExcel(MyExcel&&) noexcept;
+  MyExcel& operator=(MyExcel&&) noexcept;
+  ~MyExcel();
+
+  // On a template only values and the page set-up (margins, gridlines, orientation) are
+  // written; the cell formats are the template's own and the format routines return false.
+
+  // Starts a new session of the service, dropping any workbook not handed over. False when the
+  // output folder cannot be made.
+  bool excel_create();
+  // true: saves the workbook to a new file and hands it over. false: does nothing.
+  bool excel_set_visible(bool flag);
+  // A new workbook of one sheet, "Лист1".
+  bool excel_add_workbook();
+  // A copy of the template workbook; false when it is missing or not a workbook.
+  bool excel_open_workbook(const QString& path);
+  bool excel_select_sheet(int sheet);
+  bool excel_set_cell(int sheet, const QString& range, const QString& value);
+  // column counts from 1; width in the program's character units.
+  bool excel_column_width(int sheet, int column, double width);
+  bool excel_number_format(int sheet, const QString& range, const QString& format);
+  bool excel_wrap_text(int sheet, const QString& range, bool flag);
+  // Font "Arial Cyr" with the boldness and size.
+  bool excel_font(int sheet, const QString& range, double size, bool bold);
+  // 1 cm on the left, right, top and bottom.
+  bool excel_page_margins(int sheet);
+  // colour_index > 0 picks a colour of the program's 56-colour palette; otherwise colour is
+  // taken, as the program's colour number (red + green·256 + blue·65536).
+  bool excel_border(int sheet, const QString& range, int edge, int line_style, int weight, int colour_index,
+                    int colour);
+  bool excel_print_gridlines(int sheet, bool flag);
+  bool excel_orientation(int sheet, int orientation);
+
+  // The new file's name starts with this text (default: the template's name, or "Книга").
+  void set_document_name(const QString& name) { document_name_ = name; }
+  // The file saved by the last excel_set_visible(true); empty when none was saved.
+  const std::filesystem::path& saved_file() const { return saved_; }
+  // True when the last save was cancelled through the progress callback.
+  bool cancelled() const { return cancelled_; }
+
+  // The workbook being built, for reading back what was written (nullptr when none).
+  const xlsx::Workbook* new_workbook() const { return book_.get(); }
+  xlsx::TemplateBook* template_workbook() const { return template_.get(); }
+
+ private:
+  xlsx::Sheet* sheet(int index);
+  template <typename F>
+  bool guarded(F&& f) noexcept;
+
+  SpreadsheetOutput output_;
+  bool created_ = false;
+  std::unique_ptr<xlsx::Workbook> book_;
+  std::unique_ptr<xlsx::TemplateBook> template_;
+  QString template_name_;
+  QString document_name_;
+  std::filesystem::path saved_;
+  bool cancelled_ = false;
+};
+
+// A name for a new file in folder that no file has yet: "<name> <yyyy-MM-dd hh-mm-ss><suffix>",
+// with " (2)", " (3)" … added when needed. Characters a file name cannot hold become "_".
+std::filesystem::path new_file_name(const std::filesystem::path& folder, const QString& name, const QString& suffix);
+
+// The template to open for a name such as "pl.xls": the file itself when it is an OOXML
+// package, else the same name with an "x" added beside it ("pl.xlsx") when that exists.
+std::optional<std::filesystem::path> workbook_template(const std::filesystem::path& file);
+
+}  // namespace office

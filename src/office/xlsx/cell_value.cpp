@@ -1,0 +1,76 @@
+#include "office/xlsx/cell_value.h"
+
+namespace office::xlsx {
+
+namespace {
+
+bool plain_number(const QString& text, double& value) {
+  qsizetype i = 0;
+  if (text.startsWith(QLatin1Char('-'))) i = 1;
+  int digits = 0;
+  int int_digits = 0;
+  int separators = 0;
+  for (qsizetype k = i; k < text.size(); ++k) {
+    const QChar c = text[k];
+    if (c >= u'0' && c <= u'9') {
+      ++digits;
+      if (separators == 0) ++int_digits;
+    } else if ((c == u'.' || c == u',') && separators == 0 && int_digits > 0) {
+      ++separators;
+    } else {
+      return false;
+    }
+  }
+  if (int_digits == 0 || digits > 15) return false;
+  if (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(','))) return false;
+  // Leading zeros belong to codes and numbers typed as text ("0012"), not to amounts ("0.5").
+  if (int_digits > 1 && text[i] == u'0') return false;
+  QString normal = text;
+  normal.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  value = normal.toDouble(&ok);
+  return ok;
+}
+
+}  // namespace
+
+CellValue classify(const QString& text, bool text_only) {
+  CellValue v;
+  if (text.isEmpty()) return v;
+  v.kind = CellValue::Kind::Text;
+  v.text = text;
+  if (text_only) return v;
+  if (text.startsWith(QLatin1Char('\''))) {
+    v.text = text.mid(1);
+    return v;
+  }
+  if (plain_number(text, v.number)) {
+    v.kind = CellValue::Kind::Number;
+    return v;
+  }
+  if (text.size() == 10) {
+    const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    if (date.isValid() && date.year() >= 1900) {
+      v.kind = CellValue::Kind::Date;
+      v.number = date_serial(date);
+    }
+  }
+  return v;
+}
+
+double date_serial(const QDate& date) {
+  return static_cast<double>(QDate(1899, 12, 30).daysTo(date));
+}
+
+bool is_date_format(const QString& format) {
+  bool quoted = false;
+  for (QChar c : format) {
+    if (c == u'"') quoted = !quoted;
+    if (quoted) continue;
+    const QChar l = c.toLower();
+    if (l == u'd' || l == u'y' || l == u'm') return true;
+  }
+  return false;
+}
+
+}  // namespace office::xlsx

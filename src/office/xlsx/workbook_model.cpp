@@ -1,0 +1,196 @@
+#include "office/xlsx/workbook_model.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+namespace office::xlsx {
+
+namespace {
+
+// Beyond this many cells a rectangle is refused rather than filled cell by cell.
+constexpr std::int64_t kMaxRangeCells = 4'000'000;
+
+const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
+
+}  // namespace
+
+Cell& Sheet::cell(int row, int column) {
+  if (static_cast<size_t>(row) >= rows.size()) rows.resize(static_cast<size_t>(row) + 1);
+  auto& line = rows[static_cast<size_t>(row)];
+  if (static_cast<size_t>(column) >= line.size()) {
+    const size_t old = line.size();
+    line.resize(static_cast<size_t>(column) + 1);
+    for (size_t c = old; c < line.size(); ++c) line[c].style = column_style_of(static_cast<int>(c));
+  }
+  return line[static_cast<size_t>(column)];
+}
+
+int Sheet::column_style_of(int column) const {
+  return static_cast<size_t>(column) < column_style.size() ? column_style[static_cast<size_t>(column)] : 0;
+}
+
+Workbook::Workbook() { styles.emplace_back(); }
+
+int Workbook::intern(const Style& style) {
+  for (size_t i = 0; i < styles.size(); ++i)
+    if (styles[i] == style) return static_cast<int>(i);
+  styles.push_back(style);
+  return static_cast<int>(styles.size() - 1);
+}
+
+bool Workbook::restyle(Sheet& sheet, const Range& range, const std::function<void(Style&)>& change) {
+  std::unordered_map<int, int> changed;  // old style → new style, for this call
+  auto apply = [&](int old) {
+    auto it = changed.find(old);
+    if (it != changed.end()) return it->second;
+    Style s = styles[static_cast<size_t>(old)];
+    change(s);
+    const int now = intern(s);
+    changed.emplace(old, now);
+    return now;
+  };
+  if (range.whole_columns) {
+    if (sheet.column_style.size() <= static_cast<size_t>(range.last_column))
+      sheet.column_style.resize(static_cast<size_t>(range.last_column) + 1, 0);
+    for (int c = range.first_column; c <= range.last_column; ++c)
+      sheet.column_style[static_cast<size_t>(c)] = apply(sheet.column_style[static_cast<size_t>(c)]);
+    for (auto& line : sheet.rows)
+      for (int c = range.first_column; c <= range.last_column && static_cast<size_t>(c) < line.size(); ++c)
+        line[static_cast<size_t>(c)].style = apply(line[static_cast<size_t>(c)].style);
+    return true;
+  }
+  if (static_cast<std::int64_t>(range.rows()) * range.columns() > kMaxRangeCells) return false;
+  for (int r = range.first_row; r <= range.last_row; ++r)
+    for (int c = range.first_column; c <= range.last_column; ++c) {
+      Cell& cell = sheet.cell(r, c);
+      cell.style = apply(cell.style);
+    }
+  return true;
+}
+
+bool Workbook::set_value(Sheet& sheet, const Range& range, const QString& value) {
+  if (range.whole_columns) return false;
+  if (static_cast<std::int64_t>(range.rows()) * range.columns() > kMaxRangeCells) return false;
+  for (int r = range.first_row; r <= range.last_row; ++r)
+    for (int c = range.first_column; c <= range.last_column; ++c) {
+      Cell& cell = sheet.cell(r, c);
+      const CellValue v = classify(value, styles[static_cast<size_t>(cell.style)].number_format == u"@");
+      cell.kind = v.kind;
+      cell.number = v.number;
+      cell.text = v.text;
+    }
+  return true;
+}
+
+namespace {
+
+struct Closer {
+  void operator()(lxw_workbook* wb) const {
+    if (wb) workbook_close(wb);
+  }
+};
+
+// lxw formats of the workbook's styles, made on first use. A date in a cell whose format shows
+// no date gets its style with the date format added, so that a date is always seen as one.
+class Formats {
+ public:
+  // libxlsxwriter takes 0 for "no colour"; black has its own value.
+  static lxw_color_t colour(std::uint32_t rgb) { return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb; }
+
+  Formats(lxw_workbook* wb, const Workbook& book) : wb_(wb), book_(book), made_(book.styles.size() * 2, nullptr) {}
+
+  lxw_format* get(int style, bool date) {
+    const Style& s = book_.styles[static_cast<size_t>(style)];
+    const bool add_date = date && !is_date_format(s.number_format);
+    const size_t slot = static_cast<size_t>(style) * 2 + (add_date ? 1 : 0);
+    if (slot >= made_.size()) made_.resize(slot + 1, nullptr);
+    if (!made_[slot] && (style != 0 || add_date)) made_[slot] = make(s, add_date);
+    return made_[slot];
+  }
+
+ private:
+  lxw_format* make(const Style& s, bool add_date) {
+    lxw_format* f = workbook_add_format(wb_);
+    const QString number = add_date ? kDateFormat : s.number_format;
+    if (!number.isEmpty()) format_set_num_format(f, number.toUtf8().constData());
+    if (s.wrap) format_set_text_wrap(f);
+    if (!s.font_name.isEmpty()) format_set_font_name(f, s.font_name.toUtf8().constData());
+    if (s.font_size > 0) format_set_font_size(f, s.font_size);
+    if (s.bold) format_set_bold(f);
+    if (s.left.line) { format_set_left(f, s.left.line); format_set_left_color(f, colour(s.left.rgb)); }
+    if (s.right.line) { format_set_right(f, s.right.line); format_set_right_color(f, colour(s.right.rgb)); }
+    if (s.top.line) { format_set_top(f, s.top.line); format_set_top_color(f, colour(s.top.rgb)); }
+    if (s.bottom.line) { format_set_bottom(f, s.bottom.line); format_set_bottom_color(f, colour(s.bottom.rgb)); }
+    return f;
+  }
+
+  lxw_workbook* wb_;
+  const Workbook& book_;
+  std::vector<lxw_format*> made_;
+};
+
+constexpr double kCmPerInch = 2.54;
+
+}  // namespace
+
+WriteResult write_workbook(const Workbook& book, const std::filesystem::path& file, const WriteProgress& progress) {
+  std::int64_t total = 0;
+  for (const Sheet& s : book.sheets) total += static_cast<std::int64_t>(s.rows.size());
+  std::unique_ptr<lxw_workbook, Closer> wb(workbook_new(file.string().c_str()));
+  if (!wb) return WriteResult::Failed;
+  Formats formats(wb.get(), book);
+  std::int64_t done = 0;
+  bool ok = true;
+  for (const Sheet& s : book.sheets) {
+    lxw_worksheet* ws = workbook_add_worksheet(wb.get(), s.name.toUtf8().constData());
+    if (!ws) return WriteResult::Failed;
+    const size_t columns = std::max(s.column_style.size(), s.column_width.size());
+    for (size_t c = 0; c < columns; ++c) {
+      const double width = c < s.column_width.size() && s.column_width[c] > 0 ? s.column_width[c] : LXW_DEF_COL_WIDTH;
+      const int style = s.column_style_of(static_cast<int>(c));
+      if (style != 0 || width != LXW_DEF_COL_WIDTH)
+        worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, formats.get(style, false));
+    }
+    if (s.landscape) worksheet_set_landscape(ws);
+    if (s.print_gridlines) worksheet_gridlines(ws, LXW_SHOW_ALL_GRIDLINES);
+    if (s.margins_set) {
+      const double inch = s.margin_cm / kCmPerInch;
+      worksheet_set_margins(ws, inch, inch, inch, inch);
+    }
+    for (size_t r = 0; r < s.rows.size(); ++r) {
+      const auto& line = s.rows[r];
+      for (size_t c = 0; c < line.size(); ++c) {
+        const Cell& cell = line[c];
+        const auto row = static_cast<lxw_row_t>(r);
+        const auto col = static_cast<lxw_col_t>(c);
+        lxw_error e = LXW_NO_ERROR;
+        switch (cell.kind) {
+          case CellValue::Kind::Text:
+            e = worksheet_write_string(ws, row, col, cell.text.toUtf8().constData(), formats.get(cell.style, false));
+            break;
+          case CellValue::Kind::Number:
+            e = worksheet_write_number(ws, row, col, cell.number, formats.get(cell.style, false));
+            break;
+          case CellValue::Kind::Date:
+            e = worksheet_write_number(ws, row, col, cell.number, formats.get(cell.style, true));
+            break;
+          case CellValue::Kind::Empty:
+            if (cell.style != s.column_style_of(static_cast<int>(c)) && cell.style != 0)
+              e = worksheet_write_blank(ws, row, col, formats.get(cell.style, false));
+            break;
+        }
+        if (e != LXW_NO_ERROR) ok = false;
+      }
+      ++done;
+      if (progress && (done % 256 == 0 || done == total) && !progress(done, total)) return WriteResult::Cancelled;
+    }
+  }
+  lxw_workbook* raw = wb.release();
+  if (workbook_close(raw) != LXW_NO_ERROR) return WriteResult::Failed;
+  return ok ? WriteResult::Written : WriteResult::Failed;
+}
+
+}  // namespace office::xlsx

@@ -1,0 +1,70 @@
+#include "app/progress.h"
+#include "app/spreadsheet.h"
+#include "support/printers.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::Shown;
+
+TEST(Progress, ShortWorkShowsNothingAndLongWorkCanBeCancelled) {
+  QWidget window;
+  app::Progress short_work(&window, "Запись", app::kProgressThreshold - 1);
+  for (int i = 0; i < app::kProgressThreshold - 1; ++i) ASSERT_TRUE(short_work.step(i));
+  EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr);
+
+  app::Progress long_work(&window, "Запись", 10000);
+  // The operator presses "Отмена" while the work goes on.
+  QTimer::singleShot(0, [&] { window.findChild<QProgressDialog*>("Progress")->cancel(); });
+  int done = 0;
+  while (done < 10000 && long_work.step(done)) ++done;
+  EXPECT_TRUE(long_work.cancelled());
+  EXPECT_LT(done, 10000);
+  EXPECT_FALSE(long_work.step(done + 1));   // stays cancelled
+}
+
+class HandOver : public support::SessionTest {};
+
+TEST_F(HandOver, AWorkbookGoesToTheDocumentsFolderAndWithoutAProgramTheMessageSaysWhere) {
+  office::MyExcel excel = app::spreadsheet(tdm);
+  ASSERT_TRUE(excel.excel_create());
+  ASSERT_TRUE(excel.excel_add_workbook());
+  ASSERT_TRUE(excel.excel_set_cell(1, "A1", "1"));
+  ASSERT_TRUE(excel.excel_set_visible(true));
+  const QString first = QString::fromStdString(excel.saved_file().string());
+  EXPECT_EQ(QFileInfo(first).absolutePath(), QDir(tdm.documents_folder).absolutePath());
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Document, first, {}, app::Icon::None}}));
+
+  dialogs.clear();
+  dialogs.documents_open = false;
+  ASSERT_TRUE(excel.excel_set_visible(true));
+  const QString second = QString::fromStdString(excel.saved_file().string());
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1], (Shown{Shown::Kind::Message,
+                                     "Документ сохранен в файл " + QDir::toNativeSeparators(second) +
+                                         ".\r\nПрограмма для его открытия не найдена.",
+                                     "Документ", app::Icon::Information}));
+}
+
+TEST_F(HandOver, ACancelledExportLeavesNoFile) {
+  QWidget window;
+  app::Progress progress(&window, "Экспорт", 5000);
+  office::MyExcel excel = app::spreadsheet(tdm, &progress);
+  ASSERT_TRUE(excel.excel_create());
+  ASSERT_TRUE(excel.excel_add_workbook());
+  for (int r = 1; r <= 5000; ++r) ASSERT_TRUE(excel.excel_set_cell(1, QStringLiteral("A%1").arg(r), "текст"));
+  QTimer::singleShot(0, [&] { window.findChild<QProgressDialog*>("Progress")->cancel(); });
+  EXPECT_FALSE(excel.excel_set_visible(true));
+  EXPECT_TRUE(excel.cancelled());
+  EXPECT_TRUE(QDir(tdm.documents_folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace

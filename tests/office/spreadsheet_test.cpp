@@ -1,0 +1,299 @@
+#include "office/MyExcel.h"
+#include "support/printers.h"
+#include "office/xlsx/sheet_range.h"
+#include "office/xlsx_reader.h"
+#include "office/zip_fixture.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using office::MyExcel;
+using office_test::ReadBook;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<fs::path> files_in(const fs::path& folder) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) out.push_back(e.path());
+  return out;
+}
+
+class Spreadsheet : public ::testing::Test {
+ protected:
+  Spreadsheet() {
+    output.folder = fs::path(dir.path().toStdString()) / "Документы";
+    output.hand_over = [this](const fs::path& f) { handed.push_back(f); };
+  }
+  MyExcel new_book() {
+    MyExcel excel(output);
+    EXPECT_TRUE(excel.excel_create());
+    EXPECT_TRUE(excel.excel_add_workbook());
+    EXPECT_TRUE(excel.excel_select_sheet(1));
+    return excel;
+  }
+  ReadBook saved(MyExcel& excel) {
+    EXPECT_TRUE(excel.excel_set_visible(true));
+    return ReadBook(excel.saved_file());
+  }
+
+  QTemporaryDir dir;
+  office::SpreadsheetOutput output;
+  std::vector<fs::path> handed;
+};
+
+TEST(SheetRange, AddressesAndColumnsPastZ) {
+  using office::xlsx::column_index;
+  using office::xlsx::column_letters;
+  for (auto [index, letters] : std::vector<std::pair<int, QString>>{
+           {0, "A"}, {25, "Z"}, {26, "AA"}, {51, "AZ"}, {701, "ZZ"}, {702, "AAA"}, {16383, "XFD"}}) {
+    EXPECT_EQ(column_letters(index), letters);
+    EXPECT_EQ(column_index(letters), index);
+  }
+  EXPECT_EQ(column_index("XFE"), -1);
+  const auto r = office::xlsx::parse_range("K3:$B$1");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->first_row, 0);
+  EXPECT_EQ(r->last_row, 2);
+  EXPECT_EQ(r->first_column, 1);
+  EXPECT_EQ(r->last_column, 10);
+  const auto cols = office::xlsx::parse_range("A:Z");
+  ASSERT_TRUE(cols);
+  EXPECT_TRUE(cols->whole_columns);
+  EXPECT_EQ(cols->last_column, 25);
+  for (const char* bad : {"", "A", "1", "A0", "1A", "A1:B", "XFE1", "A1048577", "A1:B2:C3", "Ж1"})
+    EXPECT_FALSE(office::xlsx::parse_range(bad)) << bad;
+}
+
+TEST_F(Spreadsheet, TextsStayTextNumbersAndDatesKeepTheirKindUnderTheColumnsFormat) {
+  MyExcel excel = new_book();
+  ASSERT_TRUE(excel.excel_number_format(1, "A:Z", "0"));
+  struct Case {
+    const char* value;
+    const char* type;
+    const char* stored;
+  };
+  const std::vector<Case> cases = {
+      {"12", "n", "12"},          {"3,5", "n", "3.5"},        {"-7.25", "n", "-7.25"},
+      {"08:30", "s", "08:30"},    {"0012", "s", "0012"},      {"0012/1", "s", "0012/1"},
+      {"'123", "s", "123"},       {"12345678901234567890", "s", "12345678901234567890"},
+      {"01.02.2024", "n", "45323"}, {"31.02.2024", "s", "31.02.2024"}, {"ИВАНОВ И.И.", "s", "ИВАНОВ И.И."},
+      {"1.", "s", "1."}};
+  for (size_t i = 0; i < cases.size(); ++i)
+    ASSERT_TRUE(excel.excel_set_cell(1, QStringLiteral("A%1").arg(i + 1), QString::fromUtf8(cases[i].value)));
+  ASSERT_TRUE(excel.excel_set_cell(1, "Z3", "Z"));
+  ASSERT_TRUE(excel.excel_set_cell(1, "AB3", "за Z"));
+  const ReadBook book = saved(excel);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::string ref = "A" + std::to_string(i + 1);
+    EXPECT_EQ(book.type(ref), cases[i].type) << cases[i].value;
+    EXPECT_EQ(book.text(ref), QString::fromUtf8(cases[i].stored)) << cases[i].value;
+  }
+  EXPECT_EQ(book.style("A1").number_format, "0");
+  EXPECT_EQ(book.style("A9").number_format, "dd.mm.yyyy");   // a date shows as a date
+  EXPECT_EQ(book.text("AB3"), "за Z");
+  EXPECT_EQ(book.style("Z3").number_format, "0");            // the column's format
+  EXPECT_EQ(book.style("AB3").number_format, "");            // past Z, outside A:Z
+}
+
+TEST_F(Spreadsheet, FormatsReachTheCellsWrittenBeforeAndAfterThem) {
+  MyExcel excel = new_book();
+  ASSERT_TRUE(excel.excel_set_cell(1, "I1", "АДРЕС"));
+  ASSERT_TRUE(excel.excel_font(1, "A:K", 8, true));
+  ASSERT_TRUE(excel.excel_wrap_text(1, "I:I", true));
+  ASSERT_TRUE(excel.excel_set_cell(1, "I2", "г. Владикавказ, ул. Абаева, 5"));
+  ASSERT_TRUE(excel.excel_font(1, "I2:I2", 10, false));
+  ASSERT_TRUE(excel.excel_set_cell(1, "L2", "вне"));
+  ASSERT_TRUE(excel.excel_border(1, "A2:K2", office::border::kBottom, office::border::kDouble, office::border::kThin, 0, 0));
+  ASSERT_TRUE(excel.excel_border(1, "A1", office::border::kLeft, office::border::kContinuous, office::border::kMedium, 3, 0));
+  ASSERT_TRUE(excel.excel_border(1, "B1:C1", office::border::kRight, office::border::kContinuous, office::border::kThin, 0,
+                                 0xFF0000));  // blue as the program numbers colours
+  ASSERT_TRUE(excel.excel_column_width(1, 9, 30));
+  ASSERT_TRUE(excel.excel_column_width(1, 28, 5));
+  ASSERT_TRUE(excel.excel_print_gridlines(1, true));
+  ASSERT_TRUE(excel.excel_orientation(1, office::kLandscape));
+  ASSERT_TRUE(excel.excel_page_margins(1));
+  const ReadBook book = saved(excel);
+
+  EXPECT_EQ(book.style("I1").font_name, "Arial Cyr");
+  EXPECT_EQ(book.style("I1").font_size, 8);
+  EXPECT_TRUE(book.style("I1").bold);
+  EXPECT_TRUE(book.style("I1").wrap);
+  EXPECT_EQ(book.style("I2").font_size, 10);
+  EXPECT_FALSE(book.style("I2").bold);
+  EXPECT_TRUE(book.style("I2").wrap);
+  EXPECT_EQ(book.style("I2").border.at("bottom"), "double FF000000");
+  EXPECT_EQ(book.style("A2").border.at("bottom"), "double FF000000");
+  EXPECT_EQ(book.style("A1").border.at("left"), "medium FFFF0000");   // palette index 3 is red
+  EXPECT_EQ(book.style("C1").border.at("right"), "thin FF0000FF");
+  EXPECT_FALSE(book.style("B1").border.count("right"));
+  EXPECT_FALSE(book.style("L2").bold);                                 // column L is outside A:K
+  EXPECT_FALSE(book.style("L2").border.count("bottom"));
+
+  const pugi::xml_node ws = book.sheet.child("worksheet");
+  EXPECT_STREQ(ws.child("printOptions").attribute("gridLines").value(), "1");
+  EXPECT_STREQ(ws.child("pageSetup").attribute("orientation").value(), "landscape");
+  EXPECT_NEAR(ws.child("pageMargins").attribute("left").as_double(), 1 / 2.54, 1e-6);
+  EXPECT_NEAR(ws.child("pageMargins").attribute("bottom").as_double(), 1 / 2.54, 1e-6);
+  std::map<int, double> widths;
+  for (pugi::xml_node col : ws.child("cols").children("col"))
+    widths[col.attribute("min").as_int()] = col.attribute("width").as_double();
+  EXPECT_NEAR(widths[9], 30.7, 0.1);   // libxlsxwriter stores the width with its padding
+  EXPECT_NEAR(widths[28], 5.7, 0.1);
+}
+
+TEST_F(Spreadsheet, ARefusedCallReturnsFalseAndTheRestIsStillWritten) {
+  MyExcel excel(output);
+  EXPECT_FALSE(excel.excel_add_workbook());          // before excel_create
+  excel = new_book();
+  EXPECT_FALSE(excel.excel_set_cell(2, "A1", "x"));  // the workbook has one sheet
+  EXPECT_FALSE(excel.excel_select_sheet(0));
+  EXPECT_FALSE(excel.excel_set_cell(1, "A0", "x"));
+  EXPECT_FALSE(excel.excel_set_cell(1, "A:A", "x"));
+  EXPECT_FALSE(excel.excel_number_format(1, "nope", "0"));
+  EXPECT_FALSE(excel.excel_border(1, "A1", 99, office::border::kDouble, office::border::kThin, 0, 0));
+  EXPECT_FALSE(excel.excel_border(1, "A1", office::border::kTop, 12345, office::border::kThin, 0, 0));
+  EXPECT_FALSE(excel.excel_border(1, "A1", office::border::kTop, office::border::kDouble, office::border::kThin, 57, 0));
+  EXPECT_FALSE(excel.excel_font(1, "A1", 0, true));
+  EXPECT_FALSE(excel.excel_orientation(1, 3));
+  EXPECT_FALSE(excel.excel_set_cell(1, "A1:XFD1048576", "x"));  // too large to hold
+  EXPECT_TRUE(excel.excel_set_cell(1, "B2", "осталось"));
+  const ReadBook book = saved(excel);
+  EXPECT_EQ(book.text("B2"), "осталось");
+  EXPECT_EQ(book.cells.size(), 1u);
+
+  // A folder that cannot be made: the service cannot start, and nothing is handed over.
+  std::ofstream(fs::path(dir.path().toStdString()) / "file") << "x";
+  output.folder = fs::path(dir.path().toStdString()) / "file" / "sub";
+  MyExcel nowhere(output);
+  EXPECT_FALSE(nowhere.excel_create());
+  EXPECT_FALSE(nowhere.excel_add_workbook());
+  EXPECT_FALSE(nowhere.excel_set_visible(true));
+  EXPECT_EQ(handed.size(), 1u);
+}
+
+TEST_F(Spreadsheet, EachHandOverSavesANewNamedFileAndACancelledOneLeavesNone) {
+  MyExcel excel = new_book();
+  excel.set_document_name("Заявки: открытые");
+  ASSERT_TRUE(excel.excel_set_cell(1, "A1", "1"));
+  ASSERT_TRUE(excel.excel_set_visible(true));
+  ASSERT_TRUE(excel.excel_set_visible(true));
+  ASSERT_EQ(handed.size(), 2u);
+  EXPECT_NE(handed[0], handed[1]);
+  EXPECT_EQ(handed[0].parent_path(), output.folder);
+  EXPECT_EQ(handed[0].extension(), ".xlsx");
+  EXPECT_EQ(QString::fromStdString(handed[0].filename().string()).left(17), "Заявки_ открытые ");
+  EXPECT_EQ(files_in(output.folder).size(), 2u);
+
+  int calls = 0;
+  output.progress = [&](std::int64_t done, std::int64_t total) {
+    ++calls;
+    EXPECT_EQ(total, 3000);
+    return done < 1000;   // the operator cancels part-way
+  };
+  output.folder /= "второй";
+  MyExcel big = new_book();
+  for (int r = 1; r <= 3000; ++r) big.excel_set_cell(1, QStringLiteral("A%1").arg(r), QString::number(r));
+  EXPECT_FALSE(big.excel_set_visible(true));
+  EXPECT_TRUE(big.cancelled());
+  EXPECT_GT(calls, 1);
+  EXPECT_TRUE(big.saved_file().empty());
+  EXPECT_TRUE(files_in(output.folder).empty());   // no half-written file, no temporary one
+  EXPECT_EQ(handed.size(), 2u);
+}
+
+// A small template: a styled cell, a formula with its cached result, a picture part.
+std::string template_bytes() {
+  const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+  return office_test::make_zip(
+      {{"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+       {"xl/workbook.xml", "<workbook " + ns + "><sheets><sheet name=\"ПЛ\" sheetId=\"1\" r:id=\"rId7\"/></sheets></workbook>"},
+       {"xl/_rels/workbook.xml.rels",
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId7\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+        "Target=\"worksheets/route.xml\"/></Relationships>"},
+       {"xl/worksheets/route.xml",
+        "<worksheet " + ns + "><sheetData>"
+        "<row r=\"2\"><c r=\"B2\" s=\"1\" t=\"s\"><v>0</v></c><c r=\"D2\"><f>SUM(B4:B5)</f><v>7</v></c></row>"
+        "<row r=\"5\"><c r=\"A5\" s=\"2\"/></row>"
+        "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+        "<drawing r:id=\"rId1\"/></worksheet>"},
+       {"xl/sharedStrings.xml", "<sst " + ns + "><si><t>Дата</t></si></sst>"},
+       {"xl/media/image1.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10)}});
+}
+
+TEST_F(Spreadsheet, ATemplateIsFilledAsACopyKeepingEveryOtherPartAndTheTemplateStaysBlank) {
+  const fs::path folder = fs::path(dir.path().toStdString()) / "templates";
+  fs::create_directories(folder);
+  const std::string bytes = template_bytes();
+  std::ofstream(folder / "pl.xls", std::ios::binary) << bytes;   // OOXML under the old name
+
+  MyExcel excel(output);
+  ASSERT_TRUE(excel.excel_create());
+  ASSERT_TRUE(excel.excel_open_workbook(QString::fromStdString((folder / "pl.xls").string())));
+  EXPECT_TRUE(excel.excel_select_sheet(1));
+  EXPECT_FALSE(excel.excel_select_sheet(2));
+  ASSERT_TRUE(excel.excel_set_cell(1, "B2", "22.12.2026"));
+  ASSERT_TRUE(excel.excel_set_cell(1, "B4", "5"));
+  ASSERT_TRUE(excel.excel_set_cell(1, "C3", "08:30"));
+  ASSERT_TRUE(excel.excel_set_cell(1, "A5", "ИВАНОВ"));
+  ASSERT_TRUE(excel.excel_set_cell(1, "AA5", "дальше Z"));
+  ASSERT_TRUE(excel.excel_set_cell(1, "A1", "шапка"));
+  ASSERT_TRUE(excel.excel_print_gridlines(1, true));
+  ASSERT_TRUE(excel.excel_orientation(1, office::kLandscape));
+  EXPECT_FALSE(excel.excel_font(1, "A1", 8, true));   // a template keeps its own formats
+  ASSERT_TRUE(excel.excel_set_visible(true));
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].filename().string().rfind("pl ", 0), 0u);
+
+  EXPECT_EQ(read_file(folder / "pl.xls"), bytes);   // the blank stays blank
+  const ReadBook book(handed[0]);
+  EXPECT_EQ(book.type("B2"), "n");
+  EXPECT_EQ(book.text("B2"), "46378");
+  EXPECT_EQ(book.cells.at("B2").style, 1);            // the template's own style is kept
+  EXPECT_EQ(book.text("C3"), "08:30");
+  EXPECT_EQ(book.type("C3"), "s");
+  EXPECT_EQ(book.text("A5"), "ИВАНОВ");
+  EXPECT_EQ(book.cells.at("A5").style, 2);
+  EXPECT_EQ(book.text("AA5"), "дальше Z");
+  EXPECT_EQ(book.text("A1"), "шапка");
+  // Rows and cells stay in the order the format requires.
+  std::vector<std::string> refs;
+  for (pugi::xml_node row : book.sheet.child("worksheet").child("sheetData").children("row"))
+    for (pugi::xml_node c : row.children("c")) refs.push_back(c.attribute("r").value());
+  EXPECT_EQ(refs, (std::vector<std::string>{"A1", "B2", "D2", "C3", "B4", "A5", "AA5"}));
+  const pugi::xml_node ws = book.sheet.child("worksheet");
+  EXPECT_FALSE(ws.select_node("//c[@r='D2']/v"));     // a stale formula result is dropped
+  EXPECT_TRUE(ws.select_node("//c[@r='D2']/f"));
+  EXPECT_STREQ(ws.child("printOptions").next_sibling().name(), "pageMargins");
+  EXPECT_STREQ(ws.child("pageSetup").next_sibling().name(), "drawing");
+  for (const char* part : {"xl/media/image1.png", "xl/sharedStrings.xml", "xl/workbook.xml", "[Content_Types].xml"})
+    EXPECT_EQ(office_test::raw_entry(read_file(handed[0]), part), office_test::raw_entry(bytes, part)) << part;
+}
+
+TEST_F(Spreadsheet, ATemplateIsFoundUnderItsOldNameOrBesideItAndAMissingOneOpensNothing) {
+  const fs::path folder = fs::path(dir.path().toStdString()) / "templates";
+  fs::create_directories(folder);
+  std::ofstream(folder / "pl.xls", std::ios::binary) << "\xD0\xCF\x11\xE0 legacy binary";
+  MyExcel excel(output);
+  ASSERT_TRUE(excel.excel_create());
+  EXPECT_FALSE(excel.excel_open_workbook(QString::fromStdString((folder / "pl.xls").string())));
+  std::ofstream(folder / "pl.xlsx", std::ios::binary) << template_bytes();
+  EXPECT_TRUE(excel.excel_open_workbook(QString::fromStdString((folder / "pl.xls").string())));
+  ASSERT_TRUE(excel.excel_create());
+  EXPECT_FALSE(excel.excel_open_workbook(QString::fromStdString((folder / "нет.xls").string())));
+  EXPECT_FALSE(excel.excel_set_visible(true));   // nothing open, nothing shown
+  EXPECT_TRUE(handed.empty());
+}
+
+}  // namespace
