@@ -146,7 +146,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 struct Contract {
   int client = 0, dognum = 0, dognumsuff = 0, kkm = 0, so = 0, gr = 0, passport = 0, street = 0, group = 0,
-      model = 0, ifns = 0;
+      model = 0, ifns = 0, client_group = 0;
 };
 
 }  // namespace
@@ -176,15 +176,19 @@ int main(int argc, char** argv) {
   Contract k;
   statement.execute(QStringLiteral(
       "select first 1 dogclientid, dognum, dognumsuff, dogkkmid, kkmsoid, kkmgpid, kkmverpaspid, dogstreetid, "
-      "klientdescription, kkmkktid, dogifnsid from dogovor join kkm on kkmid = dogkkmid "
+      "dogdescrid, kkmkktid, dogifnsid from dogovor join kkm on kkmid = dogkkmid "
       "join klient on klientid = dogclientid where kkmeklzid > 0 and kkmsoid > 0 and kkmgpid > 0 "
-      "and kkmverpaspid > 0 and klientstatus = 1 and dogstatusid = ?"),
+      "and kkmverpaspid > 0 and klientstatus = 1 and dogstatusid = ? and exists (select 1 from subdescr "
+      "where subdescrid = dogsektion and subdescrdescrid = dogdescrid)"),
                     {tdm.constants.dogtrue});
   if (statement.fetch()) {
     int* fields[] = {&k.client, &k.dognum, &k.dognumsuff, &k.kkm, &k.so,    &k.gr,
                      &k.passport, &k.street, &k.group,     &k.model, &k.ifns};
     for (int c = 0; c < 11; ++c) *fields[c] = static_cast<int>(statement.integer(c));
   }
+  statement.close();
+  statement.execute(app::lists::kClientGroup, {k.client});
+  if (statement.fetch()) k.client_group = static_cast<int>(statement.integer(0));
   statement.close();
   if (k.client == 0) {
     std::fprintf(stderr, "No contract with a complete register in %s\n", setup.database.c_str());
@@ -212,7 +216,7 @@ int main(int argc, char** argv) {
       {lists::kStreetsStartingWith, {db::like_starts(QStringLiteral("АБАЕВА")), QStringLiteral("УЛ")}},
       {lists::kClientsOfStatus, {lists::kActiveClient}},
       {lists::kClientGroup, {k.client}},
-      {lists::kSubdivisionsOfGroup, {k.group}},
+      {lists::kSubdivisionsOfGroup, {k.client_group}},
       {sql::kContractNumbersOfClient, {k.client}},
       {sql::kSuffixesOfNumber, {k.dognum}},
   };
@@ -230,7 +234,7 @@ int main(int argc, char** argv) {
       {sql::kSuffixesOfNumber, {k.dognum}},
       {QStringLiteral("select ifnsidcity from ifns where ifnsid = ?"), {k.ifns}},
       {lists::kClientGroup, {k.client}},
-      {lists::kSubdivisionsOfGroup, {k.group}},
+      {lists::kSubdivisionsOfGroup, {k.client_group}},
       {lists::kSubdivisionsOfGroup, {k.group}},
   };
 
