@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <sys/resource.h>
@@ -237,6 +238,16 @@ int main(int argc, char** argv) {
       {lists::kSubdivisionsOfGroup, {k.client_group}},
       {lists::kSubdivisionsOfGroup, {k.group}},
   };
+
+  // Where the opening's time goes: one bare pass of each statement, the slowest named.
+  for (const Query& q : open_queries) {
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 n = bare_fetch(statement, {q});
+    if (timer.elapsed() >= 20)
+      std::fprintf(stderr, "%6lld ms %7lld rows  %s\n", static_cast<long long>(timer.elapsed()),
+                   static_cast<long long>(n), q.first.left(70).toUtf8().constData());
+  }
 
   std::map<std::string, qint64> rows;
   std::unique_ptr<forms::Tdogovor> card;
