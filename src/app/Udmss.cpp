@@ -1,5 +1,7 @@
 #include "app/Udmss.h"
 
+#include "app/documents.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +9,13 @@
 
 namespace app {
 
-TDM::TDM(Dialogs& dialogs) : base_ini_path(default_base_ini_path()), dialogs_(dialogs) {}
+TDM::TDM(Dialogs& dialogs)
+    : base_ini_path(default_base_ini_path()),
+      dialogs_(dialogs),
+      office_documents_(std::make_unique<OfficeDocuments>(dialogs, [this] { return templates_folder; })),
+      documents_(office_documents_.get()) {}
+
+TDM::~TDM() = default;
 
 QString default_base_ini_path() {
   const QString beside = QCoreApplication::applicationDirPath();

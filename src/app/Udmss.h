@@ -7,9 +7,12 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace app {
 
 class Dialogs;
+class Documents;
 
 // Set by the main window just before it opens the maintenance-visit window.
 struct VisitContext {
@@ -20,8 +23,12 @@ struct VisitContext {
 class TDM {
  public:
   explicit TDM(Dialogs& dialogs);
+  ~TDM();
 
   Dialogs& dialogs() { return dialogs_; }
+  // The documents port: by default the office one over templates_folder; tests set a recording one.
+  Documents& documents() { return *documents_; }
+  void set_documents(Documents& documents) { documents_ = &documents; }
   db::Database& database() { return database_; }
 
   SessionConstants constants;
@@ -35,6 +42,8 @@ class TDM {
  private:
   Dialogs& dialogs_;
   db::Database database_;
+  std::unique_ptr<Documents> office_documents_;
+  Documents* documents_ = nullptr;
 };
 
 // base.ini beside the executable; where that folder cannot be written, in the user's config folder.

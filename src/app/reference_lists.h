@@ -69,10 +69,10 @@ inline const ReferenceList kZeroingKinds{
     "typeaktzero", "typeaktzeroid", &SessionConstants::typekm2_open,
     QStringLiteral("Не присвоен КМ2 для первоначальной загрузки!")};
 
-// Employees by short name; without a default (the start dialog's list), and as the masters of
+// Employees by short name (sotrid keeps employees of one short name in a fixed order); without a default (the start dialog's list), and as the masters of
 // each kind of work with that kind's default.
 inline const ReferenceList kEmployees{
-    QStringLiteral("select sotrnameshort, sotrid from \"sotr\" order by sotrnameshort"), nullptr, nullptr, nullptr,
+    QStringLiteral("select sotrnameshort, sotrid from \"sotr\" order by sotrnameshort, sotrid"), nullptr, nullptr, nullptr,
     {}};
 inline const ReferenceList kMasters{kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::mast_open,
                                     QStringLiteral("Не присвоен мастер для первоначальной загрузки!")};

@@ -6,6 +6,7 @@
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/reference_lists.h"
 #include "app/result_grid.h"
 #include "app/status_bar.h"
 #include "app/text_filters.h"
@@ -66,7 +67,7 @@ TFTO::TFTO(app::TDM& tdm, QWidget* parent)
                             {QStringLiteral("Доп. проведенные работы"), 600}});
   app::guarded(tdm_.dialogs(), [this] {
     db::Statement masters(tdm_.database());
-    ComboBox1->fill(masters, To_sql::kMasters);
+    ComboBox1->fill(masters, app::lists::kEmployees.sql);
     ComboBox4->set_items(ComboBox1->items());
     if (master_id_ >= 0) {
       ComboBox1->select_id(master_id_);

@@ -5,10 +5,6 @@
 
 namespace forms::To_sql {
 
-// sotrid keeps masters of the same short name in a fixed order.
-inline const QString kMasters =
-    QStringLiteral("select sotrnameshort, sotrid from \"sotr\" order by sotrnameshort, sotrid");
-
 // The visits of one contract; ttoid breaks ties so the row numbers stay put between reloads.
 inline const QString kVisits = QStringLiteral(
     "select t.ttoid, t.ttodate, s.sotrnameshort, t.ttodescr, t.ttodopwork, t.ttomastid from tto t "

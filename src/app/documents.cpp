@@ -1,0 +1,81 @@
+#include "app/documents.h"
+
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "office/ConnectWord.h"
+#include "office/template_files.h"
+
+#include <QDesktopServices>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace app {
+
+QString template_missing_text(const QString& path) { return QStringLiteral("файл не найден: %1").arg(path); }
+
+QString not_opened_text(const QString& file) {
+  return QStringLiteral("Не найдена программа, которая открыла бы документ.\nДокумент сохранён в файле %1").arg(file);
+}
+
+bool open_with_desktop(const QString& file) {
+  // xdg-open starts detached and cannot say whether a program took the file; ask the desktop's
+  // association first where it can be asked.
+  const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (!xdg_mime.isEmpty()) {
+    QProcess query;
+    query.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"),
+                           QMimeDatabase().mimeTypeForFile(file).name()});
+    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+        query.readAllStandardOutput().trimmed().isEmpty())
+      return false;
+  }
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+OfficeDocuments::OfficeDocuments(Dialogs& dialogs, std::function<QString()> templates_folder, QString output_folder,
+                                 Opener opener)
+    : dialogs_(dialogs),
+      templates_folder_(std::move(templates_folder)),
+      output_folder_(std::move(output_folder)),
+      opener_(opener ? std::move(opener) : Opener(open_with_desktop)) {}
+
+void OfficeDocuments::produce(const DocumentRequest& request) {
+  last_file_.clear();
+  office::ConnectWord word;
+  word.word_connect();
+  try {
+    word.word_new_document(templates_folder_ ? templates_folder_() : QString(), request.template_name);
+  } catch (const office::TemplateMissing& missing) {
+    dialogs_.message(template_missing_text(missing.path()), kTitle, Icon::None);
+    return;
+  } catch (const office::WordError& e) {
+    show_error(dialogs_, e.text());
+    return;
+  }
+  if (request.page_margins) word.word_page_margins();
+
+  // A failing fill stops the filling; the document is still saved and shown with what was typed.
+  QString stopped;
+  try {
+    for (const Fill& f : request.fills) {
+      word.word_goto_bookmark(f.bookmark);
+      word.word_type_text(f.text, f.format);
+    }
+  } catch (const office::WordError& e) {
+    stopped = e.text();
+  }
+  if (request.go_to_start) word.word_go_to_start();
+
+  try {
+    last_file_ = word.word_save(output_folder_.isEmpty() ? office::documents_folder() : output_folder_);
+  } catch (const office::WordError& e) {
+    show_error(dialogs_, e.text());
+    return;
+  }
+  if (!opener_(last_file_)) dialogs_.message(not_opened_text(last_file_), kTitle, Icon::Warning);
+  if (!stopped.isEmpty()) show_error(dialogs_, stopped);
+}
+
+}  // namespace app
