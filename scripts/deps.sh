@@ -10,7 +10,7 @@ packages=(
   libsimpleini-dev libsodium-dev libzip-dev libpugixml-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xdg-utils
-  libreoffice-calc-nogui
+  libreoffice-writer-nogui libreoffice-calc-nogui
 )
 
 missing=()

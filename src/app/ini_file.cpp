@@ -1,7 +1,9 @@
 #include "app/ini_file.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringList>
 
 // Keys and values are kept as UTF-8 bytes; section and key names compare without case.
 #define SI_NO_CONVERSION
@@ -36,9 +38,18 @@ bool IniFile::save() const {
   if (path_.isEmpty()) return false;
   std::string out;
   if (d_->ini.Save(out) < 0) return false;
-  QFile file(path_);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  return file.write(out.data(), static_cast<qint64>(out.size())) == static_cast<qint64>(out.size());
+  // Written beside the old file and renamed over it only once complete: a full disk or any
+  // other failure leaves the old file as it was.
+  QSaveFile file(path_);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  // The write only fills the device's buffer; a short write to the disk shows in the flush, which
+  // commit() alone would not report (it would rename the cut file over the old one).
+  if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()) || !file.flush() ||
+      file.error() != QFileDevice::NoError) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 QString IniFile::text(const char* section, const char* key, const QString& fallback) const {
@@ -62,8 +73,20 @@ int IniFile::integer(const char* section, const char* key, int fallback) const {
   return ok ? n : fallback;
 }
 
+namespace {
+
+// Each run of line breaks becomes one space, none left at either end.
+QString single_line(const QString& value) {
+  if (!value.contains(u'\n') && !value.contains(u'\r')) return value;
+  QStringList lines = value.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+  return lines.join(u' ');
+}
+
+}  // namespace
+
 void IniFile::set_text(const char* section, const char* key, const QString& value) {
-  d_->ini.SetValue(section, key, value.toUtf8().constData());
+  // A line break would end the value and start lines of its own (another key, another section).
+  d_->ini.SetValue(section, key, single_line(value).toUtf8().constData());
 }
 
 void IniFile::set_boolean(const char* section, const char* key, bool value) {

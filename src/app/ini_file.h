@@ -17,7 +17,8 @@ class IniFile {
 
   // Reads the file; a missing file reads as empty. False when it exists but cannot be read.
   bool open(const QString& path);
-  // Writes the file back (creating it); false when it cannot be written.
+  // Writes the file back (creating it) through a temporary file renamed over it; false when it
+  // cannot be written, and then the file on disk is as it was.
   bool save() const;
   bool is_open() const { return !path_.isEmpty(); }
   const QString& path() const { return path_; }
@@ -27,6 +28,7 @@ class IniFile {
   bool boolean(const char* section, const char* key, bool fallback) const;
   int integer(const char* section, const char* key, int fallback) const;
 
+  // A value is one line: line breaks in it are written as single spaces.
   void set_text(const char* section, const char* key, const QString& value);
   void set_boolean(const char* section, const char* key, bool value);
   void set_integer(const char* section, const char* key, int value);

@@ -70,6 +70,9 @@ void LookupCombo::fill_items(db::Statement& statement, const QString& sql, const
   try {
     statement.execute(sql, params);
     read(items);
+  } catch (const db::EncodingError&) {
+    // Refused before the query ran: nothing was read, so the list and its text stay as they were.
+    throw;
   } catch (...) {
     // The list is cleared before it is read: a failed query leaves no items of an older one to pick.
     clear_items();

@@ -92,6 +92,30 @@ inline const QString kStreetsStartingWith = QStringLiteral(
     "select streetname, streetid from street where streetname like ? escape '\\' and streetsokr = ? "
     "order by streetname");
 
+// Client lists: three-part entries (name, legal form, INN) of klient joined with its legal form;
+// all clients, the clients of one status, and those whose name contains an escaped pattern
+// (db::like_contains). A sort of the whole table is a third faster than walking the name index
+// row by row, hence `klientname || ''`.
+#define CTOKKM_CLIENT_LIST                                                                                 \
+  "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION " \
+  "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid  "
+inline const QString kClientsOfStatus =
+    QStringLiteral(CTOKKM_CLIENT_LIST "and klientstatus = ? order by klientname || '' ");
+inline const QString kClientsAll = QStringLiteral(CTOKKM_CLIENT_LIST "order by klientname || '' ");
+inline const QString kClientsNameContains = QStringLiteral(CTOKKM_CLIENT_LIST "and klientname like ? escape '\\'");
+#undef CTOKKM_CLIENT_LIST
+// klientstatus of a client in use.
+inline constexpr int kActiveClient = 1;
+
+// The pseudonym (descrid) of a client.
+inline const QString kClientGroup = QStringLiteral("select klientdescription from klient where klientid = ?");
+
+// Subdivisions of one pseudonym, in the order they were written or by name.
+inline const QString kSubdivisionsOfGroup =
+    QStringLiteral("select subdescrname, subdescrID from subdescr where subdescrdescrid = ?");
+inline const QString kSubdivisionsOfGroupByName =
+    QStringLiteral("select subdescrname, subdescrID from subdescr where subdescrdescrid = ? order by subdescrname");
+
 }  // namespace lists
 
 // Fills the combo from the list (first item selected), then selects the list's default.

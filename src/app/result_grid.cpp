@@ -3,7 +3,11 @@
 #include "db/statement.h"
 #include "db/win1251.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
+
+#include <cmath>
 
 namespace app {
 
@@ -29,6 +33,7 @@ void GridModel::set_titles(QStringList titles) {
   titles_ = std::move(titles);
   rows_.clear();
   ends_.clear();
+  keys_.clear();
   endResetModel();
 }
 
@@ -67,6 +72,11 @@ void GridModel::set_cell(int column, int data_row, const QString& text) {
   emit dataChanged(index(data_row, column), index(data_row, column));
 }
 
+qint64 GridModel::key(int data_row) const {
+  return data_row >= 0 && static_cast<std::size_t>(data_row) < keys_.size() ? keys_[static_cast<std::size_t>(data_row)]
+                                                                             : 0;
+}
+
 void GridModel::set_data_rows(int count) {
   count = std::max(count, 0);
   const auto cols = static_cast<std::size_t>(titles_.size());
@@ -76,11 +86,13 @@ void GridModel::set_data_rows(int count) {
     beginInsertRows(QModelIndex(), static_cast<int>(old), count - 1);
     rows_.resize(static_cast<std::size_t>(count));
     ends_.resize(static_cast<std::size_t>(count) * cols, 0);
+    keys_.resize(static_cast<std::size_t>(count), 0);
     endInsertRows();
   } else {
     beginRemoveRows(QModelIndex(), count, static_cast<int>(old) - 1);
     rows_.resize(static_cast<std::size_t>(count));
     ends_.resize(static_cast<std::size_t>(count) * cols);
+    keys_.resize(static_cast<std::size_t>(count));
     endRemoveRows();
   }
 }
@@ -90,14 +102,17 @@ void GridModel::replace_rows(std::vector<QStringList> rows) {
   const auto cols = static_cast<std::size_t>(titles_.size());
   rows_.assign(rows.size(), QString());
   ends_.assign(rows.size() * cols, 0);
+  keys_.assign(rows.size(), 0);
   for (std::size_t r = 0; r < rows.size(); ++r) store(r, rows[r]);
   endResetModel();
 }
 
-void GridModel::append_rows(std::vector<QString> joined, std::vector<quint32> ends) {
+void GridModel::append_rows(std::vector<QString> joined, std::vector<quint32> ends, std::vector<qint64> keys) {
   beginResetModel();
+  keys.resize(joined.size(), 0);
   rows_ = std::move(joined);
   ends_ = std::move(ends);
+  keys_ = std::move(keys);
   endResetModel();
 }
 
@@ -105,14 +120,17 @@ void GridModel::permute(const std::vector<int>& order) {
   const auto cols = static_cast<std::size_t>(titles_.size());
   std::vector<QString> rows(order.size());
   std::vector<quint32> ends(order.size() * cols);
+  std::vector<qint64> keys(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
     const auto from = static_cast<std::size_t>(order[i]);
     rows[i] = std::move(rows_[from]);
+    keys[i] = keys_[from];
     std::copy_n(ends_.begin() + static_cast<std::ptrdiff_t>(from * cols), cols,
                 ends.begin() + static_cast<std::ptrdiff_t>(i * cols));
   }
   rows_ = std::move(rows);
   ends_ = std::move(ends);
+  keys_ = std::move(keys);
   emit dataChanged(index(0, 0), index(data_rows() - 1, static_cast<int>(cols) - 1));
 }
 
@@ -146,10 +164,29 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new GridMod
 
 void ResultGrid::set_columns(const std::vector<GridColumn>& columns) {
   QStringList titles;
-  for (const auto& c : columns) titles << c.title;
+  widths_.clear();
+  for (const auto& c : columns) {
+    titles << c.title;
+    widths_.push_back(c.width);
+  }
   model_->set_titles(titles);
-  for (std::size_t i = 0; i < columns.size(); ++i) setColumnWidth(static_cast<int>(i), columns[i].width);
+  apply_widths();
   reset();
+}
+
+int ResultGrid::scaled_width(int width) const {
+  constexpr qreal kDesignDigit = 5.0;  // pixels of a digit in the font the widths were made for
+  const qreal scale = std::max<qreal>(1.0, QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')) / kDesignDigit);
+  return static_cast<int>(std::ceil(width * scale));
+}
+
+void ResultGrid::apply_widths() {
+  for (std::size_t i = 0; i < widths_.size(); ++i) setColumnWidth(static_cast<int>(i), scaled_width(widths_[i]));
+}
+
+void ResultGrid::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) apply_widths();
 }
 
 void ResultGrid::reset() {
@@ -161,11 +198,12 @@ void ResultGrid::reset() {
   record_count_ = 0;
 }
 
-void ResultGrid::fill(db::Statement& statement,
-                      const std::function<void(const db::Statement&, QStringList&)>& row_of) {
+void ResultGrid::fill(db::Statement& statement, const std::function<void(const db::Statement&, QStringList&)>& row_of,
+                      const std::function<qint64(const db::Statement&)>& key_of) {
   const auto cols = static_cast<std::size_t>(model_->columnCount());
   std::vector<QString> rows;
   std::vector<quint32> ends;
+  std::vector<qint64> keys;
   QStringList cells;
   QString joined;
   try {
@@ -178,6 +216,7 @@ void ResultGrid::fill(db::Statement& statement,
         ends.push_back(static_cast<quint32>(joined.size()));
       }
       rows.push_back(std::move(joined));
+      if (key_of) keys.push_back(key_of(statement));
       joined = QString();
     }
   } catch (...) {
@@ -191,7 +230,7 @@ void ResultGrid::fill(db::Statement& statement,
     reset();
     return;
   }
-  model_->append_rows(std::move(rows), std::move(ends));
+  model_->append_rows(std::move(rows), std::move(ends), std::move(keys));
 }
 
 void ResultGrid::fill(std::vector<QStringList> rows) {
@@ -215,6 +254,8 @@ QString ResultGrid::cell(int column, int row) const {
 void ResultGrid::set_cell(int column, int row, const QString& text) {
   if (row >= 1) model_->set_cell(column, row - 1, text);
 }
+
+qint64 ResultGrid::row_key(int row) const { return row >= 1 ? model_->key(row - 1) : 0; }
 
 int ResultGrid::current_row() const {
   const QModelIndex i = currentIndex();

@@ -16,11 +16,12 @@ namespace app {
 
 struct GridColumn {
   QString title;  // leading blanks belong to the title
-  int width;      // pixels
+  int width;      // pixels in an 8-point font whose digits are 5 pixels wide; see scaled_width
 };
 
 // Rows of texts; each row is stored as one string with the ends of its cells, so a grid of
-// 100 000 rows costs one allocation a row.
+// 100 000 rows costs one allocation a row. Each row may carry a hidden key (the id of the row it
+// was read from) that moves with the row when the grid is sorted.
 class GridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -36,9 +37,10 @@ class GridModel : public QAbstractTableModel {
   int data_rows() const { return static_cast<int>(rows_.size()); }
   QString cell(int column, int data_row) const;
   void set_cell(int column, int data_row, const QString& text);
+  qint64 key(int data_row) const;                     // 0 for a row without a key
   void set_data_rows(int count);                      // keeps existing rows, adds empty ones
   void replace_rows(std::vector<QStringList> rows);   // one reset for the whole result
-  void append_rows(std::vector<QString> joined, std::vector<quint32> ends);
+  void append_rows(std::vector<QString> joined, std::vector<quint32> ends, std::vector<qint64> keys = {});
   void permute(const std::vector<int>& order);        // row order[i] moves to position i
 
  private:
@@ -46,6 +48,7 @@ class GridModel : public QAbstractTableModel {
   QStringList titles_;
   std::vector<QString> rows_;
   std::vector<quint32> ends_;  // rows × columns: end of each cell in the row's text
+  std::vector<qint64> keys_;   // one a row
 };
 
 class ResultGrid : public QTableView {
@@ -55,14 +58,18 @@ class ResultGrid : public QTableView {
 
   // Sets the title row and the widths; the grid then holds the titles and one empty data row.
   void set_columns(const std::vector<GridColumn>& columns);
+  // A column width given for the small 8-point font, in this grid's font: scaled by the width
+  // of its digits, never narrower, so that a text that fitted the column still fits.
+  int scaled_width(int width) const;
   // Reduces the grid to the title row and one cleared data row; the record count becomes 0.
   // (This is also the view's reset slot; the calls that come from the model go to the view.)
   void reset() override;
 
-  // Reads every row of the executed statement; row_of writes the cells of one result row.
-  // A filled grid ends with exactly the data rows; an empty result leaves one empty data row,
-  // and so does a reading that fails.
-  void fill(db::Statement& statement, const std::function<void(const db::Statement&, QStringList&)>& row_of);
+  // Reads every row of the executed statement; row_of writes the cells of one result row and
+  // key_of, when given, reads the row's hidden key. A filled grid ends with exactly the data rows;
+  // an empty result leaves one empty data row, and so does a reading that fails.
+  void fill(db::Statement& statement, const std::function<void(const db::Statement&, QStringList&)>& row_of,
+            const std::function<qint64(const db::Statement&)>& key_of = {});
   // Fills from rows already made.
   void fill(std::vector<QStringList> rows);
 
@@ -72,6 +79,8 @@ class ResultGrid : public QTableView {
   void set_row_count(int rows);
   QString cell(int column, int row) const;
   void set_cell(int column, int row, const QString& text);
+  // The hidden key of a data row (1 ...); 0 when it has none.
+  qint64 row_key(int row) const;
   // The current data row (1 ...), or 0 when no data row is current.
   int current_row() const;
   void set_current_row(int row);
@@ -83,7 +92,14 @@ class ResultGrid : public QTableView {
   void cell_double_clicked(int column, int row);
   void cell_clicked(int column, int row);
 
+ protected:
+  // A new font widens or narrows the columns with it.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void apply_widths();
+
+  std::vector<int> widths_;  // as given to set_columns
   GridModel* model_;
   int record_count_ = 0;
   bool model_resetting_ = false;

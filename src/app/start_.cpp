@@ -108,7 +108,10 @@ void Tstart::exec_ini() {
   if (!ini.open(Edit1->text())) return;
   if (ini.boolean("config", "avtosave", false)) {
     Edit2->setText(ini.text("config", "login"));
-    Edit3->setText(unprotect_secret(ini.text("config", "password")));
+    Edit3->clear();
+    const std::optional<QString> password = unprotect_secret(ini.text("config", "password"));
+    if (!password) throw Stop(kUnreadableSecret);
+    Edit3->setText(*password);
   }
 }
 
@@ -182,7 +185,7 @@ void Tstart::Button3Click() { request_close(); }
 void Tstart::done(int result) {
   if (base_ini_.is_open()) {
     base_ini_.set_text("config", "open", Edit1->text());
-    base_ini_.save();
+    if (!base_ini_.save()) show_error(tdm_.dialogs(), QStringLiteral("Не удалось записать файл настроек ") + tdm_.base_ini_path);
   }
   Window::done(result);
 }

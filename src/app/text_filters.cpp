@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 #include <functional>
 
@@ -36,6 +37,30 @@ class CharFilter : public QObject {
   std::function<QChar(QChar)> rule_;
 };
 
+// Text that reaches the field other than by a key press (pasted, dropped, inserted) obeys the same
+// rule: a text with a character the rule drops is refused whole, so "-5" never becomes "5".
+class RuleValidator : public QValidator {
+ public:
+  RuleValidator(QLineEdit* edit, std::function<QChar(QChar)> rule) : QValidator(edit), rule_(std::move(rule)) {}
+
+  State validate(QString& input, int&) const override {
+    for (QChar& c : input) {
+      const QChar allowed = rule_(c);
+      if (allowed.isNull()) return Invalid;
+      c = allowed;
+    }
+    return Acceptable;
+  }
+
+ private:
+  std::function<QChar(QChar)> rule_;
+};
+
+void install_rule(QLineEdit* edit, const std::function<QChar(QChar)>& rule) {
+  new CharFilter(edit, rule);
+  edit->setValidator(new RuleValidator(edit, rule));
+}
+
 }  // namespace
 
 void force_upper_case(QLineEdit* edit) {
@@ -57,10 +82,10 @@ QChar decimal_separator_rule(QChar c, QChar separator) {
   return digit_rule(c);
 }
 
-void digit_filter(QLineEdit* edit) { new CharFilter(edit, digit_rule); }
-void decimal_filter(QLineEdit* edit) { new CharFilter(edit, decimal_rule); }
+void digit_filter(QLineEdit* edit) { install_rule(edit, digit_rule); }
+void decimal_filter(QLineEdit* edit) { install_rule(edit, decimal_rule); }
 void decimal_separator_filter(QLineEdit* edit) {
-  new CharFilter(edit, [](QChar c) { return decimal_separator_rule(c, office::system_decimal_separator()); });
+  install_rule(edit, [](QChar c) { return decimal_separator_rule(c, office::system_decimal_separator()); });
 }
 
 }  // namespace app

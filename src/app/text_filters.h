@@ -1,6 +1,7 @@
 #pragma once
-// Filters on typed characters and upper-case forcing. A rejected character is dropped; control
-// characters (Backspace, Enter ...) always pass.
+// Filters on typed characters and upper-case forcing. A rejected typed character is dropped;
+// control characters (Backspace, Enter ...) always pass. Pasted or dropped text with a rejected
+// character is refused whole (the filters also set the field's validator).
 
 #include <QChar>
 #include <QString>

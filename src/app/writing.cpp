@@ -7,10 +7,12 @@
 
 namespace app {
 
-void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
-           const QString& failure) {
+namespace {
+
+template <typename Run>
+void write_with(TDM& tdm, db::Statement& statement, const QString& failure, Run run) {
   try {
-    statement.execute(sql, params);
+    run();
     // A write the server will not commit is a failed write too: left pending, it would be made
     // permanent by the next commit.
     tdm.database().commit_retaining();
@@ -29,6 +31,34 @@ void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::ve
     throw Stop::silent();
   }
   statement.close();
+}
+
+}  // namespace
+
+void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+           const QString& failure) {
+  write_with(tdm, statement, failure, [&] { statement.execute(sql, params); });
+}
+
+qint64 insert_returning_key(TDM& tdm, db::Statement& statement, const QString& sql,
+                            const std::vector<db::Param>& params, const QString& failure) {
+  qint64 key = 0;
+  write_with(tdm, statement, failure, [&] {
+    statement.execute(sql, params);
+    if (statement.fetch()) key = statement.integer(0);
+  });
+  return key;
+}
+
+void read_for_write(TDM& tdm, const QString& failure, const std::function<void()>& reads) {
+  try {
+    reads();
+  } catch (const db::EncodingError&) {
+    throw;
+  } catch (const db::Error&) {
+    tdm.dialogs().message(failure, kInputErrorCaption, Icon::Error);
+    throw Stop::silent();
+  }
 }
 
 }  // namespace app

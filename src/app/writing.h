@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -26,5 +27,16 @@ inline const QString kInputErrorCaption = QStringLiteral("Ошибка Ввод�
 // statement runs, with a message naming the character.
 void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
            const QString& failure = kInsertFailed);
+
+// The same for an insert ... returning <key>: the new row's key, read from the insert itself
+// (never found again by its values, which another row may share).
+qint64 insert_returning_key(TDM& tdm, db::Statement& statement, const QString& sql,
+                            const std::vector<db::Param>& params, const QString& failure = kInsertFailed);
+
+// Runs the reads an add or change makes before its write (a duplicate test, the month's visits).
+// When the database refuses one, the operator sees failure as for the write itself, never the
+// engine's text, and the operation stops silently; a text the code page cannot hold stops with
+// the message naming the character.
+void read_for_write(TDM& tdm, const QString& failure, const std::function<void()>& reads);
 
 }  // namespace app

@@ -14,6 +14,9 @@ using namespace Firebird;
 namespace db {
 namespace {
 
+// The longest text a string value may carry; a longer one can go to a blob only.
+constexpr qsizetype kLongestString = 32765;
+
 // Days between 17.11.1858 (day 0 of the server's dates) and the Julian day count QDate uses.
 constexpr qint64 kDateBase = 2400001;
 constexpr qint64 kTimeUnitsPerMs = 10;  // the server counts 1/10000 s
@@ -75,6 +78,7 @@ struct Statement::Impl {
   // and their texts fit the room the server described: building it anew costs about as much as
   // a small insert on the embedded engine.
   std::vector<unsigned> described_room;  // bytes the server described for each mark
+  std::vector<unsigned> described_type;  // the type the server described for each mark
   IMessageMetadata* in_meta = nullptr;
   std::vector<unsigned> in_shape;        // the kind of each value, and the room of each text
   std::vector<unsigned> in_offsets, in_null_offsets;
@@ -103,6 +107,7 @@ struct Statement::Impl {
     in_meta = nullptr;
     in_shape.clear();
     described_room.clear();
+    described_type.clear();
     if (statement) {
       fb::Status st;
       statement->free(&st);
@@ -144,7 +149,11 @@ struct Statement::Impl {
     st.check();
     const unsigned marks = described->getCount(&st);
     described_room.resize(marks);
-    for (unsigned i = 0; i < marks; ++i) described_room[i] = described->getLength(&st, i);
+    described_type.resize(marks);
+    for (unsigned i = 0; i < marks; ++i) {
+      described_room[i] = described->getLength(&st, i);
+      described_type[i] = described->getType(&st, i) & ~1u;
+    }
     described->release();
     st.check();
     sql = text;
@@ -152,7 +161,8 @@ struct Statement::Impl {
 
   // Builds the input message with the types of the values given; the server converts them to
   // the types it described for the marks. Texts get the room described for their mark, or their
-  // own length when longer (the server then refuses them as it would any too long text).
+  // own length when longer (the server then refuses them as it would any too long text). A text
+  // too long for a string goes to a blob mark as a blob of its own (room 0 in the shape).
   IMessageMetadata* input_message(const Param* params, std::size_t n) {
     if (described_room.size() != n)
       throw Error(QStringLiteral("Оператору нужно %1 параметров, передано %2.").arg(described_room.size()).arg(n));
@@ -163,8 +173,12 @@ struct Statement::Impl {
       shape.push_back(static_cast<unsigned>(params[i].kind()));
       if (params[i].kind() == Param::Kind::Text) {
         texts[i] = to_win1251(params[i].text());
-        if (texts[i].size() > 32765) throw Error(QStringLiteral("Текст длиннее 32765 знаков нельзя записать."));
-        shape.push_back(std::max({described_room[i], static_cast<unsigned>(texts[i].size()), 1u}));
+        if (texts[i].size() > kLongestString) {
+          if (described_type[i] != SQL_BLOB) throw Error(QStringLiteral("Текст длиннее 32765 знаков нельзя записать."));
+          shape.push_back(0);
+        } else {
+          shape.push_back(std::max({described_room[i], static_cast<unsigned>(texts[i].size()), 1u}));
+        }
       }
     }
     if (!in_meta || shape != in_shape) build_input_message(params, n, shape);
@@ -184,6 +198,11 @@ struct Statement::Impl {
           break;
         }
         case Param::Kind::Text: {
+          if (texts[i].size() > kLongestString) {
+            const ISC_QUAD id = write_blob(texts[i]);
+            std::memcpy(value, &id, sizeof id);
+            break;
+          }
           const auto len = static_cast<ISC_USHORT>(texts[i].size());
           std::memcpy(value, &len, sizeof len);
           std::memcpy(value + sizeof len, texts[i].constData(), len);
@@ -232,8 +251,15 @@ struct Statement::Impl {
           builder->setScale(&st, i, 0);
           break;
         case Param::Kind::Text:
-          builder->setType(&st, i, SQL_VARYING + 1);
-          builder->setLength(&st, i, shape[room++]);
+          if (shape[room] == 0) {
+            builder->setType(&st, i, SQL_BLOB + 1);
+            builder->setSubType(&st, i, isc_blob_text);
+            builder->setLength(&st, i, sizeof(ISC_QUAD));
+          } else {
+            builder->setType(&st, i, SQL_VARYING + 1);
+            builder->setLength(&st, i, shape[room]);
+          }
+          ++room;
           builder->setCharSet(&st, i, fb::kWin1251);
           break;
         case Param::Kind::Date:
@@ -300,6 +326,31 @@ struct Statement::Impl {
     return load<short>(row.data() + columns[static_cast<std::size_t>(column)].null_offset) != 0;
   }
 
+  // A new blob holding the bytes, for a text mark of a blob column.
+  ISC_QUAD write_blob(const QByteArray& bytes) {
+    ISC_QUAD id{};
+    fb::Status st;
+    IBlob* blob = database.attachment()->createBlob(&st, database.transaction(), &id, 0, nullptr);
+    st.check();
+    constexpr qsizetype kSegment = 32768;
+    for (qsizetype at = 0; at < bytes.size(); at += kSegment) {
+      const auto len = static_cast<unsigned>(std::min(kSegment, bytes.size() - at));
+      blob->putSegment(&st, len, bytes.constData() + at);
+      if (st.operator&()->getState() & IStatus::STATE_ERRORS) {
+        fb::Status cst;
+        blob->cancel(&cst);
+        if (cst.operator&()->getState() & IStatus::STATE_ERRORS) blob->release();
+        st.check();
+      }
+    }
+    blob->close(&st);
+    if (st.operator&()->getState() & IStatus::STATE_ERRORS) {
+      blob->release();
+      st.check();
+    }
+    return id;
+  }
+
   std::string blob_bytes(const unsigned char* p) const {
     ISC_QUAD id = load<ISC_QUAD>(p);
     fb::Status st;
@@ -361,6 +412,17 @@ bool Statement::fetch() {
 }
 
 void Statement::close() { d_->close_cursor(); }
+
+std::vector<int> Statement::text_widths(const QString& sql) {
+  if (!d_->statement || sql != d_->sql) d_->prepare(sql);
+  std::vector<int> widths(d_->described_type.size(), 0);
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    const unsigned type = d_->described_type[i];
+    // One byte a character in the connection's code page.
+    if (type == SQL_VARYING || type == SQL_TEXT) widths[i] = static_cast<int>(d_->described_room[i]);
+  }
+  return widths;
+}
 
 qint64 Statement::affected_rows() const {
   if (!d_->statement) return 0;

@@ -35,6 +35,11 @@ class Statement {
   bool fetch();
   void close();
 
+  // The characters a text may have at each '?' mark of sql: the width the server described for
+  // the column or value it meets; 0 for a mark that takes no text or a text of any length (a
+  // blob). Prepares sql on this statement, closing what was open.
+  std::vector<int> text_widths(const QString& sql);
+
   // Rows changed by the last insert, update or delete.
   qint64 affected_rows() const;
 

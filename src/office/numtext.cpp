@@ -1,10 +1,61 @@
 #include "office/numtext.h"
 
+#include <QDate>
 #include <QLocale>
 
+#include <array>
 #include <stdexcept>
 
 namespace office {
+
+namespace {
+
+const std::array<const char*, 10> kUnitsMasculine = {"", "один", "два", "три", "четыре", "пять", "шесть", "семь",
+                                                     "восемь", "девять"};
+const std::array<const char*, 10> kUnitsFeminine = {"", "одна", "две", "три", "четыре", "пять", "шесть", "семь",
+                                                    "восемь", "девять"};
+const std::array<const char*, 10> kTeens = {"десять", "одиннадцать", "двенадцать", "тринадцать", "четырнадцать",
+                                            "пятнадцать", "шестнадцать", "семнадцать", "восемнадцать",
+                                            "девятнадцать"};
+const std::array<const char*, 10> kTens = {"", "", "двадцать", "тридцать", "сорок", "пятьдесят", "шестьдесят",
+                                           "семьдесят", "восемьдесят", "девяносто"};
+const std::array<const char*, 10> kHundreds = {"", "сто", "двести", "триста", "четыреста", "пятьсот", "шестьсот",
+                                               "семьсот", "восемьсот", "девятьсот"};
+
+// One group of three digits in words, each followed by a blank.
+QString group_words(int n, bool feminine) {
+  QString words;
+  const auto add = [&](const char* w) {
+    if (*w) words += QString::fromUtf8(w) + u' ';
+  };
+  add(kHundreds[n / 100]);
+  const int tens = n / 10 % 10, units = n % 10;
+  if (tens == 1) {
+    add(kTeens[units]);
+  } else {
+    add(kTens[tens]);
+    add(feminine ? kUnitsFeminine[units] : kUnitsMasculine[units]);
+  }
+  return words;
+}
+
+// The form of a counted noun: one (1, 21...), few (2-4, 22-24...) or many (0, 5-20, 25-30...).
+const char* counted(int n, const char* one, const char* few, const char* many) {
+  const int last2 = n % 100, last = n % 10;
+  if (last2 >= 11 && last2 <= 14) return many;
+  if (last == 1) return one;
+  if (last >= 2 && last <= 4) return few;
+  return many;
+}
+
+bool all_digits(const QString& s) {
+  if (s.isEmpty()) return false;
+  for (const QChar c : s)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+}  // namespace
 
 QString pad_left(const QString& text, QChar pad, int width) {
   if (text.size() >= width) return text;
@@ -46,6 +97,66 @@ QString money_text_local(const QString& text) { return money_text_local(text, sy
 QChar system_decimal_separator() {
   const QString d = QLocale::system().decimalPoint();
   return d.isEmpty() ? QLatin1Char('.') : d.front();
+}
+
+QString number_in_words(const QString& digits) {
+  if (!all_digits(digits) || digits.size() > 9 || (digits.size() > 1 && digits.front() == u'0')) return {};
+  const int n = digits.toInt();
+  if (n == 0) return QStringLiteral("Ноль ");
+  const int millions = n / 1000000, thousands = n / 1000 % 1000, units = n % 1000;
+  QString words;
+  if (millions)
+    words += group_words(millions, false) +
+             QString::fromUtf8(counted(millions, "миллион", "миллиона", "миллионов")) + u' ';
+  if (thousands == 1)
+    words += QStringLiteral("тысяча ");  // a thousand alone is not counted: "тысяча один"
+  else if (thousands)
+    words += group_words(thousands, true) + QString::fromUtf8(counted(thousands, "тысяча", "тысячи", "тысяч")) + u' ';
+  words += group_words(units, false);
+  return words;
+}
+
+AmountParts split_amount(const QString& text) {
+  qsizetype p = text.indexOf(u',');
+  if (p < 0) p = text.indexOf(u'.');
+  if (p < 0) return {text, QStringLiteral("00")};
+  const QString roubles = p == 0 ? QStringLiteral("0") : text.left(p);
+  const QString kopecks = text.mid(p + 1);
+  return {roubles, kopecks.isEmpty() ? QStringLiteral("00") : kopecks};
+}
+
+QString amount_in_words(const QString& text) {
+  const AmountParts parts = split_amount(text);
+  if (parts.roubles.isEmpty() || parts.kopecks.isEmpty()) return {};
+  bool ok = false;
+  const qlonglong roubles = parts.roubles.toLongLong(&ok, 10);
+  if (!ok || roubles < 0) return {};
+  QString words = number_in_words(QString::number(roubles));
+  if (words.isEmpty()) return {};
+  if (!all_digits(parts.kopecks)) return {};
+  // Kopecks are hundredths: one place is tens of kopecks, places beyond two are dropped.
+  QString kopecks = (parts.kopecks + QStringLiteral("0")).left(2);
+  if (kopecks != QStringLiteral("00")) kopecks = QString::number(kopecks.toInt());
+  words[0] = words[0].toUpper();
+  return words + QStringLiteral(" руб. ") + kopecks + QStringLiteral(" коп. ");
+}
+
+QString date_in_words(const QString& date_text) {
+  static const char* const months[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                       "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+  const QDate date = QDate::fromString(date_text.trimmed(), QStringLiteral("dd.MM.yyyy"));
+  if (!date.isValid())
+    throw std::invalid_argument((u'"' + date_text + QStringLiteral("\" - такой даты нет!")).toStdString());
+  return QStringLiteral("%1 %2 %3 г.").arg(date.day()).arg(QString::fromUtf8(months[date.month() - 1])).arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString rouble_words(const QString& text) {
+  const QString words = amount_in_words(text);
+  const qsizetype at = words.indexOf(QStringLiteral("руб"));
+  if (at < 0) return {};
+  QString roubles = words.left(at);
+  while (roubles.endsWith(u' ')) roubles.chop(1);
+  return roubles + u' ';
 }
 
 }  // namespace office

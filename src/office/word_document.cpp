@@ -254,8 +254,8 @@ void WordDocument::type_text(const QString& text, const TextAttributes& a) {
     } else if (c == u'\t') {
       flush();
       run.append_child(w("tab").c_str());
-    } else {
-      piece += c;
+    } else if (c.unicode() >= 0x20) {
+      piece += c;  // other control characters cannot stand in XML
     }
   }
   flush();

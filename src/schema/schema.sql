@@ -266,14 +266,15 @@ CREATE TABLE dogovor (
   CONSTRAINT pk_dogovor PRIMARY KEY (dogid)
 );
 
--- Maintenance visits; a second visit in a month is appended to ttodescr.
+-- Maintenance visits; a second visit in a month is appended to ttodescr and ttodopwork, so
+-- neither text has a width it could outgrow.
 CREATE TABLE tto (
   ttoid           INTEGER NOT NULL,
   ttodogid        INTEGER,
   ttomastid       INTEGER,
-  ttodopwork      VARCHAR(4000),
+  ttodopwork      BLOB SUB_TYPE TEXT,
   ttodate         DATE,
-  ttodescr        VARCHAR(8000),
+  ttodescr        BLOB SUB_TYPE TEXT,
   CONSTRAINT pk_tto PRIMARY KEY (ttoid)
 );
 

@@ -5,10 +5,12 @@
 #include "app/result_grid.h"
 #include "app/text_filters.h"
 #include "app/writing.h"
+#include "office/numtext.h"
 #include "db/statement.h"
 #include "support/test_database.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -139,6 +141,39 @@ TEST(TextFilters, TypedCharactersAreFilteredAndUpperCased) {
   app::force_upper_case(&name);
   type_text(&name, QStringLiteral("ёлка r"));
   EXPECT_EQ(name.text(), QStringLiteral("ЁЛКА R"));
+}
+
+TEST(TextFilters, PastedTextObeysTheFieldsRule) {
+  struct Case {
+    void (*filter)(QLineEdit*);
+    QString pasted;
+    QString expected;
+  };
+  const std::vector<Case> cases = {
+      {app::digit_filter, QStringLiteral("-5"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("12abc"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("2 3"), QStringLiteral("1")},
+      {app::digit_filter, QStringLiteral("234"), QStringLiteral("1234")},
+      {app::decimal_filter, QStringLiteral("1e5"), QStringLiteral("1")},
+      {app::decimal_filter, QStringLiteral(",50"), QStringLiteral("1,50")},
+  };
+  for (const auto& c : cases) {
+    QLineEdit edit;
+    c.filter(&edit);
+    edit.setText(QStringLiteral("1"));
+    QApplication::clipboard()->setText(c.pasted);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&edit, &paste);
+    EXPECT_EQ(edit.text(), c.expected) << c.pasted.toStdString();
+    edit.setText(QStringLiteral("1"));
+    edit.insert(c.pasted);  // as a drop inserts it
+    EXPECT_EQ(edit.text(), c.expected) << c.pasted.toStdString();
+  }
+  QLineEdit separated;
+  app::decimal_separator_filter(&separated);
+  separated.insert(QStringLiteral("12.5,0"));
+  const QChar sep = office::system_decimal_separator();
+  EXPECT_EQ(separated.text(), QStringLiteral("12") + sep + QStringLiteral("5") + sep + QStringLiteral("0"));
 }
 
 class LookupTest : public support::SessionTest {};

@@ -4,6 +4,7 @@
 #include "app/secret.h"
 #include "app/start_.h"
 #include "db/statement.h"
+#include "support/printers.h"
 #include "support/test_database.h"
 
 #include <QDir>
@@ -132,6 +133,35 @@ TEST_F(StartTest, WithoutAvtosaveTheLoginIsNotFilled) {
   app::Tstart start(tdm, main);
   EXPECT_EQ(start.Edit2->text(), QString());
   EXPECT_EQ(start.Edit3->text(), QString());
+}
+
+TEST_F(StartTest, ASavedPasswordThatCannotBeReadIsSaid) {
+  write_ini(database, true, QStringLiteral("SYSDBA"), app::protect_secret(QStringLiteral("пароль")));
+  write_base_ini(ini_path);
+  // Another key replaced the one the password was saved under.
+  ASSERT_TRUE(QFile::remove(app::secret_key_path()));
+  app::protect_secret(QStringLiteral("под новым ключом"));
+  app::Tstart start(tdm, main);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, app::kUnreadableSecret + ".", app::kTitle,
+                                                app::Icon::Error}}));
+  EXPECT_EQ(start.Edit2->text(), QStringLiteral("SYSDBA"));
+  EXPECT_EQ(start.Edit3->text(), QString());
+}
+
+TEST_F(StartTest, ABaseIniThatCannotBeWrittenIsSaid) {
+  write_base_ini(QString());
+  {
+    app::Tstart start(tdm, main);
+    start.Edit1->setText(ini_path);
+    // A folder where the file was: the path chosen cannot be kept.
+    ASSERT_TRUE(QFile::remove(tdm.base_ini_path));
+    ASSERT_TRUE(QDir().mkdir(tdm.base_ini_path));
+    dialogs.clear();
+    dialogs.answer({true});
+    start.Button3Click();
+    EXPECT_TRUE(start.closed());
+  }
+  EXPECT_EQ(dialogs.texts().back(), "Не удалось записать файл настроек " + tdm.base_ini_path + ".");
 }
 
 TEST_F(StartTest, StructureVersionOtherThanTwoShowsTheRedWarningAndWorks) {

@@ -5,7 +5,7 @@
 
 namespace schema_test {
 
-enum class Kind { Integer, Code, Text, Date, Time };
+enum class Kind { Integer, Code, Text, LongText, Date, Time };
 
 struct ExpectedColumn {
   const char* table;  // as stored in the system tables: quoted names keep their case
@@ -161,9 +161,9 @@ inline constexpr ExpectedColumn kExpectedColumns[] = {
     {"TTO", "TTOID", Kind::Integer},
     {"TTO", "TTODOGID", Kind::Integer},
     {"TTO", "TTOMASTID", Kind::Integer},
-    {"TTO", "TTODOPWORK", Kind::Text},
+    {"TTO", "TTODOPWORK", Kind::LongText},
     {"TTO", "TTODATE", Kind::Date},
-    {"TTO", "TTODESCR", Kind::Text},
+    {"TTO", "TTODESCR", Kind::LongText},
     {"ZAIVKA", "ZAIVKAID", Kind::Integer},
     {"ZAIVKA", "ZAIVKANUM", Kind::Integer},
     {"ZAIVKA", "ZAIVKATIME", Kind::Time},

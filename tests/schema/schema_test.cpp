@@ -17,6 +17,7 @@ std::set<int> type_codes(Kind kind) {
     case Kind::Integer: return {8, 16};     // INTEGER, BIGINT
     case Kind::Code: return {7, 8};         // SMALLINT, INTEGER
     case Kind::Text: return {37};           // VARCHAR
+    case Kind::LongText: return {261};      // BLOB SUB_TYPE TEXT
     case Kind::Date: return {12};
     case Kind::Time: return {13};
   }

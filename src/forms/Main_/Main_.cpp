@@ -15,6 +15,7 @@
 #include "forms/Main_/Main_sql.h"
 #include "forms/Main_/centre_info.h"
 #include "forms/To_/To_.h"
+#include "forms/dogovor_/dogovor_.h"
 #include "forms/sklad_/sklad_.h"
 #include "forms/spravochnik_/spravochnik_.h"
 #include "forms/tuning_/tuning_.h"
@@ -215,6 +216,8 @@ void TMain::first_load() {
   ComboBox2->fill(IBSQL1, app::lists::kPseudonyms.sql);
   show_client_group();
   load_subdivisions(false);
+  // The operator starts with a client: typing must not land in the status filter.
+  ComboBox1->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -289,9 +292,17 @@ void TMain::Button1Click() {
   if (app::ask_close(tdm_)) end_process();
 }
 
+// The contract card, with the client of the client box preselected.
 void TMain::Button3Click() {
-  tdm_.dialogs().message(QStringLiteral("Окно ещё не реализовано"), app::kTitle, app::Icon::None);
+  app::guarded(tdm_.dialogs(), [this] {
+    Tdogovor card(tdm_, *this, this);
+    tdm_.dialogs().show_modal(card);
+  });
 }
+
+QString TMain::client_text() const { return ComboBox1->currentText(); }
+
+int TMain::client_id() const { return ComboBox1->has_selection() ? ComboBox1->selected_id() : 0; }
 
 void TMain::Button5Click() {
   tdm_.dialogs().message(QStringLiteral("Окно ещё не реализовано"), app::kTitle, app::Icon::None);
@@ -414,13 +425,16 @@ void TMain::write_month_titles() {
 void TMain::fill_contracts(const QString& sql, const std::vector<db::Param>& params, bool group_layout) {
   IBSQL1.execute(sql, params);
   const ContractColumns c(IBSQL1, group_layout);
-  StringGrid1->fill(IBSQL1, [&c, group_layout](const db::Statement& s, QStringList& row) {
-    row << app::contract_text(s.integer(c.dognum), s.integer(c.dognumsuff));
-    if (group_layout) row << s.text(c.client) << s.text(c.inn);
-    row << s.text(c.status) << s.text(c.street) + QLatin1Char(' ') + s.text(c.street_kind) << s.text(c.house)
-        << s.text(c.model) << s.text(c.number_text) + s.text(c.number) << s.text(c.master) << s.text(c.city)
-        << s.text(c.place) << s.text(c.section) << s.text(c.tel);
-  });
+  StringGrid1->fill(
+      IBSQL1,
+      [&c, group_layout](const db::Statement& s, QStringList& row) {
+        row << app::contract_text(s.integer(c.dognum), s.integer(c.dognumsuff));
+        if (group_layout) row << s.text(c.client) << s.text(c.inn);
+        row << s.text(c.status) << s.text(c.street) + QLatin1Char(' ') + s.text(c.street_kind) << s.text(c.house)
+            << s.text(c.model) << s.text(c.number_text) + s.text(c.number) << s.text(c.master) << s.text(c.city)
+            << s.text(c.place) << s.text(c.section) << s.text(c.tel);
+      },
+      [&c](const db::Statement& s) { return s.integer(c.dogid); });
 }
 
 void TMain::show_record_count() {
@@ -492,9 +506,11 @@ void TMain::load_subdivision_contracts() {
 void TMain::open_visit_window(int row) {
   const QString text = StringGrid1->cell(0, row);
   const app::ContractNumber n = app::parse_contract_number(text);
+  // The row's own contract: another client may hold the same number and suffix.
+  const qint64 id = StringGrid1->row_key(row);
   bool found = false;
-  if (n.valid) {
-    IBSQL1.execute(Main_sql::kContractByNumber, {n.dognum, n.dognumsuff});
+  if (n.valid && id > 0) {
+    IBSQL1.execute(Main_sql::kContractById, {id});
     found = IBSQL1.fetch();
   }
   if (!found) {

@@ -7,6 +7,7 @@
 #include "app/window.h"
 #include "db/param.h"
 #include "db/statement.h"
+#include "forms/links/client_choice.h"
 
 #include <QDate>
 #include <QStringList>
@@ -33,7 +34,7 @@ namespace forms {
 // as "янв.2008".
 QStringList month_titles(QDate today);
 
-class TMain : public app::Window, public app::StartTarget {
+class TMain : public app::Window, public app::StartTarget, public links::ClientChoice {
   Q_OBJECT
  public:
   explicit TMain(app::TDM& tdm, QWidget* parent = nullptr);
@@ -101,6 +102,10 @@ class TMain : public app::Window, public app::StartTarget {
   app::LookupCombo& employee_list() override { return *ComboBox5; }
   QLabel& version_warning() override { return *Label5; }
   void first_load() override;
+
+  // links::ClientChoice: the client box ComboBox1, read by the windows opened from here.
+  QString client_text() const override;
+  int client_id() const override;
 
   // Today's date; fixed by tests.
   QDate today() const { return today_.isValid() ? today_ : QDate::currentDate(); }

@@ -9,27 +9,21 @@
 // number index for its order. The first client of an INN is found through the INN index and
 // sorted, rather than by walking the whole key index when no client holds it.
 
+#include "app/reference_lists.h"
+
 #include <QString>
 
 namespace forms::Main_sql {
 
-// Client lists: three-part entries of klient joined with its legal form.
-#define CTOKKM_MAIN_CLIENTS                                                                                \
-  "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION " \
-  "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid  "
-inline const QString kClientsActive = QStringLiteral(CTOKKM_MAIN_CLIENTS "and klientstatus = ? order by klientname || '' ");
-inline const QString kClientsAll = QStringLiteral(CTOKKM_MAIN_CLIENTS "order by klientname || '' ");
-inline const QString kClientsNameContains = QStringLiteral(CTOKKM_MAIN_CLIENTS "and klientname like ? escape '\\'");
-#undef CTOKKM_MAIN_CLIENTS
-
-inline const QString kClientGroup = QStringLiteral("select klientdescription from klient where klientid = ?");
+// Client lists, the client's group and the subdivisions: the shared lists of app.
+inline const QString& kClientsActive = app::lists::kClientsOfStatus;
+inline const QString& kClientsAll = app::lists::kClientsAll;
+inline const QString& kClientsNameContains = app::lists::kClientsNameContains;
+inline const QString& kClientGroup = app::lists::kClientGroup;
+inline const QString& kSubdivisions = app::lists::kSubdivisionsOfGroup;
+inline const QString& kSubdivisionsByName = app::lists::kSubdivisionsOfGroupByName;
 inline const QString kFirstClientByInn =
     QStringLiteral("select first 1 klientid from klient where klientinn = ? order by klientid + 0");
-
-inline const QString kSubdivisions =
-    QStringLiteral("select subdescrname, subdescrID from subdescr where subdescrdescrid = ?");
-inline const QString kSubdivisionsByName =
-    QStringLiteral("select subdescrname, subdescrID from subdescr where subdescrdescrid = ? order by subdescrname");
 
 // The contract query: a contract lacking any joined row is not listed.
 #define CTOKKM_MAIN_CONTRACT_COLUMNS                                                                   \
@@ -52,9 +46,9 @@ inline const QString kContractsOfSubdivision = QStringLiteral(
     CTOKKM_MAIN_CONTRACT_COLUMNS ", klientname, klientinn from klient, " CTOKKM_MAIN_CONTRACT_JOINS
     "and klientid = dogclientid + 0 and DOGSEKTION = ? and dogdescrid + 0 = ? and dogstatusid + 0 = ?"
     CTOKKM_MAIN_CONTRACT_ORDER);
-inline const QString kContractByNumber = QStringLiteral(
-    CTOKKM_MAIN_CONTRACT_COLUMNS "from " CTOKKM_MAIN_CONTRACT_JOINS
-    "and dogNum = ? and DOGNUMSUFF = ?" CTOKKM_MAIN_CONTRACT_ORDER);
+// The contract of a grid row, by the id the row was read with: numbers may repeat between clients.
+inline const QString kContractById =
+    QStringLiteral(CTOKKM_MAIN_CONTRACT_COLUMNS "from " CTOKKM_MAIN_CONTRACT_JOINS "and dogid = ?");
 
 #undef CTOKKM_MAIN_CONTRACT_COLUMNS
 #undef CTOKKM_MAIN_CONTRACT_JOINS

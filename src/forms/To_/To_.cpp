@@ -4,6 +4,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
@@ -66,6 +67,8 @@ TFTO::TFTO(app::TDM& tdm, QWidget* parent)
                             {QStringLiteral("Доп. информация"), 300},
                             {QStringLiteral("Доп. проведенные работы"), 600}});
   app::guarded(tdm_.dialogs(), [this] {
+    app::limit_to_marks(tdm_.database(), To_sql::kInsertVisit, {nullptr, nullptr, Edit2, nullptr, Edit1});
+    app::limit_to_marks(tdm_.database(), To_sql::kChangeVisit, {Edit3});
     db::Statement masters(tdm_.database());
     ComboBox1->fill(masters, app::lists::kEmployees.sql);
     ComboBox4->set_items(ComboBox1->items());
@@ -227,12 +230,20 @@ void TFTO::Button1Click() {
     const QDate last = first.addMonths(1).addDays(-1);
 
     db::Statement statement(tdm_.database());
-    statement.execute(To_sql::kVisitsBetween, {contract_id_, first, last});
-    const bool month_taken = statement.fetch();
-    const int visit_id = month_taken ? static_cast<int>(statement.integer(0)) : 0;
-    const QString old_descr = month_taken ? statement.text(1) : QString();
-    const QString old_work = month_taken ? statement.text(2) : QString();
-    statement.close();
+    bool month_taken = false;
+    int visit_id = 0;
+    QString old_descr;
+    QString old_work;
+    app::read_for_write(tdm_, app::kInsertFailed, [&] {
+      statement.execute(To_sql::kVisitsBetween, {contract_id_, first, last});
+      month_taken = statement.fetch();
+      if (month_taken) {
+        visit_id = static_cast<int>(statement.integer(0));
+        old_descr = statement.text(1);
+        old_work = statement.text(2);
+      }
+      statement.close();
+    });
 
     if (!month_taken) {
       app::write(tdm_, statement, To_sql::kInsertVisit,
@@ -258,9 +269,17 @@ void TFTO::StringGrid1Click(int /*col*/, int row) {
   app::guarded(tdm_.dialogs(), [&] {
     // The title row and the empty row of a contract without visits show nothing.
     if (row < 1 || row > static_cast<int>(visit_masters_.size()) || StringGrid1->cell(1, row).isEmpty()) return;
+    // A visit without a readable date shows nothing and leaves no row chosen: the fields must
+    // not keep the date of the visit shown before for a change to write.
+    const QDate date = QDate::fromString(StringGrid1->cell(2, row), app::kDateFormat);
+    if (!date.isValid()) {
+      Label10->clear();
+      Edit3->clear();
+      return;
+    }
     Label10->setText(StringGrid1->cell(0, row));
     Edit3->setText(StringGrid1->cell(5, row));
-    DateTimePicker2->setDate(QDate::fromString(StringGrid1->cell(2, row), app::kDateFormat));
+    DateTimePicker2->setDate(date);
     // By the visit's own master: short names may repeat, and a master missing from the list
     // must not be replaced by another one.
     ComboBox4->select_id(visit_masters_[static_cast<std::size_t>(row - 1)]);

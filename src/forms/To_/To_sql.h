@@ -5,10 +5,12 @@
 
 namespace forms::To_sql {
 
-// The visits of one contract; ttoid breaks ties so the row numbers stay put between reloads.
+// Every visit of one contract, also one whose master is gone (its name then empty): each counts
+// for the month and may take a second visit's texts. ttoid breaks ties so the row numbers stay
+// put between reloads.
 inline const QString kVisits = QStringLiteral(
     "select t.ttoid, t.ttodate, s.sotrnameshort, t.ttodescr, t.ttodopwork, t.ttomastid from tto t "
-    "join \"sotr\" s on s.sotrid = t.ttomastid where t.ttodogid = ? order by t.ttodate, t.ttoid");
+    "left join \"sotr\" s on s.sotrid = t.ttomastid where t.ttodogid = ? order by t.ttodate, t.ttoid");
 
 // The contract's visits between two dates, both included; the earliest comes first.
 inline const QString kVisitsBetween = QStringLiteral(

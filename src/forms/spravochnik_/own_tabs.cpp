@@ -12,9 +12,17 @@
 
 namespace forms::sprav {
 
+namespace {
+const QString kNoCondition = QStringLiteral("Укажите условие отбора.");
+}
+
 void StreetTab::load() {
-  if (text(QStringLiteral("Edit21")).isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
+  if (text(QStringLiteral("Edit21")).isEmpty()) throw app::Stop(kNoCondition);
   ReferenceTab::load();
+}
+
+void StreetTab::check_new_row() {
+  if (text(QStringLiteral("Edit21")).isEmpty()) throw app::Stop(kNoCondition);
 }
 
 std::vector<db::Param> StreetTab::select_params() {

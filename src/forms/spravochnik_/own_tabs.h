@@ -16,6 +16,8 @@ class StreetTab : public ReferenceTab {
 
  protected:
   std::vector<db::Param> select_params() override;
+  // A street without a name is refused with the same text.
+  void check_new_row() override;
 };
 
 // "Ведомость версий": the versions offered are those of the model shown when the tab loads.

@@ -4,6 +4,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
 #include "app/text_filters.h"
@@ -68,6 +69,21 @@ void ReferenceTab::build(QWidget* page) {
     row->addWidget(button);
     form->addRow(f.label, row);
   }
+  // No typed text is longer than the column the add or the change writes it to.
+  app::limit_to_marks(context_.tdm.database(), description_.insert_sql, inputs(description_.insert_fields));
+  if (!description_.update_sql.isEmpty())
+    app::limit_to_marks(context_.tdm.database(), description_.update_sql, inputs(description_.update_fields));
+}
+
+std::vector<QLineEdit*> ReferenceTab::inputs(const QStringList& names) const {
+  std::vector<QLineEdit*> out;
+  for (const QString& n : names) {
+    QWidget* w = widget(n);
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && field(n).input == Input::Choice) edit = combo->lineEdit();
+    out.push_back(edit);
+  }
+  return out;
 }
 
 QWidget* ReferenceTab::make_widget(const Field& f, QWidget* page) {
@@ -88,9 +104,13 @@ QWidget* ReferenceTab::make_widget(const Field& f, QWidget* page) {
     case Input::Check:
       w = new QCheckBox(f.label, page);
       break;
-    case Input::Date:
-      w = app::make_date_picker(page, f.name);
+    case Input::Date: {
+      // The earliest date stands for none: it shows blank and is written as no date.
+      auto* picker = app::make_date_picker(page, f.name);
+      picker->setSpecialValueText(QStringLiteral(" "));
+      w = picker;
       break;
+    }
     case Input::Lookup:
       w = app::make_lookup(page, f.name, f.label, f.editable, f.upper);
       break;
@@ -147,8 +167,11 @@ db::Param ReferenceTab::value(const QString& name) const {
       return f.as_number ? integer_param(text(name)) : db::Param(text(name));
     case Input::Check:
       return static_cast<QCheckBox*>(w)->isChecked() ? 1 : 0;
-    case Input::Date:
-      return static_cast<QDateEdit*>(w)->date();
+    case Input::Date: {
+      const auto* picker = static_cast<QDateEdit*>(w);
+      if (picker->date() == picker->minimumDate()) return db::null;
+      return picker->date();
+    }
     case Input::Lookup:
       return static_cast<app::LookupCombo*>(w)->selected_id();
     case Input::Choice:
@@ -202,10 +225,13 @@ void ReferenceTab::add() {
     return;
   }
   normalise_for_add();
+  check_new_row();
   // Every value is read before the first statement, so a lookup without selection stops here.
   const std::vector<db::Param> key = values(description_.duplicate_key);
   const std::vector<db::Param> row = values(description_.insert_fields);
-  if (is_duplicate(key)) {
+  bool duplicate = false;
+  app::read_for_write(context_.tdm, app::kInsertFailed, [&] { duplicate = is_duplicate(key); });
+  if (duplicate) {
     refuse_duplicate();
     return;
   }
@@ -301,8 +327,11 @@ void ReferenceTab::set_from_read(const Field& f, const QString& value) {
       static_cast<QCheckBox*>(w)->setChecked(value != QLatin1String("0"));
       break;
     case Input::Date: {
+      // A row without a date (or with one that cannot be read) shows none rather than keeping
+      // the date of the row picked before.
+      auto* picker = static_cast<QDateEdit*>(w);
       const QDate d = QDate::fromString(value, app::kDateFormat);
-      if (d.isValid()) static_cast<QDateEdit*>(w)->setDate(d);
+      picker->setDate(d.isValid() ? d : picker->minimumDate());
       break;
     }
     case Input::Lookup:

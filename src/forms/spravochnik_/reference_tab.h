@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace app {
@@ -52,6 +53,9 @@ class ReferenceTab {
   virtual std::vector<db::Param> select_params() { return {}; }
   // Runs after the change question was answered Yes; false stops the change.
   virtual bool may_change() { return true; }
+  // Runs after the add question was answered Yes and the fields were normalised, before any
+  // statement; stops (app::Stop) the add of a row that must not be written.
+  virtual void check_new_row() {}
 
   // Fills the grid from the select and the lookups from theirs.
   void load_grid_and_lookups();
@@ -67,6 +71,8 @@ class ReferenceTab {
 
  private:
   const Field& field(const QString& name) const;
+  // The line edits of the fields, nullptr for a field typed into none.
+  std::vector<QLineEdit*> inputs(const QStringList& names) const;
   QWidget* make_widget(const Field& f, QWidget* page);
   void normalise_for_add();
   bool is_duplicate(const std::vector<db::Param>& key);

@@ -495,14 +495,16 @@ TabDescription tariff() {
   t.fields = {id(u"Edit56"_s),
               text(u"Edit51"_s, u"Сокращение"_s).trimmed(),
               text(u"Edit52"_s, u"Полное имя"_s).trimmed(),
-              decimal(u"Edit53"_s, u"Тариф"_s).trimmed(),
-              text(u"Edit54"_s, u"Договор"_s).trimmed().with_button(u"Button4"_s, u"..."_s),
+              // The amount as stored, not as the grid shows it with two decimals.
+              decimal(u"Edit53"_s, u"Тариф"_s).trimmed().picked_from(u"PRICETOPRICE"_s),
+              // A template file name keeps its case: Linux file names do.
+              text(u"Edit54"_s, u"Договор"_s).trimmed().mixed_case().with_button(u"Button4"_s, u"..."_s),
               // The price-list number is written on insert as on change, "0" when not given.
               digits(u"Edit55"_s, u"Прайс"_s).mixed_case().zero_when_empty().zero_before_change()};
   t.grid = {key(u"PRICETOID"_s, u"Edit56"_s),
             {u"Сокращение"_s, 100, u"PRICETOSHORTNAME"_s, u"Edit51"_s},
             {u"Полное наименование"_s, 220, u"PRICETONAME"_s, u"Edit52"_s},
-            {u"Тариф"_s, 80, u"PRICETOPRICE"_s, u"Edit53"_s, CellFormat::Money},
+            {u"Тариф"_s, 80, u"PRICETOPRICE"_s, {}, CellFormat::Money},
             {u"Наименование договора"_s, 180, u"PRICETODOGNAME"_s, u"Edit54"_s},
             {u"ID_P"_s, 50, u"PRICETONUMPRICE"_s, u"Edit55"_s}};
   t.select_sql = sql::kTariffs;
@@ -513,6 +515,7 @@ TabDescription tariff() {
   t.insert_fields = {u"Edit52"_s, u"Edit51"_s, u"Edit54"_s, u"Edit53"_s, u"Edit55"_s};
   t.update_sql = sql::kTariffUpdate;
   t.update_fields = {u"Edit52"_s, u"Edit51"_s, u"Edit53"_s, u"Edit54"_s, u"Edit55"_s};
+  t.pick_sql = sql::kTariffPick;
   return t;
 }
 

@@ -190,6 +190,7 @@ inline const QString kTariffDuplicate = QStringLiteral("select pricetoid from pr
 inline const QString kTariffInsert = QStringLiteral(
     "insert into priceto (PRICETONAME, PRICETOSHORTNAME, PRICETODOGNAME, PRICETOPRICE, PRICETONUMPRICE) "
     "values (?, ?, ?, ?, ?)");
+inline const QString kTariffPick = QStringLiteral("select PRICETOPRICE from priceto where PRICETOID = ?");
 inline const QString kTariffExists = QStringLiteral("select pricetoid from priceto where PRICETOID = ?");
 inline const QString kTariffUpdate = QStringLiteral(
     "update priceto set PRICETONAME = ?, PRICETOSHORTNAME = ?, PRICETOPRICE = ?, PRICETODOGNAME = ?, "

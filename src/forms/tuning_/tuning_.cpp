@@ -10,6 +10,7 @@
 #include "app/secret.h"
 #include "app/session_constants.h"
 #include "app/show_ifns_city.h"
+#include "app/start_.h"
 #include "app/status_bar.h"
 #include "app/writing.h"
 #include "forms/tuning_/tuning_sql.h"
@@ -201,8 +202,14 @@ void Ttuning::load_main_settings() {
   Edit1->setText(ini_.text("Options", "base"));
   Edit4->setText(ini_.text("Options", "forms"));
   Edit2->setText(ini_.text("config", "login"));
-  Edit3->setText(app::unprotect_secret(ini_.text("config", "password")));
   CheckBox1->setChecked(ini_.boolean("config", "avtosave", false));
+  // Until it is read, the saved password is kept as stored (see save_main_settings).
+  password_unreadable_ = true;
+  Edit3->clear();
+  const std::optional<QString> password = app::unprotect_secret(ini_.text("config", "password"));
+  if (!password) throw app::Stop(app::kUnreadableSecret);
+  Edit3->setText(*password);
+  password_unreadable_ = false;
 }
 
 void Ttuning::load_constants() {
@@ -283,12 +290,17 @@ void Ttuning::done(int result) {
 }
 
 void Ttuning::save_main_settings() {
+  // A saved password that could not be read stays as stored unless a new one is typed; the
+  // protected form is made first, so a refused key file changes nothing.
+  const bool keep_password = password_unreadable_ && Edit3->text().isEmpty();
+  const QString password = keep_password ? QString() : app::protect_secret(Edit3->text());
   ini_.set_text("Options", "base", Edit1->text());
   ini_.set_text("Options", "forms", Edit4->text());
   ini_.set_text("config", "login", Edit2->text());
-  ini_.set_text("config", "password", app::protect_secret(Edit3->text()));
+  if (!keep_password) ini_.set_text("config", "password", password);
   ini_.set_boolean("config", "avtosave", CheckBox1->isChecked());
   save_ini();
+  if (!keep_password) password_unreadable_ = false;
   tdm_.dialogs().message(QStringLiteral("Данные сохранены!"), kSaveCaption, app::Icon::Information);
 }
 
@@ -333,10 +345,16 @@ void Ttuning::save_constants() {
     throw app::Stop(QStringLiteral("Статус договора раccторжение и действующий не может совпадать!"));
 
   // The table first: the ini copy and the session take the new values only once every row is
-  // written, so a refused update leaves them as they were.
-  for (const int row : kUpdateOrder) {
-    const int id = combo_of_row(row)->selected_id();
-    app::write(tdm_, IBSQL1, tuning_sql::kUpdateConstant, {QString::number(id), row}, app::kInsertFailed);
+  // written, so a refused update leaves the ini copy as it was.
+  try {
+    for (const int row : kUpdateOrder) {
+      const int id = combo_of_row(row)->selected_id();
+      app::write(tdm_, IBSQL1, tuning_sql::kUpdateConstant, {QString::number(id), row}, app::kInsertFailed);
+    }
+  } catch (...) {
+    // The rows before the refused one are committed: the session takes what the table holds now.
+    app::guarded(tdm_.dialogs(), [this] { app::load_session_constants(tdm_); });
+    throw;
   }
   for (const auto& [row, combo] : row_combos_) *app::session_constant(tdm_.constants, row) = combo->selected_id();
   for (const int row : kIniOrder)

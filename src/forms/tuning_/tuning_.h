@@ -87,6 +87,7 @@ class Ttuning : public app::Window {
   app::LookupCombo* combo_of_row(int row) const;
 
   app::IniFile ini_;
+  bool password_unreadable_ = false;  // the saved password could not be opened
   db::Statement IBSQL1;
   // The combo of each CONSTPROG row.
   std::array<std::pair<int, app::LookupCombo*>, 18> row_combos_{};

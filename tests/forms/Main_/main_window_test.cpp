@@ -8,10 +8,15 @@
 #include "app/status_bar.h"
 #include "forms/Main_/centre_info.h"
 #include "forms/To_/To_.h"
+#include "forms/links/contract_card.h"
 #include "support/printers.h"
 #include "support/test_database.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -19,7 +24,10 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTest>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -273,7 +281,7 @@ TEST_F(MainWindowTest, ClientContractsInTheClientLayout) {
             QStringList({" Договор", "Статус", "              Улица", "Дом", "      Тип ККТ", "     Номер ККТ", "Маст",
                          "      Город", "              Место", "           Секция", "      Телефон"}));
   const int widths[] = {55, 40, 150, 30, 100, 100, 30, 90, 450, 450, 100};
-  for (int c = 0; c < 11; ++c) EXPECT_EQ(w.StringGrid1->columnWidth(c), widths[c]) << c;
+  for (int c = 0; c < 11; ++c) EXPECT_EQ(w.StringGrid1->columnWidth(c), w.StringGrid1->scaled_width(widths[c])) << c;
 
   ASSERT_EQ(w.StringGrid1->row_count(), 3);
   EXPECT_EQ(row(*w.StringGrid1, 1), QStringList({"0012", "ДЕЙСТ", "ЛЕНИНА УЛ", "1", "ЭЛВЕС-МИКРО-К", "АБ1200",
@@ -310,6 +318,23 @@ TEST_F(MainWindowTest, ChosenEntryShowsItsOwnClientWhenTwoShareAnInn) {
   type_client(QStringLiteral("ЛЮБОЕ ИМЯ | ООО | 6321000001"));
   w.ComboBox1KeyDown(Qt::Key_Enter);
   EXPECT_EQ(column(*w.StringGrid1, 0), QStringList({"0001"}));
+}
+
+TEST_F(MainWindowTest, DoubleClickOpensTheRowsOwnContractWhenAnotherClientHoldsItsNumber) {
+  contract(kRomashka, 50, 0);
+  const int own = contract(kLyutik, 50, 0, kInForce, kFlowers, kNorth, QStringLiteral("7"));
+  contract(kLyutik, 60, 0, kInForce, kFlowers, kNorth, QStringLiteral("3"));
+  loaded();
+  list_contracts_of(kLyutik);
+  ASSERT_EQ(column(*w.StringGrid1, 0), QStringList({"0050", "0060"}));
+  w.StringGrid1DblClick(3, 0);  // sorted by the house: the row keeps its contract
+  ASSERT_EQ(column(*w.StringGrid1, 0), QStringList({"0060", "0050"}));
+
+  const Visit v = double_click(2);
+  EXPECT_EQ(v.panel, QString::number(own));
+  EXPECT_EQ(tdm.visit.contract_id, own);
+  EXPECT_EQ(v.memo.mid(0, 2), QStringList({"Договор: 50/0", "Адрес: г. ТОЛЬЯТТИ ЛЕНИНА УЛ д. 7"}));
+  EXPECT_TRUE(dialogs.texts().empty());
 }
 
 TEST_F(MainWindowTest, TypedPartOfANameListsNothing) {
@@ -353,7 +378,7 @@ TEST_F(MainWindowTest, GroupAndSubdivisionContractsInTheGroupLayout) {
                          "Дом", "      Тип ККТ", "     Номер ККТ", "Маст", "      Город", "              Место",
                          "           Секция", "     Телефон"}));
   const int widths[] = {55, 150, 100, 40, 150, 30, 100, 100, 30, 90, 450, 450, 100};
-  for (int c = 0; c < 13; ++c) EXPECT_EQ(w.StringGrid1->columnWidth(c), widths[c]) << c;
+  for (int c = 0; c < 13; ++c) EXPECT_EQ(w.StringGrid1->columnWidth(c), w.StringGrid1->scaled_width(widths[c])) << c;
   EXPECT_EQ(column(*w.StringGrid1, 0), QStringList({"0012/3", "0800", "12345/2"}));
   EXPECT_EQ(row(*w.StringGrid1, 2).mid(0, 4), QStringList({"0800", "ЛЮТИК", "6321000003", "ДЕЙСТ"}));
   EXPECT_EQ(record_count(), QStringLiteral("Всего записей 3"));
@@ -466,15 +491,27 @@ TEST_F(MainWindowTest, VisitDateIsTodayUnlessTheCurrentBoxIsCleared) {
 // ---------------------------------------------------------------------------------------------
 // Buttons and menu
 
+TEST_F(MainWindowTest, ContractButtonOpensTheCardOnTheChosenClient) {
+  loaded();
+  // РОМАШКА-2 sorts after РОМАШКА; its name contains the other's, so a choice by name would fail.
+  choose_client(kRomashka);
+  int shown_client = -1;
+  dialogs.on_window(QStringLiteral("Tdogovor"), [&](QDialog& card) {
+    shown_client = dynamic_cast<forms::links::ContractCard&>(card).client_id();
+  });
+  w.Button3Click();
+  EXPECT_EQ(shown_client, kRomashka);
+  EXPECT_EQ(dialogs.shown.back(), (Shown{Shown::Kind::Window, "Tdogovor", "Ввод договора", app::Icon::None}));
+}
+
 TEST_F(MainWindowTest, ButtonsAndMenuItems) {
   loaded();
-  w.Button3Click();
   w.Button5Click();
   w.MenuSkladClick();
   w.MenuBaseVersionClick();
   const Shown not_yet = message(QStringLiteral("Окно ещё не реализовано"), app::kTitle);
   EXPECT_EQ(dialogs.shown,
-            std::vector<Shown>({not_yet, not_yet, {Shown::Kind::Window, "Tsklad", "Склад", app::Icon::None},
+            std::vector<Shown>({not_yet, {Shown::Kind::Window, "Tsklad", "Склад", app::Icon::None},
                                 message(QStringLiteral("Версия базы : 2 от 23/05/2008 \n"), QStringLiteral("О базе"))}));
   EXPECT_EQ(w.MenuHelp->title(), QStringLiteral("Помощь"));
   EXPECT_EQ(w.MenuSprav->text(), QStringLiteral("Справочник"));
@@ -547,6 +584,136 @@ TEST(ContractNumber, TextAndParsingRoundTrip) {
       EXPECT_EQ(s.text(), QStringLiteral("Не выбран договор!"));
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, AfterTheFirstLoadTheFocusIsInTheClientBox) {
+  loaded();
+  EXPECT_EQ(w.focusWidget(), w.ComboBox1);
+}
+
+TEST_F(MainWindowTest, ASearchWithACharacterTheDatabaseCannotHoldChangesNothing) {
+  loaded();
+  const QStringList before = items(*w.ComboBox1);
+  type_client(QStringLiteral("РОМ中"));
+  w.ComboBox1KeyDown(Qt::Key_F5);
+  ASSERT_EQ(dialogs.texts().size(), 1u);
+  EXPECT_TRUE(dialogs.texts()[0].startsWith(QStringLiteral("Символ «中»"))) << dialogs.texts()[0].toStdString();
+  EXPECT_EQ(items(*w.ComboBox1), before);
+  EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("РОМ中"));
+}
+
+TEST_F(MainWindowTest, ContractColumnsHoldTheirTextsInTheProgramsFont) {
+  loaded();
+  const app::ResultGrid& grid = *w.StringGrid1;
+  const int margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+  const struct {
+    int column;
+    const char* text;
+  } cells[] = {{0, "0012/3"}, {1, "ДЕЙСТ"}, {3, "10А"}};
+  for (const auto& c : cells)
+    EXPECT_LE(grid.fontMetrics().horizontalAdvance(QString::fromUtf8(c.text)) + margin, grid.columnWidth(c.column))
+        << c.text;
+}
+
+// Each binding of the window, driven by the operator's own keys and clicks.
+TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
+  contract(kRomashka, 12, 0, kInForce, kFlowers, kSouth, QStringLiteral("9"));
+  contract(kRomashka, 14, 0, kInForce, kFlowers, kNorth, QStringLiteral("3"));
+  loaded();
+  QLineEdit* client_box = w.ComboBox1->lineEdit();
+  auto names = [this] {
+    QStringList out;
+    for (const auto& item : w.ComboBox1->items()) out << app::client_name_part(item.text);
+    return out;
+  };
+  struct Binding {
+    const char* name;
+    std::function<void()> act;
+    std::function<void()> check;
+  };
+  const std::vector<Binding> bindings{
+      {"F7 in the client box", [&] { support::press_key(client_box, Qt::Key_F7); },
+       [&] { EXPECT_EQ(names().size(), 5); }},
+      {"F8 in the client box", [&] { support::press_key(client_box, Qt::Key_F8); },
+       [&] { EXPECT_EQ(names(), QStringList({"ООО ОСТРЕЛ-СЕРВИС", "РОМАШКА", "РОМАШКА-2"})); }},
+      {"F5 in the client box",
+       [&] {
+         client_box->clear();
+         support::type_text(client_box, QStringLiteral("юти"));
+         support::press_key(client_box, Qt::Key_F5);
+       },
+       [&] { EXPECT_EQ(names(), QStringList({"ЛЮТИК"})); }},
+      {"F2 in the client box", [&] { support::press_key(client_box, Qt::Key_F2); },
+       [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"13  ЛЮТИК | ООО | 6321000003"})); }},
+      {"Enter in the client box",
+       [&] {
+         support::press_key(client_box, Qt::Key_F8);
+         w.ComboBox1->select_id(kRomashka);
+         support::press_key(client_box, Qt::Key_Return);
+       },
+       [&] { EXPECT_EQ(column(*w.StringGrid1, 0), QStringList({"0012", "0014"})); }},
+      {"double-click on a title",
+       [&] {
+         QTest::mouseDClick(w.StringGrid1->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            QPoint(w.StringGrid1->horizontalHeader()->sectionViewportPosition(3) + 5, 5));
+       },
+       [&] { EXPECT_EQ(column(*w.StringGrid1, 0), QStringList({"0014", "0012"})); }},
+      {"double-click on a contract", [&] { support::double_click_cell(*w.StringGrid1, 1, 0); },
+       [&] {
+         EXPECT_EQ(dialogs.shown, std::vector<Shown>({{Shown::Kind::Window, "TFTO", "ТО", app::Icon::None}}));
+       }},
+      {"choosing a pseudonym",
+       [&] {
+         w.ComboBox2->select_id(1);
+         w.ComboBox3->clear_items();
+         support::press_key(w.ComboBox2, Qt::Key_Down);
+       },
+       [&] {
+         EXPECT_EQ(w.ComboBox2->selected_id(), kFlowers);
+         EXPECT_EQ(items(*w.ComboBox3), QStringList({"ЮГ", "СЕВЕР", "АРХИВ"}));
+       }},
+      {"Enter in the pseudonym", [&] { support::press_key(w.ComboBox2->lineEdit(), Qt::Key_Enter); },
+       [&] { EXPECT_EQ(w.StringGrid1->column_count(), 13); }},
+      {"F8 in the subdivision", [&] { support::press_key(w.ComboBox3->lineEdit(), Qt::Key_F8); },
+       [&] { EXPECT_EQ(items(*w.ComboBox3), QStringList({"АРХИВ", "СЕВЕР", "ЮГ"})); }},
+      {"F7 in the subdivision", [&] { support::press_key(w.ComboBox3->lineEdit(), Qt::Key_F7); },
+       [&] { EXPECT_EQ(items(*w.ComboBox3), QStringList({"ЮГ", "СЕВЕР", "АРХИВ"})); }},
+      {"Enter in the subdivision",
+       [&] {
+         w.ComboBox3->select_id(kNorth);
+         support::press_key(w.ComboBox3->lineEdit(), Qt::Key_Return);
+       },
+       [&] { EXPECT_EQ(column(*w.StringGrid1, 0), QStringList({"0014"})); }},
+      {"click on Текущая", [&] { QTest::mouseClick(w.CheckBox1, Qt::LeftButton); },
+       [&] { EXPECT_TRUE(w.DateTimePicker1->isEnabled()); }},
+      {"Договор and Заявка",
+       [&] {
+         QTest::mouseClick(w.Button3, Qt::LeftButton);
+         QTest::mouseClick(w.Button5, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>(2, QStringLiteral("Окно ещё не реализовано"))); }},
+      {"Версия базы", [&] { w.MenuBaseVersion->trigger(); },
+       [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Версия базы : 2 от 23/05/2008 \n"})); }},
+      {"Справочник", [&] { w.MenuSprav->trigger(); },
+       [&] { EXPECT_EQ(dialogs.last().text, QStringLiteral("TSprav")); }},
+      {"Выход",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(w.Button1, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Вы хотите выйти?"})); }},
+  };
+  for (const Binding& b : bindings) {
+    SCOPED_TRACE(b.name);
+    dialogs.clear();
+    b.act();
+    b.check();
+  }
+  EXPECT_FALSE(w.closed());
 }
 
 }  // namespace

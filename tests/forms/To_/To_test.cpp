@@ -6,7 +6,9 @@
 #include "app/status_bar.h"
 #include "app/writing.h"
 #include "support/printers.h"
+#include "support/refusals.h"
 #include "support/test_database.h"
+#include "support/typing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,8 +16,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -106,7 +112,8 @@ TEST_F(VisitWindowTest, OpensOnTheAddPageWithItsListsAndTheContractsVisits) {
 
   EXPECT_EQ(grid_row(*w, 0), QStringList({"  №", "  ID", "  Дата", "Маст", "Доп. информация", "Доп. проведенные работы"}));
   const std::vector<int> widths{40, 40, 60, 30, 300, 600};
-  for (int c = 0; c < 6; ++c) EXPECT_EQ(w->StringGrid1->columnWidth(c), widths[static_cast<std::size_t>(c)]) << c;
+  for (int c = 0; c < 6; ++c)
+    EXPECT_EQ(w->StringGrid1->columnWidth(c), w->StringGrid1->scaled_width(widths[static_cast<std::size_t>(c)])) << c;
   // Only this contract's visits, by date.
   ASSERT_EQ(w->StringGrid1->row_count(), 3);
   EXPECT_EQ(grid_row(*w, 1), QStringList({"1", QString::number(early), "02.04.2024", "ИВАНОВ И.И.", "РАНЬШЕ", ""}));
@@ -281,11 +288,12 @@ TEST_F(VisitWindowTest, DecliningTheSecondVisitWritesNothingAndStaysOpen) {
 
 TEST_F(VisitWindowTest, RefusedWritesShowTheirMessageAndKeepTheWindowOpen) {
   visit(QDate(2024, 3, 2), kIvanov, QStringLiteral("ПЕРВЫЙ"));
-  const QString too_long(4001, QLatin1Char('X'));  // longer than ttodopwork holds
+  support::refuse_writes(tdm.database(), QStringLiteral("tto"), QStringLiteral("new.ttodopwork like '%ОТКАЗ%'"));
+  const QString refused = QStringLiteral("ОТКАЗ");
 
   auto w = open();
   w->DateTimePicker1->setDate(QDate(2024, 4, 1));
-  w->Edit2->setText(too_long);
+  w->Edit2->setText(refused);
   dialogs.answer({true});
   w->Button1Click();
   w->DateTimePicker1->setDate(QDate(2024, 3, 15));
@@ -297,7 +305,7 @@ TEST_F(VisitWindowTest, RefusedWritesShowTheirMessageAndKeepTheWindowOpen) {
 
   dialogs.clear();
   click(*w, 1);
-  w->Edit3->setText(too_long);
+  w->Edit3->setText(refused);
   dialogs.answer({true});
   w->Button3Click();
   EXPECT_EQ(dialogs.shown.back(),
@@ -405,6 +413,145 @@ TEST_F(VisitWindowTest, ClickOnTheEmptyRowOfAnEmptyGridDoesNothing) {
 
   w->Button3Click();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Выбранная строка не соответствует записи!"))}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisitWindowTest, AVisitWithoutADateShowsNothingAndCannotBeChanged) {
+  visit(QDate(2024, 1, 10), kIvanov, {}, QStringLiteral("Р.ПУ, "));
+  exec(QStringLiteral("insert into tto (ttodogid, ttomastid, ttodopwork) values (?, ?, 'БЕЗ ДАТЫ')"), {kContract, kIvanov});
+  auto w = open();
+  ASSERT_EQ(grid_row(*w, 1).mid(2, 1), QStringList({""}));  // no date sorts first
+  click(*w, 2);
+  ASSERT_EQ(w->Label10->text(), QStringLiteral("2"));
+
+  click(*w, 1);
+  EXPECT_EQ(w->Label10->text(), QString());
+  EXPECT_EQ(w->Edit3->text(), QString());
+  w->Button3Click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Выбранная строка не соответствует записи!"))}));
+  EXPECT_EQ(visits(), (std::vector<QString>{"7|1|10.01.2024||Р.ПУ, ", "7|1|||БЕЗ ДАТЫ"}));
+}
+
+TEST_F(VisitWindowTest, AVisitWhoseMasterIsGoneIsListedAndTakesTheSecondVisit) {
+  const int gone = master(QStringLiteral("УВОЛЕН У.У."));
+  const int id = visit(QDate(2024, 3, 2), gone, QStringLiteral("ПЕРВЫЙ"));
+  exec(QStringLiteral("delete from \"sotr\" where sotrid = ?"), {gone});
+  auto w = open();
+  EXPECT_EQ(grid_row(*w, 1), QStringList({"1", QString::number(id), "02.03.2024", "", "ПЕРВЫЙ", ""}));
+
+  w->DateTimePicker1->setDate(QDate(2024, 3, 20));
+  dialogs.answer({true, true});
+  w->Button1Click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskAdd, kAskSecond, kAdded}));
+  EXPECT_EQ(visits(), (std::vector<QString>{QStringLiteral("7|%1|02.03.2024|ПЕРВЫЙ//20.03.2024/ИВАНОВ И.И.;|").arg(gone)}));
+}
+
+TEST_F(VisitWindowTest, ASecondVisitIsNeverRefusedBecauseTheJoinedTextsGrewLong) {
+  // Texts already longer than any string value can carry: the joined ones go in whole.
+  const QString descr(40000, QChar(u'Д'));
+  const QString work(33000, QChar(u'Р'));
+  visit(QDate(2024, 3, 2), kIvanov, descr, work);
+  auto w = open();
+  w->Edit1->setText(QStringLiteral("ВТОРОЙ"));
+  w->Edit2->setText(QStringLiteral("ЧИСТКА"));
+  w->DateTimePicker1->setDate(QDate(2024, 3, 20));
+  dialogs.answer({true, true});
+  w->Button1Click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskAdd, kAskSecond, kAdded}));
+  EXPECT_EQ(text_of(QStringLiteral("select ttodescr from tto")), descr + QStringLiteral("/ВТОРОЙ/20.03.2024/ИВАНОВ И.И.;"));
+  EXPECT_EQ(text_of(QStringLiteral("select ttodopwork from tto")), work + QStringLiteral("; ЧИСТКА"));
+
+  // The visit reads back whole into the grid.
+  w = open();
+  EXPECT_EQ(w->StringGrid1->cell(5, 1).size(), work.size() + 8);
+}
+
+// Whether a cell's text shows whole in the grid's font, without being elided.
+bool fits(const app::ResultGrid& grid, int column, const QString& text) {
+  const int margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+  return grid.fontMetrics().horizontalAdvance(text) + margin <= grid.columnWidth(column);
+}
+
+TEST_F(VisitWindowTest, GridColumnsHoldTheirTextsInTheProgramsFont) {
+  auto w = open();
+  app::ResultGrid& grid = *w->StringGrid1;
+  EXPECT_TRUE(fits(grid, 2, QStringLiteral("14.11.2008")));
+  EXPECT_TRUE(fits(grid, 0, QStringLiteral("999")));
+
+  // A larger font widens every column with it.
+  const int before = grid.columnWidth(4);
+  QFont large = grid.font();
+  large.setPointSizeF(large.pointSizeF() * 2);
+  grid.setFont(large);
+  EXPECT_GT(grid.columnWidth(4), before * 3 / 2);
+  EXPECT_TRUE(fits(grid, 2, QStringLiteral("14.11.2008")));
+}
+
+TEST_F(VisitWindowTest, TypedTextIsUpperCaseInEveryInput) {
+  auto w = open();
+  for (QLineEdit* input : {w->Edit1, w->Edit2, w->Edit3, w->ComboBox2->lineEdit(), w->ComboBox3->lineEdit()}) {
+    SCOPED_TRACE(input->parentWidget()->objectName().toStdString() + "/" + input->objectName().toStdString());
+    input->clear();
+    support::type_text(input, QStringLiteral("ёж abc"));
+    EXPECT_EQ(input->text(), QStringLiteral("ЁЖ ABC"));
+  }
+}
+
+// Each binding of the window, driven by the operator's own keys and clicks.
+TEST_F(VisitWindowTest, KeysAndClicksReachTheirOperations) {
+  visit(QDate(2024, 1, 10), kIvanov, {}, QStringLiteral("Р.ПУ, "));
+  auto w = open();
+  w->show();
+  struct Binding {
+    const char* name;
+    std::function<void()> act;
+    std::function<void()> check;
+  };
+  const std::vector<Binding> bindings{
+      {"Enter in the register work",
+       [&] { support::press_key(w->ComboBox2->lineEdit(), Qt::Key_Return); },
+       [&] { EXPECT_EQ(w->Edit2->text(), QStringLiteral("ПУ, ")); }},
+      {"Enter in the equipment work",
+       [&] { support::press_key(w->ComboBox3->lineEdit(), Qt::Key_Enter); },
+       [&] { EXPECT_EQ(w->Edit2->text(), QStringLiteral("ПУ, НЕ РАБ. СК-Р, ")); }},
+      {"Добавить",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(w->Button1, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAskAdd.text, "Новый договор не добавлен"})); }},
+      {"Отмена",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(w->Button2, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAskExit.text})); }},
+      {"click on a visit",
+       [&] {
+         w->PageControl1->setCurrentIndex(1);
+         support::click_cell(*w->StringGrid1, 0, 2);
+       },
+       [&] {
+         EXPECT_EQ(w->Label10->text(), QStringLiteral("1"));
+         EXPECT_EQ(w->Edit3->text(), QStringLiteral("Р.ПУ, "));
+       }},
+      {"Изменить",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(w->Button3, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите изменить ТО: 1", "ТО не изменено"})); }},
+  };
+  for (const Binding& b : bindings) {
+    SCOPED_TRACE(b.name);
+    dialogs.clear();
+    b.act();
+    b.check();
+  }
+  EXPECT_EQ(visits(), (std::vector<QString>{"7|1|10.01.2024||Р.ПУ, "}));
 }
 
 }  // namespace

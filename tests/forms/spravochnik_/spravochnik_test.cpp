@@ -4,12 +4,19 @@
 #include "app/writing.h"
 #include "forms/spravochnik_/spravochnik_.h"
 #include "sprav_fields.h"
+#include "support/refusals.h"
 #include "support/test_database.h"
+#include "support/typing.h"
 
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -120,9 +127,10 @@ TEST_F(SpravTest, TownsAreListedAddedRefusedAsDuplicatesPickedAndChanged) {
 }
 
 TEST_F(SpravTest, RefusedWritesShowTheInputErrorAndLeaveTheTableAlone) {
+  support::refuse_writes(tdm.database(), QStringLiteral("citi"), QStringLiteral("new.citytypeshort = 'ОТКАЗ'"));
   TSprav w(tdm);
   set_field(w, "Edit1", "САМАРА");
-  set_field(w, "Edit68", QString(30, u'Г'));  // longer than the column
+  set_field(w, "Edit68", "ОТКАЗ");
   EXPECT_EQ(add(w),
             (std::vector<Shown>{kAddQuestion,
                                 {Shown::Kind::Message, app::kInsertFailed, app::kInputErrorCaption, Icon::Error}}));
@@ -554,7 +562,7 @@ TEST_F(SpravTariffTest, AnInsertKeepsThePriceListNumberAndAChangeZeroesAnEmptyOn
   EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
   EXPECT_EQ(field_text(w, "Edit55"), QStringLiteral("0"));
   EXPECT_EQ(rows_of("select pricetoname, pricetoprice, pricetonumprice from priceto where pricetoid = 2"),
-            std::vector<QString>{"ОБСЛУЖИВАНИЕ|1500.50|0"});
+            std::vector<QString>{"ОБСЛУЖИВАНИЕ|1500,5|0"});
 }
 
 TEST_F(SpravTariffTest, TheTemplatePickKeepsTheBareFileName) {
@@ -573,6 +581,54 @@ TEST_F(SpravTariffTest, TheTemplatePickKeepsTheBareFileName) {
   dialogs.choose_file(QStringLiteral("Z:\\shablon\\dog3.doc"));
   w.Button4Click();
   EXPECT_EQ(field_text(w, "Edit54"), QStringLiteral("dog3.doc"));
+}
+
+TEST_F(SpravTariffTest, APickTakesTheStoredAmountAndTheTemplateNameKeepsItsCase) {
+  exec("update priceto set pricetoprice = '1500,555' where pricetoid = 1");
+  TSprav w(tdm);
+  w.show_tab(18);
+  EXPECT_EQ(w.StringGrid1->cell(3, 1), QStringLiteral("1500.55"));
+  pick(w, 1);
+  EXPECT_EQ(field_text(w, "Edit53"), QStringLiteral("1500,555"));
+  auto* name = w.findChild<QLineEdit*>(QStringLiteral("Edit54"));
+  name->clear();
+  QTest::keyClicks(name, QStringLiteral("Dogovor_TO.docx"));
+  EXPECT_EQ(name->text(), QStringLiteral("Dogovor_TO.docx"));
+  set_field(w, "Edit52", "ДРУГОЕ ИМЯ");
+  EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
+  EXPECT_EQ(rows_of("select pricetoname, pricetoprice, pricetodogname from priceto where pricetoid = 1"),
+            std::vector<QString>{"ДРУГОЕ ИМЯ|1500,555|Dogovor_TO.docx"});
+}
+
+TEST_F(SpravStreetTest, AStreetWithoutANameIsRefusedBeforeAnythingIsWritten) {
+  TSprav w(tdm);
+  w.show_tab(5);
+  for (const char* blank : {"", "   "}) {
+    set_field(w, "Edit21", blank);
+    EXPECT_EQ(add(w), (std::vector<Shown>{kAddQuestion, error(QStringLiteral("Укажите условие отбора."))})) << blank;
+  }
+  EXPECT_EQ(exec("select count(*) from street"), 3);
+}
+
+TEST_F(SpravTest, AnEmployeePickWithoutADateShowsNoneAndAChangeWritesNone) {
+  exec("insert into \"sotr\" (sotrid, sotrnameshort, sotrnamelong) values (2, 'ААА', 'БЕЗ ДАТЫ')");
+  TSprav w(tdm);
+  w.show_tab(10);
+  auto* date = w.findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"));
+  int dated = 0, undated = 0;
+  for (int r = 1; r < w.StringGrid1->row_count(); ++r) (w.StringGrid1->cell(0, r) == u"2" ? undated : dated) = r;
+  pick(w, dated);
+  EXPECT_EQ(field_text(w, "DateTimePicker2"), QStringLiteral("10.01.2006"));
+  pick(w, undated);
+  EXPECT_EQ(date->date(), date->minimumDate());
+  EXPECT_EQ(date->text().trimmed(), QString());
+  EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
+  EXPECT_EQ(rows_of("select sotrnamelong, coalesce(sotruddate, 'нет') from \"sotr\" where sotrid = 2"),
+            std::vector<QString>{"БЕЗ ДАТЫ|нет"});
+  // A date chosen again is written.
+  set_field(w, "DateTimePicker2", "01.02.2020");
+  EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
+  EXPECT_EQ(text_of("select sotruddate from \"sotr\" where sotrid = 2"), QStringLiteral("01.02.2020"));
 }
 
 // Tab runs through a page's fields before it reaches the shared grid and the buttons.
@@ -594,6 +650,244 @@ TEST_F(SpravTest, ClosingAsksAndOnlyYesCloses) {
   w.Button2Click();
   EXPECT_TRUE(w.closed());
   EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите выйти?", "Вы хотите выйти?"}));
+}
+
+}  // namespace
+
+namespace {
+
+// One change per tab with a change: a picked row gets every field changed, and each value must
+// land in its own column.
+struct ChangeCase {
+  const char* name;
+  int tab;
+  const char* id_field;
+  std::vector<std::pair<QString, QString>> fields;
+  QString read_sql;  // the changed row's columns in the order of fields, by its id
+  QString written;
+  QStringList fixture = {};
+};
+
+const ChangeCase kChangeCases[] = {
+    {"town", 0, "Edit59", {{"Edit1", "ЖИГУЛЕВСК"}, {"Edit2", "ОБЛАСТЬ"}, {"Edit68", "ПГТ"}, {"Edit69", "ПОСЕЛОК"}},
+     "select cityname, cityregion, citytypeshort, citytypelong from citi where citiid = ?",
+     "ЖИГУЛЕВСК|ОБЛАСТЬ|ПГТ|ПОСЕЛОК"},
+    {"pseudonym", 1, "Edit60", {{"Edit3", "ИМЯ"}, {"Edit4", "ТЕЛ"}, {"Edit5", "МЕНЕДЖЕР"}, {"Edit6", "АДРЕС"}},
+     "select descrname, descrtel, descrmenedger, descradres from descr where descrid = ?", "ИМЯ|ТЕЛ|МЕНЕДЖЕР|АДРЕС"},
+    {"inspectorate",
+     2, "Edit58",
+     {{"Edit7", "ИФНС"},
+      {"ComboBox1", "САМАРА"},
+      {"Edit72", "631"},
+      {"Edit76", "ТЕЛ"},
+      {"Edit73", "АДРЕС"},
+      {"Edit74", "ПН"},
+      {"Edit75", "ИНСПЕКТОР"},
+      {"Edit77", "ИНФО"}},
+     "select ifnsname, ifnsidcity, ifnsinn, ifnstelefon, ifnsadres, ifnsworkdate, ifnsinspektor, ifnspropert "
+     "from ifns where ifnsid = ?",
+     "ИФНС|2|631|ТЕЛ|АДРЕС|ПН|ИНСПЕКТОР|ИНФО",
+     {"insert into citi (citiid, cityname) values (2, 'САМАРА')"}},
+    {"model",
+     3, "Edit61",
+     {{"Edit8", "МОДЕЛЬ"},
+      {"Edit9", "07"},
+      {"Edit26", "5"},
+      {"Edit27", "3"},
+      {"CheckBox1", "1"},
+      {"CheckBox3", "0"},
+      {"Edit50", "ФОРМУЛЯР"}},
+     "select kktname, kktver, kktnumcount, kktstringcount, kktstring, kkteklz, kktformular from kkt where kktid = ?",
+     "МОДЕЛЬ|07|5|3|1|0|ФОРМУЛЯР"},
+    {"contract_status", 4, "Edit62", {{"Edit10", "ДЕЙСТВУЕТ"}, {"Edit11", "ДЕЙ"}},
+     "select statusdogname, statusdognameshort from statusdog where statusdogid = ?", "ДЕЙСТВУЕТ|ДЕЙ"},
+    {"activity", 6, "Edit36", {{"Edit12", "ТОРГОВЛЯ"}, {"Edit13", "4711"}},
+     "select typedescform, typedescdesc from typedescr where typedescid = ?", "ТОРГОВЛЯ|4711"},
+    {"contract_type", 7, "Edit37", {{"Edit19", "РЕМОНТ"}, {"Edit20", "7"}},
+     "select typedogname, typedogprice from typedog where typedogid = ?", "РЕМОНТ|7"},
+    {"trade_point", 8, "Edit38", {{"Edit14", "ПАВИЛЬОН"}}, "select typettname from typett where typettid = ?", "ПАВИЛЬОН"},
+    {"legal_form", 9, "Edit39", {{"Edit15", "ЗАО"}, {"Edit16", "ЗАКРЫТОЕ"}, {"CheckBox2", "0"}},
+     "select typeformshortname, typeformlongname, typeformboolean from \"TypeForm\" where typeformid = ?",
+     "ЗАО|ЗАКРЫТОЕ|0"},
+    {"employee",
+     10, "Edit57",
+     {{"Edit17", "ПОЛНОЕ ИМЯ"},
+      {"Edit18", "ИМЯ К."},
+      {"Edit28", "ТЕЛ"},
+      {"Edit29", "АДРЕС"},
+      {"Edit30", "ДОЛЖНОСТЬ"},
+      {"Edit43", "321"},
+      {"Edit44", "654"},
+      {"DateTimePicker2", "01.02.2011"}},
+     "select sotrnamelong, sotrnameshort, sotrtel, sotradres, sotrstatus, sotrud, sotrplomb, sotruddate "
+     "from \"sotr\" where sotrid = ?",
+     "ПОЛНОЕ ИМЯ|ИМЯ К.|ТЕЛ|АДРЕС|ДОЛЖНОСТЬ|321|654|01.02.2011"},
+    {"subdivision",
+     11, "Edit63",
+     {{"Edit22", "ОФИС"}, {"ComboBox3", "ВТОРОЙ"}, {"Edit70", "ТЕЛ"}, {"Edit71", "ИНФО"}},
+     "select subdescrname, subdescrdescrid, subdescrtel, subdescrinfo from subdescr where subdescrid = ?",
+     "ОФИС|2|ТЕЛ|ИНФО",
+     {"insert into descr (descrid, descrname) values (2, 'ВТОРОЙ')",
+      "insert into subdescr (subdescrid, subdescrname, subdescrdescrid) values (1, 'СКЛАД', 1)"}},
+    {"zeroing_kind", 14, "Edit65", {{"Edit40", "КОРОТКО"}, {"Edit41", "ПОЛНО"}, {"Edit42", "ОПИСАНО"}},
+     "select typeaktzeroshortname, typeaktzerolongname, typeaktzerodescription from typeaktzero "
+     "where typeaktzeroid = ?",
+     "КОРОТКО|ПОЛНО|ОПИСАНО"},
+    {"urgency", 16, "Edit66", {{"Edit46", "ОБЫЧНАЯ"}, {"Edit47", "ОБ"}},
+     "select zvkspeedname, zvkspeednamesokr from zvkspeed where zvkspeedid = ?", "ОБЫЧНАЯ|ОБ"},
+    {"request_status", 17, "Edit67", {{"Edit48", "ОТКРЫТА"}, {"Edit49", "ОТК"}},
+     "select zvktypename, zvktypenamesokr from zvktype where zvktypeid = ?", "ОТКРЫТА|ОТК"},
+    {"tariff",
+     18, "Edit56",
+     {{"Edit51", "ТО-3"}, {"Edit52", "ПОЛНОЕ"}, {"Edit53", "2000,25"}, {"Edit54", "dog3.docx"}, {"Edit55", "9"}},
+     "select pricetoshortname, pricetoname, pricetoprice, pricetodogname, pricetonumprice from priceto "
+     "where pricetoid = ?",
+     "ТО-3|ПОЛНОЕ|2000,25|dog3.docx|9"},
+};
+
+class SpravChangeTest : public SpravTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(SpravChangeTest, EveryFieldLandsInItsColumn) {
+  const ChangeCase& c = GetParam();
+  for (const QString& sql : c.fixture) exec(sql);
+  TSprav w(tdm);
+  w.show_tab(c.tab);
+  pick(w, 1);
+  const QString id = field_text(w, QString::fromLatin1(c.id_field));
+  ASSERT_FALSE(id.isEmpty());
+  for (const auto& [name, value] : c.fields) set_field(w, name, value);
+  EXPECT_EQ(change(w), std::vector<Shown>{kChangeQuestion});
+  EXPECT_EQ(rows_of(c.read_sql, {id.toInt()}), std::vector<QString>{c.written});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, SpravChangeTest, ::testing::ValuesIn(kChangeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The width of a text column, from the database's own description.
+int column_width(db::Database& database, const char* table, const char* column) {
+  return static_cast<int>(support::exec(
+      database,
+      QStringLiteral("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f "
+                     "on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = ? and rf.rdb$field_name = ?"),
+      {QString::fromLatin1(table), QString::fromLatin1(column)}));
+}
+
+TEST_F(SpravTest, EveryInputHoldsNoMoreThanItsColumn) {
+  const struct {
+    const char* field;
+    const char* table;
+    const char* column;
+  } inputs[] = {{"Edit1", "CITI", "CITYNAME"},          {"Edit68", "CITI", "CITYTYPESHORT"},
+                {"Edit4", "DESCR", "DESCRTEL"},         {"Edit72", "IFNS", "IFNSINN"},
+                {"Edit50", "KKT", "KKTFORMULAR"},       {"Edit11", "STATUSDOG", "STATUSDOGNAMESHORT"},
+                {"Edit18", "sotr", "SOTRNAMESHORT"},    {"Edit47", "ZVKSPEED", "ZVKSPEEDNAMESOKR"},
+                {"Edit53", "PRICETO", "PRICETOPRICE"},  {"Edit70", "SUBDESCR", "SUBDESCRTEL"}};
+  TSprav w(tdm);
+  for (const auto& i : inputs) {
+    const int width = column_width(tdm.database(), i.table, i.column);
+    ASSERT_GT(width, 0) << i.column;
+    EXPECT_EQ(w.edit(QString::fromLatin1(i.field))->maxLength(), width) << i.field;
+  }
+  // An editable list written as text: the version of the version sheet.
+  EXPECT_EQ(w.combo(QStringLiteral("ComboBox5"))->lineEdit()->maxLength(),
+            column_width(tdm.database(), "VEDVER", "VEDVERVERKKT"));
+
+  // What is typed past the width is not taken, so the add goes through.
+  w.edit(QStringLiteral("Edit68"))->clear();
+  support::type_text(w.edit(QStringLiteral("Edit68")), QString(30, QChar(u'п')));
+  set_field(w, "Edit1", "САМАРА");
+  EXPECT_EQ(add(w), std::vector<Shown>{kAddQuestion});
+  EXPECT_EQ(text_of("select citytypeshort from citi where cityname = 'САМАРА'"), QString(20, QChar(u'П')));
+}
+
+TEST_F(SpravTest, TypedTextIsUpperCaseWhereTheFieldAsksForIt) {
+  const struct {
+    int tab;
+    const char* field;
+    const char* typed;
+    const char* shown;
+  } cases[] = {{0, "Edit1", "тольятти", "ТОЛЬЯТТИ"},   {1, "Edit3", "ромашка", "РОМАШКА"},
+               {10, "Edit17", "иванов", "ИВАНОВ"},     {12, "Edit25", "абв", "АБВ"},
+               {11, "ComboBox3", "второй", "ВТОРОЙ"},  {12, "ComboBox5", "аб", "АБ"},
+               {15, "Edit45", "v1.2b", "v1.2b"},       {15, "ComboBox9", "амс", "амс"},
+               {3, "Edit9", "1а2", "12"}};
+  TSprav w(tdm);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    w.show_tab(c.tab);
+    QWidget* f = w.findChild<QWidget*>(QString::fromLatin1(c.field));
+    auto* edit = qobject_cast<QLineEdit*>(f);
+    if (auto* combo = qobject_cast<QComboBox*>(f)) edit = combo->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    support::type_text(edit, QString::fromUtf8(c.typed));
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+  }
+}
+
+// Each binding of the window, driven by the operator's own keys and clicks.
+TEST_F(SpravTest, KeysAndClicksReachTheirOperations) {
+  exec("insert into street (streetid, streetname, streetsokr) values (1, 'АБРИКОСОВАЯ', 'УЛ')");
+  TSprav w(tdm);
+  w.show();
+  struct Binding {
+    const char* name;
+    std::function<void()> act;
+    std::function<void()> check;
+  };
+  const std::vector<Binding> bindings{
+      {"double-click on a row", [&] { support::double_click_cell(*w.StringGrid1, 0, 1); },
+       [&] { EXPECT_EQ(field_text(w, "Edit59"), QStringLiteral("1")); }},
+      {"Добавить",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(w.Button1, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAddQuestion.text, "Новое значение не добавлено"})); }},
+      {"Изменить",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(w.Button3, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kChangeQuestion.text, "Старое значение не изменено"})); }},
+      {"Ctrl+Tab to the next page",
+       [&] { QTest::keyClick(w.PageControl1, Qt::Key_Tab, Qt::ControlModifier); },
+       [&] {
+         EXPECT_EQ(w.PageControl1->currentIndex(), 1);
+         EXPECT_EQ(grid_row(w, 0), QStringLiteral("ID|Псевдоним|Менеджер|Телефон|Адрес"));
+       }},
+      {"F5 in the street name",
+       [&] {
+         w.PageControl1->setCurrentIndex(5);
+         set_field(w, "Edit21", "АБР");
+         support::press_key(w.edit(QStringLiteral("Edit21")), Qt::Key_F5);
+       },
+       [&] { EXPECT_EQ(grid_row(w, 1), QStringLiteral("1|АБРИКОСОВАЯ|УЛ")); }},
+      {"the template button",
+       [&] {
+         w.PageControl1->setCurrentIndex(18);
+         dialogs.choose_file(QStringLiteral("/srv/templates/dog5.doc"));
+         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(field_text(w, "Edit54"), QStringLiteral("dog5.doc")); }},
+      {"Выход",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(w.Button2, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите выйти?"})); }},
+  };
+  for (const Binding& b : bindings) {
+    SCOPED_TRACE(b.name);
+    dialogs.clear();
+    b.act();
+    b.check();
+  }
+  EXPECT_FALSE(w.closed());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/session_constants.h"
 #include "app/status_bar.h"
 #include "db/statement.h"
+#include "support/printers.h"
 #include "support/test_database.h"
 
 #include <QCheckBox>
@@ -220,6 +221,29 @@ TEST_F(TuningTest, MainSettingsAreSavedWithTheProtectedPassword) {
   EXPECT_EQ(file.text("reestr", "col1"), QStringLiteral("1"));
 }
 
+TEST_F(TuningTest, ASavedPasswordThatCannotBeReadIsSaidAndKept) {
+  // Another key replaced the one the password was saved under.
+  ASSERT_TRUE(QFile::remove(app::secret_key_path()));
+  app::protect_secret(QStringLiteral("под новым ключом"));
+  const QString stored = ini().text("config", "password");
+
+  forms::Ttuning w(tdm);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, app::kUnreadableSecret + ".", app::kTitle,
+                                                app::Icon::Error}}));
+  EXPECT_EQ(w.Edit3->text(), QString());
+  EXPECT_TRUE(w.CheckBox1->isChecked());  // the other settings are read all the same
+
+  w.Edit2->setText(QStringLiteral("ДРУГОЙ"));
+  save(w, w.TabSheet1);
+  EXPECT_EQ(dialogs.last().text, kSaved);
+  EXPECT_EQ(ini().text("config", "login"), QStringLiteral("ДРУГОЙ"));
+  EXPECT_EQ(ini().text("config", "password"), stored);
+
+  w.Edit3->setText(QStringLiteral("новый"));
+  save(w, w.TabSheet1);
+  EXPECT_EQ(app::unprotect_secret(ini().text("config", "password")), QStringLiteral("новый"));
+}
+
 TEST_F(TuningTest, ChoosingTheDatabaseFileGivesItsPlainPath) {
   forms::Ttuning w(tdm);
   dialogs.choose_file(QStringLiteral("/srv/базы/ctokkm.fdb"));
@@ -359,8 +383,15 @@ TEST_F(TuningTest, ARefusedUpdateLeavesTheIniFileAndTheSessionAsTheyWere) {
   save(w, w.TabSheet2);
   EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kSaveQuestion, "Ошибка при добавлении данных! Данные не введены."}));
   EXPECT_EQ(dialogs.last().caption, QStringLiteral("Ошибка Ввода"));
-  EXPECT_EQ(values_of(tdm.constants), constants);
   EXPECT_EQ(ini_text(), file);
+  // The rows written before the refused one are committed, and the session holds what the table
+  // holds: the new values up to row 7 (in writing order), the old ones from row 8 on.
+  std::vector<int> expected = constants;
+  for (std::size_t i = 0; i < app::kSessionConstantRows.size(); ++i) {
+    const int row = app::kSessionConstantRows[i].row;
+    if (row <= 7 || row >= 32) expected[i] = 100 + row;
+  }
+  EXPECT_EQ(values_of(tdm.constants), expected);
   // Each row is committed as it is written: those before the refused one stay written.
   EXPECT_EQ(text_of("select constprogdata from constprog where constprogid = 7"), QStringLiteral("107"));
   EXPECT_EQ(text_of("select constprogdata from constprog where constprogid = 8"), QStringLiteral("1"));

@@ -1,0 +1,18 @@
+#include "app/input_limits.h"
+
+#include "db/statement.h"
+
+#include <QLineEdit>
+
+namespace app {
+
+void limit_to_marks(db::Database& database, const QString& sql, const std::vector<QLineEdit*>& inputs) {
+  db::Statement statement(database);
+  const std::vector<int> widths = statement.text_widths(sql);
+  for (std::size_t i = 0; i < inputs.size() && i < widths.size(); ++i) {
+    QLineEdit* input = inputs[i];
+    if (input && widths[i] > 0 && widths[i] < input->maxLength()) input->setMaxLength(widths[i]);
+  }
+}
+
+}  // namespace app

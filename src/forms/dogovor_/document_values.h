@@ -1,0 +1,12 @@
+#pragma once
+// What the contract documents read off the card, copied from its controls as they show them.
+
+#include "documents/contract_documents.h"
+
+namespace forms {
+
+class Tdogovor;
+
+documents::ContractDocumentValues contract_document_values(const Tdogovor& card);
+
+}  // namespace forms

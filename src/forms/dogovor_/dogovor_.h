@@ -1,0 +1,119 @@
+#pragma once
+// The contract card "Ввод договора": entering and editing the maintenance contract of one client
+// for one cash register at one address. Built as its parts: the header, the register panel, the
+// address panel and the document buttons, each with its controls public. Other windows read it
+// as a ContractCard and refill its client box as a ClientList.
+
+#include "app/window.h"
+#include "db/param.h"
+#include "db/statement.h"
+#include "forms/dogovor_/document_buttons.h"
+#include "forms/links/client_list.h"
+#include "forms/links/contract_card.h"
+
+#include <vector>
+
+class QPushButton;
+
+namespace app {
+class LookupCombo;
+}
+
+namespace forms {
+
+class AddressPanel;
+class ContractHeader;
+class RegisterPanel;
+
+class Tdogovor : public app::Window, public links::ContractCard, public links::ClientList {
+  Q_OBJECT
+ public:
+  // opener: the client box whose client the card preselects (the main window's).
+  Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent = nullptr);
+
+  ContractHeader* header;
+  RegisterPanel* kkm;
+  AddressPanel* address;
+  DocumentButtons* documents;
+  QPushButton* Button1;   // "Добавить договор"
+  QPushButton* Button6;   // "Изменить договор"
+  QPushButton* Button12;  // "Операции"
+  QPushButton* Button11;  // "Реестр"
+  QPushButton* Button10;  // "Выход "
+
+  // The state beside the controls.
+  int remembered_number = -1;  // kept through reloads of the number list; -1: none
+  int remembered_suffix = -1;
+  int found_register = 0;      // kkmid found for the factory number on screen by the input check
+  bool missing_data = false;   // the register or one of its parts is not in the database
+
+  // Opening: the lookups with their defaults, the streets, the client preselected from the
+  // opener, its group and contract numbers.
+  void FormCreate();
+
+  // Handlers.
+  void Button1Click();   // add contract
+  void Button6Click();   // change contract
+  void Button2Click();   // "Просмотр"
+  void Button5Click();   // "Добавить ККМ"
+  void Button12Click();  // "Операции"
+  void Button11Click();  // "Реестр"
+  void Button10Click();  // "Выход "
+  void ComboBox1Change();
+  bool ComboBox3KeyDown(int key);
+  bool NumberKeyDown(int key);  // the number and the suffix box
+  void ComboBox15Change();
+  void ComboBox17Change();
+  void ComboBox8Change();
+  void CheckBox5Click();
+  void print_document(ContractDocument document);
+
+  // Lists.
+  void load_client(app::LookupCombo& combo);
+  void load_client_descr();
+  void load_subdescr();
+  void load_dognum();
+  void load_dognumsuff();
+  void load_streets();
+  void sync_tariff_wording();
+  void show_ifns_city();
+  void show_kkm_string();
+
+  // Loading.
+  void load_dogovor(int client_id);
+  void load_kkm(int kkm_id);
+  void load_street(int street_id);
+
+  // Saving.
+  void check_required_lookups();
+  // The soft input check: true when the operation is to stop.
+  bool check_contract_input();
+  void add_contract();
+  void change_contract();
+  void link_kkm(int dogid, int kkm_id, int client_id);
+
+  // links::ContractCard
+  QString client_text() const override;
+  int client_id() const override;
+  QString model_text() const override;
+  int model_id() const override;
+  QString passport_number_text() const override;
+  // links::ClientList
+  void refill_clients(int select_client_id) override;
+
+ private:
+  void create_controls();
+  void lay_out();
+  void connect_controls();
+  void load_lookups();
+  void preselect_client();
+  void fill_numbers(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params);
+  // The holding contract of the found register that the operator agreed to end; 0: none.
+  int ask_to_end_holder(int holder);
+  std::vector<db::Param> contract_values(int kkm_id, bool inserting) const;
+
+  const links::ClientChoice& opener_;
+  db::Statement IBSQL1;
+};
+
+}  // namespace forms

@@ -1,0 +1,189 @@
+// The contract card's lists: the lookups with their defaults, the clients, the client's group
+// and subdivisions, the contract numbers and suffixes, the streets.
+
+#include "app/Udmss.h"
+#include "app/client_entry.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/lookup_combo.h"
+#include "app/reference_lists.h"
+#include "app/show_ifns_city.h"
+#include "db/like.h"
+#include "forms/dogovor_/address_panel.h"
+#include "forms/dogovor_/contract_header.h"
+#include "forms/dogovor_/dogovor_.h"
+#include "forms/dogovor_/dogovor_sql.h"
+#include "forms/dogovor_/register_panel.h"
+#include "forms/dogovor_/whole_number.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace forms {
+
+namespace {
+
+QString three_part(const db::Statement& s) { return app::client_entry_three(s.text(0), s.text(4), s.text(1)); }
+QString two_part(const db::Statement& s) { return app::client_entry_two(s.text(0), s.text(1)); }
+
+}  // namespace
+
+void Tdogovor::load_lookups() {
+  namespace lists = app::lists;
+  app::fill_list(tdm_, *header->ComboBox15, IBSQL1, lists::kPseudonyms);
+
+  // The tariffs and their contract templates, item for item.
+  std::vector<app::LookupModel::Item> tariffs, wordings;
+  IBSQL1.execute(dogovor_sql::kTariffsWithWording);
+  while (IBSQL1.fetch()) {
+    const int id = static_cast<int>(IBSQL1.integer(2));
+    tariffs.push_back({IBSQL1.text(0), id});
+    wordings.push_back({IBSQL1.text(1), id});
+  }
+  IBSQL1.close();
+  header->ComboBox20->set_items(std::move(wordings));
+  header->ComboBox4->set_items(std::move(tariffs));
+  app::select_list_default(tdm_, *header->ComboBox4, lists::kTariffs);
+  sync_tariff_wording();
+
+  app::fill_list(tdm_, *header->ComboBox5, IBSQL1, lists::kMasters);
+  app::fill_list(tdm_, *header->ComboBox6, IBSQL1, lists::kContractStatuses);
+  app::fill_list(tdm_, *header->ComboBox7, IBSQL1, lists::kContractTypes);
+  app::fill_list(tdm_, *kkm->ComboBox8, IBSQL1, lists::kModels);
+  show_kkm_string();
+  app::fill_list(tdm_, *address->ComboBox9, IBSQL1, lists::kActivities);
+  app::fill_list(tdm_, *address->ComboBox10, IBSQL1, lists::kTradePoints);
+  app::fill_list(tdm_, *address->ComboBox11, IBSQL1, lists::kTowns);
+  address->ComboBox18->set_items(address->ComboBox11->items());
+  address->ComboBox18->setCurrentIndex(address->ComboBox11->currentIndex());
+  app::fill_list(tdm_, *address->ComboBox17, IBSQL1, lists::kInspectorates);
+  show_ifns_city();
+}
+
+void Tdogovor::load_streets() {
+  address->ComboBox14->setCurrentIndex(address->ComboBox14->findText(QStringLiteral("УЛ")));
+  address->ComboBox13->fill(IBSQL1, app::lists::kStreetsStartingWith,
+                            {db::like_starts(address->ComboBox13->currentText()), address->ComboBox14->currentText()});
+}
+
+// The opener's client: by its id when its box selects one, by the name typed there otherwise.
+// A client not in use is looked for among every client whose name contains that name.
+void Tdogovor::preselect_client() {
+  app::LookupCombo& clients = *header->ComboBox3;
+  const QString name = app::client_name_part(opener_.client_text());
+  const int wanted = opener_.client_id();
+  clients.fill(IBSQL1, app::lists::kClientsOfStatus, {app::lists::kActiveClient}, three_part, "klientid");
+
+  int found = -1;
+  const auto& items = clients.items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const bool match = wanted > 0 ? items[i].id == wanted : app::client_name_part(items[i].text) == name;
+    if (match) found = static_cast<int>(i);
+    if (match && wanted > 0) break;
+  }
+  if (found >= 0) {
+    clients.setCurrentIndex(found);
+    return;
+  }
+  tdm_.dialogs().message(QStringLiteral("Выбранный клиент находится в Черном списке"),
+                         QStringLiteral("Предупреждение"), app::Icon::Warning);
+  std::vector<app::LookupModel::Item> all = items;
+  const std::size_t first_appended = all.size();
+  IBSQL1.execute(app::lists::kClientsNameContains, {db::like_contains(name)});
+  const int id_at = IBSQL1.column_index("klientid");
+  while (IBSQL1.fetch()) all.push_back({two_part(IBSQL1), static_cast<int>(IBSQL1.integer(id_at))});
+  IBSQL1.close();
+  int select = static_cast<int>(all.size()) - 1;
+  for (std::size_t i = first_appended; wanted > 0 && i < all.size(); ++i)
+    if (all[i].id == wanted) select = static_cast<int>(i);
+  clients.set_items(std::move(all));
+  clients.setCurrentIndex(select);
+}
+
+void Tdogovor::load_client(app::LookupCombo& combo) {
+  combo.fill(IBSQL1, app::lists::kClientsAll, {}, three_part, "klientid");
+}
+
+void Tdogovor::load_client_descr() {
+  if (header->ComboBox3->count() == 0) {
+    tdm_.dialogs().message(QStringLiteral("В базе данных нет клиентов"), QStringLiteral("Ошибка ввода данных"),
+                           app::Icon::Question);
+    return;
+  }
+  IBSQL1.execute(app::lists::kClientGroup, {client_id()});
+  const int group = IBSQL1.fetch() ? static_cast<int>(IBSQL1.integer(0)) : 0;
+  IBSQL1.close();
+  header->ComboBox15->select_id(group);
+  load_subdescr();
+}
+
+void Tdogovor::load_subdescr() {
+  app::LookupCombo& subdivisions = *header->ComboBox16;
+  if (!header->ComboBox15->has_selection()) {
+    subdivisions.clear_items();
+    return;
+  }
+  subdivisions.fill(IBSQL1, app::lists::kSubdivisionsOfGroup, {header->ComboBox15->selected_id()});
+  if (subdivisions.count() > 0) subdivisions.setCurrentIndex(subdivisions.count() - 1);
+}
+
+void Tdogovor::fill_numbers(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params) {
+  std::vector<app::LookupModel::Item> items;
+  IBSQL1.execute(sql, params);
+  while (IBSQL1.fetch()) {
+    const int value = static_cast<int>(IBSQL1.integer(0));
+    items.push_back({QString::number(value), value});
+  }
+  IBSQL1.close();
+  combo.set_items(std::move(items));
+}
+
+void Tdogovor::load_dognum() {
+  app::LookupCombo& number = *header->ComboBox1;
+  app::LookupCombo& suffix = *header->ComboBox2;
+  if (header->ComboBox3->count() == 0) throw app::Stop(QStringLiteral("Нет клиента и нет договора"));
+  number.clear_items();
+  suffix.clear_items();
+  number.setEditText(QStringLiteral("0"));
+  suffix.setEditText(QStringLiteral("0"));
+  if (header->ComboBox3->currentText().isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
+
+  // The selected client's own contracts: two clients may share a name.
+  fill_numbers(number, dogovor_sql::kContractNumbersOfClient, {client_id()});
+  if (number.count() == 0) {
+    number.setEditText(QStringLiteral("0"));
+  } else {
+    for (const auto& item : number.items())
+      if (item.id == remembered_number) number.setEditText(QString::number(remembered_number));
+  }
+  load_dognumsuff();
+}
+
+void Tdogovor::load_dognumsuff() {
+  app::LookupCombo& number = *header->ComboBox1;
+  app::LookupCombo& suffix = *header->ComboBox2;
+  suffix.clear_items();
+  if (number.currentText().isEmpty()) number.setEditText(QStringLiteral("0"));
+  fill_numbers(suffix, dogovor_sql::kSuffixesOfNumber, {whole_number(number.currentText())});
+  if (suffix.count() == 0) suffix.setEditText(QStringLiteral("0"));
+  if (remembered_number >= 0) number.setEditText(QString::number(remembered_number));
+  if (remembered_suffix >= 0) suffix.setEditText(QString::number(remembered_suffix));
+}
+
+void Tdogovor::sync_tariff_wording() {
+  header->ComboBox20->setCurrentIndex(header->ComboBox4->currentIndex());
+}
+
+void Tdogovor::show_ifns_city() { app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18); }
+
+void Tdogovor::show_kkm_string() {
+  int text_part = 0;
+  if (kkm->ComboBox8->has_selection()) {
+    IBSQL1.execute(dogovor_sql::kModelHasTextPart, {kkm->ComboBox8->selected_id()});
+    if (IBSQL1.fetch()) text_part = static_cast<int>(IBSQL1.integer(0));
+    IBSQL1.close();
+  }
+  kkm->Edit8->setVisible(text_part > 0);
+}
+
+}  // namespace forms

@@ -1,0 +1,258 @@
+// Saving the contract on the card: the required selections, the soft input check, the question
+// that ends the contract holding the register, the insert or update, and the register's link.
+//
+// Order of the writes: the new or changed contract first, then the end of the holding contract,
+// then the link. Each is committed on its own, so a failure part-way leaves the holding contract
+// in force and the register where it was.
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/lookup_combo.h"
+#include "app/writing.h"
+#include "forms/dogovor_/address_panel.h"
+#include "forms/dogovor_/contract_header.h"
+#include "forms/dogovor_/dogovor_.h"
+#include "forms/dogovor_/dogovor_sql.h"
+#include "forms/dogovor_/register_panel.h"
+#include "forms/dogovor_/whole_number.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace forms {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kCancelCaption = QStringLiteral("Отмена записи");
+const QString kAddCaption = QStringLiteral("Добавление нового договора");
+const QString kNotAdded = QStringLiteral("Новый договор не добавлен");
+const QString kNotChanged = QStringLiteral("Договор не изменен");
+
+}  // namespace
+
+void Tdogovor::check_required_lookups() {
+  const std::pair<app::LookupCombo*, const char*> required[] = {
+      {address->ComboBox13, "Укажите улицу"},      {header->ComboBox3, "Укажите клиента"},
+      {header->ComboBox4, "Укажите тариф"},        {header->ComboBox6, "Укажите статус договора"},
+      {header->ComboBox5, "Укажите мастера"},      {header->ComboBox7, "Укажите тип договора"},
+      {header->ComboBox15, "Укажите псевдоним"},   {address->ComboBox9, "Укажите вид деятельности"},
+      {address->ComboBox10, "Укажите тип торговой точки"}, {address->ComboBox11, "Укажите город"},
+      {address->ComboBox17, "Укажите ИФНС"}};
+  for (const auto& [combo, message] : required) {
+    if (combo->has_selection()) continue;
+    combo->setFocus();
+    throw app::Stop(QString::fromUtf8(message));
+  }
+}
+
+// Lists what is missing or malformed and lets the operator decide. What the operator typed stays
+// as typed; only an empty field becomes its "0" placeholder.
+bool Tdogovor::check_contract_input() {
+  for (QLineEdit* edit : {kkm->Edit1, kkm->Edit2, address->Edit3, kkm->Edit4, kkm->Edit5, kkm->Edit6, kkm->Edit7,
+                          kkm->Edit8, kkm->Edit9})
+    edit->setText(edit->text().trimmed());
+  missing_data = false;
+  QString problems;
+  auto problem = [&problems](const char* line) { problems += QString::fromUtf8(line) + kCrLf; };
+  auto placeholder = [](QLineEdit* edit) {
+    const bool empty = edit->text().isEmpty() || edit->text() == QLatin1String("0");
+    if (empty) edit->setText(QStringLiteral("0"));
+    return empty;
+  };
+  // Whether the statement finds a row; a missing one is a problem and missing data.
+  auto exists = [this, &problem](const QString& sql, const std::vector<db::Param>& params, const char* line) {
+    IBSQL1.execute(sql, params);
+    const bool found = IBSQL1.fetch();
+    const int id = found ? static_cast<int>(IBSQL1.integer(0)) : 0;
+    IBSQL1.close();
+    if (!found) {
+      problem(line);
+      missing_data = true;
+    }
+    return id;
+  };
+
+  if (header->ComboBox3->count() == 0) problem("Не введен клиент");
+  if (placeholder(address->Edit10)) problem("Не введен дом");
+  if (placeholder(address->Edit11)) problem("Не введен телефон");
+  if (address->Edit12->text().isEmpty() ||
+      address->Edit12->text().compare(QStringLiteral("не задано"), Qt::CaseInsensitive) == 0) {
+    address->Edit12->clear();
+    problem("Не введено место установки");
+  }
+  if (placeholder(address->Edit3)) problem("Не введен КПП");
+  if (address->Edit3->text().size() != 9) problem("Не правильно введен КПП");
+
+  found_register = 0;
+  found_register = exists(dogovor_sql::kRegisterByNumber, {kkm->Edit7->text(), kkm->Edit8->text(), model_id()},
+                          "Нет такого ККМ в базе данных");
+  exists(dogovor_sql::kHologramByNumber, {kkm->Edit1->text(), QStringLiteral("GR")},
+         "Нет такой  голограммы ГР в базе данных");
+  exists(dogovor_sql::kHologramByNumber, {kkm->Edit2->text(), QStringLiteral("SO")},
+         "Нет такой  голограммы СО в базе данных");
+  exists(dogovor_sql::kPassportByNumber, {kkm->Edit9->text(), kkm->Edit6->text()}, "Нет такого № ПВ в базе данных");
+  IBSQL1.execute(dogovor_sql::kModelHasEklz, {model_id()});
+  const bool with_eklz = IBSQL1.fetch() && IBSQL1.integer(0) == 1;
+  IBSQL1.close();
+  if (with_eklz)
+    exists(dogovor_sql::kEklzByNumbers, {kkm->Edit4->text(), kkm->Edit5->text()}, "Нет такой ЭКЛЗ в базе данных");
+
+  if (problems.isEmpty()) return false;
+  problems += QStringLiteral("Записать в базу данных?") + kCrLf;
+  return !tdm_.dialogs().ask(problems, QStringLiteral("Ошибка ввода данных"));
+}
+
+// Asks whether to end the contract that holds the found register; stops the operation on any
+// answer but Yes. Returns the contract to end, 0 when no contract row holds it.
+int Tdogovor::ask_to_end_holder(int holder) {
+  IBSQL1.execute(dogovor_sql::kHoldingContract, {holder});
+  if (!IBSQL1.fetch()) {
+    IBSQL1.close();
+    return 0;
+  }
+  const QString text =
+      QStringLiteral("С ККМ ") + kkm->ComboBox8->currentText() + QStringLiteral(" зав. № ") + kkm->Edit8->text() +
+      kkm->Edit7->text() + kCrLf + QStringLiteral("есть действующий договор № ") + IBSQL1.text("dognum") +
+      QLatin1Char('/') + IBSQL1.text("dognumsuff") + QStringLiteral("с клиентом ") +
+      IBSQL1.text("typeformshortname") + QLatin1Char(' ') + IBSQL1.text("klientname") + QStringLiteral(" ИНН ") +
+      IBSQL1.text("klientinn") + kCrLf + QStringLiteral("адрес ") + IBSQL1.text("streetsokr") +
+      QStringLiteral(". ") + IBSQL1.text("streetname") + QStringLiteral(" д. ") + IBSQL1.text("doghous") + kCrLf +
+      IBSQL1.text("dogdescription") + QLatin1Char('.') + kCrLf +
+      QStringLiteral("Статус договора будет \"рассторжение\". Продолжить?");
+  IBSQL1.close();
+  if (!tdm_.dialogs().ask(text, kAddCaption)) {
+    tdm_.dialogs().message(kNotAdded, kCancelCaption, app::Icon::Warning);
+    throw app::Stop::silent();
+  }
+  return holder;
+}
+
+std::vector<db::Param> Tdogovor::contract_values(int kkm_id, bool inserting) const {
+  app::LookupCombo& sections = *header->ComboBox16;
+  return {kkm_id,
+          whole_number(header->ComboBox1->currentText()),
+          whole_number(header->ComboBox2->currentText()),
+          header->DateTimePicker1->date(),
+          address->ComboBox13->selected_id(),
+          address->Edit10->text(),
+          header->ComboBox5->selected_id(),
+          header->ComboBox4->selected_id(),
+          address->ComboBox11->selected_id(),
+          address->Edit11->text(),
+          address->Edit12->text(),
+          address->ComboBox10->selected_id(),
+          header->ComboBox3->selected_id(),
+          header->ComboBox6->selected_id(),
+          header->ComboBox7->selected_id(),
+          inserting ? QStringLiteral(" ") : QStringLiteral("0"),
+          header->ComboBox15->selected_id(),
+          address->ComboBox9->selected_id(),
+          sections.count() == 0 ? -1 : sections.selected_id(),
+          address->Edit3->text(),
+          header->Edit13->text(),
+          address->Edit15->text(),
+          address->Edit16->text(),
+          address->CheckBox6->isChecked() ? 1 : 0,
+          address->ComboBox17->selected_id()};
+}
+
+void Tdogovor::add_contract() {
+  check_required_lookups();
+  if (!header->ComboBox16->has_selection()) {
+    header->ComboBox16->setFocus();
+    throw app::Stop(QStringLiteral("Укажите секцию"));
+  }
+  auto cancelled = [this] { tdm_.dialogs().message(kNotAdded, kCancelCaption, app::Icon::Warning); };
+  if (!tdm_.dialogs().ask(QStringLiteral("Вы хотите добавить новый договор?"), kAddCaption)) return cancelled();
+  if (check_contract_input()) return cancelled();
+
+  app::LookupCombo& number = *header->ComboBox1;
+  app::LookupCombo& suffix = *header->ComboBox2;
+  number.setEditText(office::int_text(number.currentText()));
+  suffix.setEditText(office::int_text(suffix.currentText()));
+  IBSQL1.execute(dogovor_sql::kContractByNumber, {whole_number(number.currentText()), whole_number(suffix.currentText())});
+  const bool taken = IBSQL1.fetch() && IBSQL1.integer(0) >= 1;
+  IBSQL1.close();
+  if (taken) {
+    tdm_.dialogs().message(QStringLiteral("Такой договор уже есть!"), kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  if (missing_data) {
+    tdm_.dialogs().message(QStringLiteral("Не хватает данных для записи договора"), QStringLiteral("Ошибка \\ записи"),
+                           app::Icon::Warning);
+    return;
+  }
+
+  const int kkm_id = found_register;
+  IBSQL1.execute(dogovor_sql::kHolderOfRegister, {kkm_id});
+  const int holder = IBSQL1.fetch() ? static_cast<int>(IBSQL1.integer(0)) : 0;
+  IBSQL1.close();
+  const int to_end = holder >= 1 ? ask_to_end_holder(holder) : 0;
+  const int client = header->ComboBox3->selected_id();
+
+  const int dogid = static_cast<int>(
+      app::insert_returning_key(tdm_, IBSQL1, dogovor_sql::kInsertContract, contract_values(kkm_id, true)));
+  if (to_end > 0) app::write(tdm_, IBSQL1, dogovor_sql::kEndContract, {tdm_.constants.dogfalse, to_end});
+  link_kkm(dogid, kkm_id, client);
+  tdm_.dialogs().message(QStringLiteral("Новый договор добавлен"), QStringLiteral("Добавление записи"),
+                         app::Icon::Warning);
+}
+
+void Tdogovor::change_contract() {
+  check_required_lookups();
+  if (!header->ComboBox16->has_selection()) {
+    header->ComboBox16->setFocus();
+    throw app::Stop(QStringLiteral("Укажите секцию"));
+  }
+  auto cancelled = [this] { tdm_.dialogs().message(kNotChanged, kCancelCaption, app::Icon::Warning); };
+  if (!tdm_.dialogs().ask(QStringLiteral("Вы хотите изменить договор?"), QStringLiteral("Изменение договора")))
+    return cancelled();
+  if (check_contract_input()) return cancelled();
+
+  const int number = whole_number(header->ComboBox1->currentText());
+  const int suffix = whole_number(header->ComboBox2->currentText());
+  IBSQL1.execute(dogovor_sql::kContractByNumber, {number, suffix});
+  const bool found = IBSQL1.fetch();
+  const int dogid = found ? static_cast<int>(IBSQL1.integer(0)) : 0;
+  const int stored_register = found ? static_cast<int>(IBSQL1.integer(1)) : 0;
+  IBSQL1.close();
+  if (dogid < 1) {
+    tdm_.dialogs().message(QStringLiteral("Такого договора нет!"), kCancelCaption, app::Icon::Warning);
+    return;
+  }
+
+  // A register that is not found keeps the contract on the register it has.
+  const int kkm_id = found_register > 0 ? found_register : stored_register;
+  int to_end = 0;
+  if (found_register > 0) {
+    IBSQL1.execute(dogovor_sql::kHolderOfRegister, {found_register});
+    const int holder = IBSQL1.fetch() ? static_cast<int>(IBSQL1.integer(0)) : 0;
+    IBSQL1.close();
+    bool held_by_this = false;
+    if (holder >= 1) {
+      IBSQL1.execute(dogovor_sql::kHoldingContract, {holder});
+      held_by_this = IBSQL1.fetch() && IBSQL1.integer("dognum") == number && IBSQL1.integer("dognumsuff") == suffix;
+      IBSQL1.close();
+    }
+    if (holder >= 1 && !held_by_this) to_end = ask_to_end_holder(holder);
+  }
+  const int client = header->ComboBox3->selected_id();
+
+  std::vector<db::Param> values = contract_values(kkm_id, false);
+  values.push_back(dogid);
+  app::write(tdm_, IBSQL1, dogovor_sql::kUpdateContract, values, app::kUpdateFailed);
+  if (to_end > 0) app::write(tdm_, IBSQL1, dogovor_sql::kEndContract, {tdm_.constants.dogfalse, to_end});
+  if (found_register > 0) link_kkm(dogid, found_register, client);
+  tdm_.dialogs().message(QStringLiteral("Договор изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
+}
+
+// A failed link is reported and stops the operation, so its success message is not shown; the
+// contract already written stays.
+void Tdogovor::link_kkm(int dogid, int kkm_id, int client) {
+  app::write(tdm_, IBSQL1, dogovor_sql::kLinkRegister, {dogid, client, kkm_id}, app::kUpdateFailed);
+}
+
+}  // namespace forms

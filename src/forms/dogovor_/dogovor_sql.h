@@ -1,0 +1,80 @@
+#pragma once
+// Statements of the contract card. Every value is a parameter. The reference lists, the client
+// lists and the subdivisions are the shared ones of app/reference_lists.h.
+
+#include <QString>
+
+namespace forms::dogovor_sql {
+
+// The tariffs with the file name of each one's contract template, read once for both boxes so the
+// two lists stand at the same index whatever the order of equal short names.
+inline const QString kTariffsWithWording = QStringLiteral(
+    "select pricetoshortname, pricetodogname, pricetoid from priceto order by pricetoshortname, pricetoid");
+
+inline const QString kModelHasTextPart = QStringLiteral("select kktstring from kkt where kktid = ?");
+
+// Contract-number lists.
+inline const QString kContractNumbersOfClient =
+    QStringLiteral("select distinct dognum from dogovor where dogclientid = ? order by dognum");
+inline const QString kSuffixesOfNumber =
+    QStringLiteral("select distinct dognumsuff from dogovor where dognum = ? order by dognumsuff");
+
+// The contract of a client with this number and suffix, whatever its status.
+inline const QString kContractOfClient = QStringLiteral(
+    "select first 1 dogid, dogkkmid, dogdate, dogstreetid, doghous, dogmastid, dogtaxid, dogcityid, dogtel, "
+    "dogdescription, dogtypettid, dogstatusid, dogtypeid, dogdescrid, dogtypedescrid, dogsektion, dogkpp, "
+    "dogdescr2, dogop1, dogop2, dogopchecked, dogifnsid "
+    "from dogovor where dognumsuff = ? and dognum = ? and dogclientid = ? order by dogid");
+
+// A register with its model and EKLZ; a register whose model or EKLZ row is missing is still read.
+inline const QString kRegister = QStringLiteral(
+    "select kkmnum, kkmnumstring, kkmdate, kkmdatebool, kkmgpid, kkmsoid, kktformular, kkmverpaspid, kktid, "
+    "kktname, kktstring, eklzrn, eklzzn, eklzdate "
+    "from kkm left join kkt on kktid = kkmkktid left join eklz on eklzid = kkmeklzid where kkmid = ?");
+inline const QString kHologram = QStringLiteral("select gologrnum, gologryear from gologr where gologrid = ?");
+inline const QString kPassport =
+    QStringLiteral("select paspvernum, paspverver, paspverdate from paspver where paspver = ?");
+inline const QString kStreet = QStringLiteral("select streetname, streetid, streetsokr from street where streetid = ?");
+
+// The parts named on the screen, found for the soft input check. The register is found by its
+// model as well: two models may share a number.
+inline const QString kRegisterByNumber = QStringLiteral(
+    "select first 1 kkmid from kkm where kkmnum = ? and coalesce(kkmnumstring, '') = ? and kkmkktid = ? "
+    "order by kkmid");
+inline const QString kHologramByNumber =
+    QStringLiteral("select first 1 gologrid from gologr where gologrnum = ? and gologrtype = ?");
+inline const QString kPassportByNumber =
+    QStringLiteral("select first 1 paspver from paspver where paspvernum = ? and paspverver = ?");
+inline const QString kModelHasEklz = QStringLiteral("select kkteklz from kkt where kktid = ?");
+inline const QString kEklzByNumbers =
+    QStringLiteral("select first 1 eklzid from eklz where eklzrn = ? and eklzzn = ?");
+
+// Saving.
+inline const QString kContractByNumber = QStringLiteral(
+    "select first 1 dogid, dogkkmid from dogovor where dognum = ? and dognumsuff = ? order by dogid");
+inline const QString kHolderOfRegister = QStringLiteral("select kkmdogovorid from kkm where kkmid = ?");
+inline const QString kHoldingContract = QStringLiteral(
+    "select dognum, dognumsuff, typeformshortname, klientname, klientinn, streetsokr, streetname, doghous, "
+    "dogdescription from dogovor left join klient on klientid = dogclientid "
+    "left join \"TypeForm\" on typeformid = klientformid left join street on streetid = dogstreetid "
+    "where dogid = ?");
+inline const QString kEndContract = QStringLiteral("update dogovor set dogstatusid = ? where dogid = ?");
+
+#define CTOKKM_DOGOVOR_VALUES                                                                                    \
+  "DOGKKMID, DOGNUM, dognumsuff, dogdate, DOGSTREETID, DOGHOUS, DOGMASTID, DOGTAXID, DOGCITYID, DOGTEL, "        \
+  "DOGDESCRIPTION, DOGTYPETTID, DOGCLIENTID, DOGSTATUSID, DOGTYPEID, DOGSTREET, DOGDESCRID, DOGTYPEDESCRID, "    \
+  "DOGSEKTION, DOGKPP, DOGDESCR2, DOGop1, DOGop2, DOGopchecked, DOGifnsid"
+inline const QString kInsertContract = QStringLiteral(
+    "insert into dogovor (" CTOKKM_DOGOVOR_VALUES ") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?, ?, ?, ?, ?) returning dogid");
+#undef CTOKKM_DOGOVOR_VALUES
+inline const QString kUpdateContract = QStringLiteral(
+    "update dogovor set DOGKKMID = ?, DOGNUM = ?, dognumsuff = ?, dogdate = ?, DOGSTREETID = ?, DOGHOUS = ?, "
+    "DOGMASTID = ?, DOGTAXID = ?, DOGCITYID = ?, DOGTEL = ?, DOGDESCRIPTION = ?, DOGTYPETTID = ?, "
+    "DOGCLIENTID = ?, DOGSTATUSID = ?, DOGTYPEID = ?, DOGSTREET = ?, DOGDESCRID = ?, DOGTYPEDESCRID = ?, "
+    "DOGSEKTION = ?, DOGKPP = ?, DOGDESCR2 = ?, DOGop1 = ?, DOGop2 = ?, DOGopchecked = ?, DOGifnsid = ? "
+    "where dogid = ?");
+inline const QString kLinkRegister =
+    QStringLiteral("update kkm set KKMdogovorID = ?, kkmklientID = ? where kkmid = ?");
+
+}  // namespace forms::dogovor_sql
