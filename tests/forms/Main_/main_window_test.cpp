@@ -695,7 +695,11 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
          QTest::mouseClick(w.Button3, Qt::LeftButton);
          QTest::mouseClick(w.Button5, Qt::LeftButton);
        },
-       [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>(2, QStringLiteral("Окно ещё не реализовано"))); }},
+       [&] {
+         ASSERT_EQ(dialogs.shown.size(), 2u);
+         EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Tdogovor"));
+         EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("Окно ещё не реализовано"));
+       }},
       {"Версия базы", [&] { w.MenuBaseVersion->trigger(); },
        [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Версия базы : 2 от 23/05/2008 \n"})); }},
       {"Справочник", [&] { w.MenuSprav->trigger(); },
