@@ -238,6 +238,18 @@ TEST_F(WritingTest, SuccessCommitsAtOnce) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// Two rows alike: each insert gives back its own row's key, committed.
+TEST_F(WritingTest, ReturningGivesTheNewRowsKey) {
+  db::Statement st(tdm.database());
+  const QString insert = QStringLiteral("insert into typett (typettname) values (?) returning typettid");
+  const qint64 first = app::insert_returning_key(tdm, st, insert, {QStringLiteral("ЛАРЕК")});
+  const qint64 second = app::insert_returning_key(tdm, st, insert, {QStringLiteral("ЛАРЕК")});
+  tdm.database().rollback_retaining();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(exec(QStringLiteral("select max(typettid) from typett where typettname = 'ЛАРЕК'")), second);
+  EXPECT_EQ(exec(QStringLiteral("select min(typettid) from typett where typettname = 'ЛАРЕК'")), first);
+}
+
 TEST_F(WritingTest, FailureShowsTheScreensMessageRollsBackAndStops) {
   db::Statement st(tdm.database());
   db::Statement other(tdm.database());

@@ -344,6 +344,11 @@ void TMain::fill_clients(const QString& sql, const std::vector<db::Param>& param
       [](const db::Statement& s) { return app::client_entry_three(s.text(0), s.text(4), s.text(1)); }, "klientid");
 }
 
+void TMain::refill_clients(int select_client_id) {
+  fill_clients(Main_sql::kClientsAll, {});
+  ComboBox1->select_id(select_client_id);
+}
+
 void TMain::load_clients_by_name() {
   fill_clients(Main_sql::kClientsNameContains, {db::like_contains(ComboBox1->currentText())});
   show_client_group();
