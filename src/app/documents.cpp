@@ -6,6 +6,8 @@
 #include "office/template_files.h"
 
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace app {
@@ -16,7 +18,29 @@ QString not_opened_text(const QString& file) {
   return QStringLiteral("Не найдена программа, которая открыла бы документ.\nДокумент сохранён в файле %1").arg(file);
 }
 
-bool open_with_desktop(const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }
+namespace {
+
+// False when the desktop names no program for .docx files (xdg-open would then open nothing, or
+// something that cannot show the document); true when it names one or cannot be asked.
+bool desktop_has_docx_program() {
+  const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdg_mime.isEmpty()) return true;
+  QProcess query;
+  query.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"),
+                         QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document")});
+  if (!query.waitForFinished(5000)) {
+    query.kill();
+    query.waitForFinished(1000);
+    return true;
+  }
+  return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
+bool open_with_desktop(const QString& file) {
+  return desktop_has_docx_program() && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
 
 OfficeDocuments::OfficeDocuments(Dialogs& dialogs, std::function<QString()> templates_folder, QString output_folder,
                                  Opener opener)
@@ -26,6 +50,14 @@ OfficeDocuments::OfficeDocuments(Dialogs& dialogs, std::function<QString()> temp
       opener_(opener ? std::move(opener) : Opener(open_with_desktop)) {}
 
 void OfficeDocuments::produce(const DocumentRequest& request) {
+  try {
+    fill_and_show(request);
+  } catch (const std::exception& e) {
+    show_error(dialogs_, QString::fromUtf8(e.what()));
+  }
+}
+
+void OfficeDocuments::fill_and_show(const DocumentRequest& request) {
   last_file_.clear();
   office::ConnectWord word;
   word.word_connect();
