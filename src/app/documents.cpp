@@ -6,6 +6,7 @@
 #include "office/template_files.h"
 
 #include <QDesktopServices>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -18,28 +19,19 @@ QString not_opened_text(const QString& file) {
   return QStringLiteral("Не найдена программа, которая открыла бы документ.\nДокумент сохранён в файле %1").arg(file);
 }
 
-namespace {
-
-// False when the desktop names no program for .docx files (xdg-open would then open nothing, or
-// something that cannot show the document); true when it names one or cannot be asked.
-bool desktop_has_docx_program() {
-  const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (xdg_mime.isEmpty()) return true;
-  QProcess query;
-  query.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"),
-                         QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document")});
-  if (!query.waitForFinished(5000)) {
-    query.kill();
-    query.waitForFinished(1000);
-    return true;
-  }
-  return !query.readAllStandardOutput().trimmed().isEmpty();
-}
-
-}  // namespace
-
 bool open_with_desktop(const QString& file) {
-  return desktop_has_docx_program() && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  // xdg-open starts detached and cannot say whether a program took the file; ask the desktop's
+  // association first where it can be asked.
+  const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (!xdg_mime.isEmpty()) {
+    QProcess query;
+    query.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"),
+                           QMimeDatabase().mimeTypeForFile(file).name()});
+    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+        query.readAllStandardOutput().trimmed().isEmpty())
+      return false;
+  }
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 OfficeDocuments::OfficeDocuments(Dialogs& dialogs, std::function<QString()> templates_folder, QString output_folder,
