@@ -2,6 +2,7 @@
 
 #include "app/Udmss.h"
 #include "app/errors.h"
+#include "app/progress.h"
 #include "app/result_grid.h"
 #include "app/status_bar.h"
 #include "app/widgets.h"
@@ -71,16 +72,21 @@ QString RequestLine::address(const db::Statement& s) const {
 void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate from, QDate to) {
   if (kind < 0 || kind > 3) return;
   grid.reset();
+  const std::vector<db::Param> range = kind == 0 ? std::vector<db::Param>{} : std::vector<db::Param>{from, to};
   db::Statement& s = context.IBSQL1;
-  if (kind == 0)
-    s.execute(zaivka_sql::kRequestLists[0]);
-  else
-    s.execute(zaivka_sql::kRequestLists[kind], {from, to});
+  s.execute(zaivka_sql::kRequestCounts[kind], range);
+  const std::int64_t expected = s.fetch() ? s.integer(0) : 0;
+  s.close();
+  app::Progress progress(grid.window(), QStringLiteral("Чтение списка заявок"), expected);
+  std::int64_t read = 0;
+  s.execute(zaivka_sql::kRequestLists[kind], range);
   const int unregistered = context.tdm.constants.klientnotiddog_open;
   std::optional<RequestLine> c;
   grid.fill(
       s,
       [&](const db::Statement& row, QStringList& cells) {
+        // A cancelled reading leaves the list empty.
+        if (!progress.step(++read)) throw app::Stop::silent();
         if (!c) c.emplace(row);
         cells << row.text(c->number) << row.date(c->date).toString(app::kDateFormat)
               << c->client_text(row, unregistered) << row.text(c->text) << c->address(row)

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QProgressDialog>
 #include <QTimeEdit>
+#include <QTimer>
 
 namespace zaivka_test {
 namespace {
@@ -225,6 +227,24 @@ TEST_F(ListsTest, AFailingWriteRollsBackAndShowsTheMessage) {
   EXPECT_EQ(dialogs.last(), (Shown{Shown::Kind::Message, "Ошибка при добавлении данных! Данные не введены.",
                                    "Ошибка Ввода", app::Icon::Error}));
   EXPECT_EQ(exec(QStringLiteral("select count(*) from zaivka where zaivkainfoformast is not null")), 0);
+}
+
+TEST_F(ListsTest, ALongListCanBeCancelledAndIsThenEmpty) {
+  exec(QStringLiteral("execute block as declare i integer = 0; begin while (i < 2100) do begin i = i + 1; "
+                      "insert into zaivka (zaivkanum, zaivkadate, zaivkaklientid, zaivkastreetid, zaivkacityid, "
+                      "zaivkaspeedid, zaivkamastid, zaivkastatusid) values (:i, '2026-12-05', 10, 5, 1, 1, 1, 1); "
+                      "end end"));
+  auto w = open();
+  list(*w, forms::Tzaivka::kCurrent, 0);
+  EXPECT_EQ(w->current->StringGrid1->record_count(), 2100);
+  EXPECT_EQ(w->findChildren<QProgressDialog*>().size(), 0);   // the dialog goes with its reading
+
+  QTimer::singleShot(0, [&] { w->findChild<QProgressDialog*>("Progress")->cancel(); });
+  dialogs.clear();
+  list(*w, forms::Tzaivka::kCurrent, 0);
+  EXPECT_EQ(column(*w->current->StringGrid1, 0), QStringList({""}));
+  EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 1), "");
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 }  // namespace
