@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
       for (auto _ : state) n = bare_fetch(statement, forms::zaivka_sql::kRequestLists[kind], params);
       rows[name] = n;
       state.counters["rows"] = static_cast<double>(n);
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
     benchmark::RegisterBenchmark((name + "/window").c_str(), [&, kind](benchmark::State& state) {
       for (auto _ : state) {
         w.current->ComboBox4->setCurrentIndex(kind);
@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
         w.refresh_request_list();
       }
       state.counters["rows"] = static_cast<double>(w.current->StringGrid1->record_count());
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
   }
 
   // The route sheet of export_rows requests from the open list, with typed arrival times.

@@ -18,6 +18,40 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+void two_digits(QChar*& out, int n) {
+  *out++ = QChar(u'0' + n / 10 % 10);
+  *out++ = QChar(u'0' + n % 10);
+}
+
+}  // namespace
+
+QString date_text(QDate date) {
+  if (!date.isValid() || date.year() < 1000 || date.year() > 9999) return date.toString(app::kDateFormat);
+  QString text(10, Qt::Uninitialized);
+  QChar* out = text.data();
+  two_digits(out, date.day());
+  *out++ = u'.';
+  two_digits(out, date.month());
+  *out++ = u'.';
+  two_digits(out, date.year() / 100);
+  two_digits(out, date.year() % 100);
+  return text;
+}
+
+QString time_text(QTime time) {
+  if (!time.isValid()) return {};
+  QString text(8, Qt::Uninitialized);
+  QChar* out = text.data();
+  two_digits(out, time.hour());
+  *out++ = u':';
+  two_digits(out, time.minute());
+  *out++ = u':';
+  two_digits(out, time.second());
+  return text;
+}
+
 void setup_request_grid(app::ResultGrid& grid) {
   grid.set_columns({{QStringLiteral(" № "), 40},
                     {QStringLiteral("Дата"), 70},
@@ -88,12 +122,11 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
         // A cancelled reading leaves the list empty.
         if (!progress.step(++read)) throw app::Stop::silent();
         if (!c) c.emplace(row);
-        cells << row.text(c->number) << row.date(c->date).toString(app::kDateFormat)
+        cells << row.text(c->number) << date_text(row.date(c->date))
               << c->client_text(row, unregistered) << row.text(c->text) << c->address(row)
               << row.text(c->urgency) << QString() << QString() << row.text(c->taker) << row.text(c->assigned)
               << row.text(c->note) << row.text(c->closer) << row.text(c->work)
-              << row.date(c->closing_date).toString(app::kDateFormat)
-              << row.time(c->closing_time).toString(kTimeFormat);
+              << date_text(row.date(c->closing_date)) << time_text(row.time(c->closing_time));
       },
       [&](const db::Statement& row) { return row.integer(c ? c->id : row.column_index("zaivkaid")); });
   app::set_status_panel(context.status, 1, QStringLiteral("Всего записей: ") + QString::number(grid.record_count()));
