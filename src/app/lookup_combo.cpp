@@ -134,6 +134,20 @@ int LookupCombo::selected_id() const {
   return model_->items()[static_cast<std::size_t>(i)].id;
 }
 
+bool LookupCombo::has_key() const {
+  const int i = selected_index();
+  return i >= 0 && model_->items()[static_cast<std::size_t>(i)].id > 0;
+}
+
+int LookupCombo::selected_key() const {
+  const int id = selected_id();
+  if (id <= 0) {
+    throw Stop(label_.isEmpty() ? QStringLiteral("Не выбрано значение из списка!")
+                                : QStringLiteral("Не выбрано значение из списка «%1»!").arg(label_));
+  }
+  return id;
+}
+
 int LookupCombo::id_at(int index) const { return model_->items().at(static_cast<std::size_t>(index)).id; }
 
 }  // namespace app

@@ -66,6 +66,10 @@ class LookupCombo : public QComboBox {
   bool has_selection() const { return selected_index() >= 0; }
   // The hidden id of the selected item; with no selection the operation stops with an error.
   int selected_id() const;
+  // The same for lists whose items are rows: an item with an id of 0 or below (left by a load
+  // that found no row) counts as no selection.
+  bool has_key() const;
+  int selected_key() const;
   int id_at(int index) const;
   const std::vector<LookupModel::Item>& items() const { return model_->items(); }
 

@@ -68,7 +68,8 @@ bool write_anyway(Dialogs& dialogs, const QString& findings, const QString& ques
 inline const QString kWriteQuestion = QStringLiteral("Записать в базу данных?");
 inline const QString kFindingsCaption = QStringLiteral("Ошибка ввода данных");
 
-// Before a register is added or changed; the window trims its registration-number field first.
+// Before a register is added or changed; the window first colours its EKLZ pair (colour_eklz_pair)
+// and trims its registration-number field.
 bool check_kkm_card(Dialogs& dialogs, const RegisterCardNumbers& card);
 // Before a new EKLZ row is written; the window trims both fields first.
 bool check_eklz_pair(Dialogs& dialogs, const QString& rn, const QString& zn);

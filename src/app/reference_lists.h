@@ -68,6 +68,10 @@ inline const ReferenceList kZeroingKinds{
     QStringLiteral("select typeaktzeroshortname, typeaktzeroid from typeaktzero order by typeaktzeroshortname"),
     "typeaktzero", "typeaktzeroid", &SessionConstants::typekm2_open,
     QStringLiteral("Не присвоен КМ2 для первоначальной загрузки!")};
+// The same kinds as the passport window names its default's warning.
+inline const ReferenceList kZeroingActKinds{kZeroingKinds.sql, "typeaktzero", "typeaktzeroid",
+                                            &SessionConstants::typekm2_open,
+                                            QStringLiteral("Не присвоен тип КМ2 для первоначальной загрузки!")};
 
 // Employees by short name (sotrid keeps employees of one short name in a fixed order); without a default (the start dialog's list), and as the masters of
 // each kind of work with that kind's default.
@@ -88,6 +92,10 @@ inline const ReferenceList kZeroingMasters{kEmployees.sql, "\"sotr\"", "sotrid",
 inline const ReferenceList kEklzMasters{
     kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::masteklz_open,
     QStringLiteral("Не присвоен мастер замены ЕКЛЗ для первоначальной загрузки!")};
+// The EKLZ replacement master as the passport window names its default's warning.
+inline const ReferenceList kEklzReplacementMasters{
+    kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::masteklz_open,
+    QStringLiteral("Не присвоен мастер замены ЭКЛЗ для первоначальной загрузки!")};
 
 // Streets whose name starts with a text (an escaped pattern, db::like_starts) and of one kind
 // (street_types.h), by name; the caller binds both.

@@ -21,12 +21,16 @@ void hand_over_document(TDM& tdm, const QString& file) {
 }
 
 office::MyExcel spreadsheet(TDM& tdm, Progress* progress) {
+  return spreadsheet(tdm, progress ? progress->callback() : std::function<bool(std::int64_t, std::int64_t)>());
+}
+
+office::MyExcel spreadsheet(TDM& tdm, std::function<bool(std::int64_t, std::int64_t)> progress) {
   office::SpreadsheetOutput output;
   output.folder = std::filesystem::path(documents_folder(tdm).toStdString());
   output.hand_over = [&tdm](const std::filesystem::path& file) {
     hand_over_document(tdm, QString::fromStdString(file.string()));
   };
-  if (progress) output.progress = progress->callback();
+  output.progress = std::move(progress);
   return office::MyExcel(std::move(output));
 }
 

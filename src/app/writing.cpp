@@ -5,6 +5,8 @@
 #include "app/errors.h"
 #include "db/statement.h"
 
+#include <functional>
+
 namespace app {
 
 namespace {

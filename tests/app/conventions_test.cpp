@@ -238,6 +238,18 @@ TEST_F(WritingTest, SuccessCommitsAtOnce) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// Two rows alike: each insert gives back its own row's key, committed.
+TEST_F(WritingTest, ReturningGivesTheNewRowsKey) {
+  db::Statement st(tdm.database());
+  const QString insert = QStringLiteral("insert into typett (typettname) values (?) returning typettid");
+  const qint64 first = app::insert_returning_key(tdm, st, insert, {QStringLiteral("ЛАРЕК")});
+  const qint64 second = app::insert_returning_key(tdm, st, insert, {QStringLiteral("ЛАРЕК")});
+  tdm.database().rollback_retaining();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(exec(QStringLiteral("select max(typettid) from typett where typettname = 'ЛАРЕК'")), second);
+  EXPECT_EQ(exec(QStringLiteral("select min(typettid) from typett where typettname = 'ЛАРЕК'")), first);
+}
+
 TEST_F(WritingTest, FailureShowsTheScreensMessageRollsBackAndStops) {
   db::Statement st(tdm.database());
   db::Statement other(tdm.database());
@@ -264,6 +276,24 @@ TEST_F(WritingTest, RefusedCommitIsAFailedWrite) {
                                                 "Ошибка Ввода", app::Icon::Error}}));
   tdm.database().commit_retaining();
   EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname = 'НЕ ПРИНЯТО'")), 0);
+}
+
+// The reads of an add or change stop it as a refused write would: the engine's text is never shown.
+TEST_F(WritingTest, AReadBeforeAWriteThatIsRefusedShowsTheWritesMessage) {
+  db::Statement st(tdm.database());
+  EXPECT_THROW(app::read_for_write(tdm, app::kInsertFailed,
+                                   [&] { st.execute(QStringLiteral("select count(*) from citi where citiid = ?"), {"X"}); }),
+               app::Stop);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Ошибка при добавлении данных! Данные не введены.",
+                                                "Ошибка Ввода", app::Icon::Error}}));
+  // A character the code page lacks keeps its own message, naming it.
+  EXPECT_THROW(app::read_for_write(tdm, app::kInsertFailed,
+                                   [&] { st.execute(QStringLiteral("select count(*) from citi where cityname = ?"), {"☕"}); }),
+               db::EncodingError);
+  bool ran = false;
+  app::read_for_write(tdm, app::kInsertFailed, [&] { ran = true; });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST_F(WritingTest, UnrepresentableTextStopsBeforeWritingWithItsOwnMessage) {

@@ -296,7 +296,7 @@ void TMain::Button1Click() {
 // The contract card, with the client of the client box preselected.
 void TMain::Button3Click() {
   app::guarded(tdm_.dialogs(), [this] {
-    Tdogovor card(tdm_, *this, this);
+    Tdogovor card(tdm_, *this, this, this);
     tdm_.dialogs().show_modal(card);
   });
 }
@@ -347,6 +347,11 @@ void TMain::fill_clients(const QString& sql, const std::vector<db::Param>& param
   ComboBox1->fill(
       IBSQL1, sql, params,
       [](const db::Statement& s) { return app::client_entry_three(s.text(0), s.text(4), s.text(1)); }, "klientid");
+}
+
+void TMain::refill_clients(int select_client_id) {
+  fill_clients(Main_sql::kClientsAll, {});
+  ComboBox1->select_id(select_client_id);
 }
 
 void TMain::load_clients_by_name() {

@@ -8,6 +8,7 @@
 #include "db/param.h"
 #include "db/statement.h"
 #include "forms/links/client_choice.h"
+#include "forms/links/client_list.h"
 
 #include <QDate>
 #include <QStringList>
@@ -34,7 +35,7 @@ namespace forms {
 // as "янв.2008".
 QStringList month_titles(QDate today);
 
-class TMain : public app::Window, public app::StartTarget, public links::ClientChoice {
+class TMain : public app::Window, public app::StartTarget, public links::ClientChoice, public links::ClientList {
   Q_OBJECT
  public:
   explicit TMain(app::TDM& tdm, QWidget* parent = nullptr);
@@ -106,6 +107,8 @@ class TMain : public app::Window, public app::StartTarget, public links::ClientC
   // links::ClientChoice: the client box ComboBox1, read by the windows opened from here.
   QString client_text() const override;
   int client_id() const override;
+  // links::ClientList: every client as a three-part entry, the given one selected.
+  void refill_clients(int select_client_id) override;
 
   // Today's date; fixed by tests.
   QDate today() const { return today_.isValid() ? today_ : QDate::currentDate(); }

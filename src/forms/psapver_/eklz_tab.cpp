@@ -1,0 +1,599 @@
+#include "forms/psapver_/eklz_tab.h"
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/keys.h"
+#include "app/lookup_combo.h"
+#include "app/show_ifns_city.h"
+#include "app/status_bar.h"
+#include "app/widgets.h"
+#include "app/writing.h"
+#include "db/statement.h"
+#include "app/number_checks.h"
+#include "app/number_colouring.h"
+#include "forms/psapver_/passport_routines.h"
+#include "forms/psapver_/passport_widgets.h"
+#include "forms/psapver_/psapver_sql.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+namespace forms {
+
+namespace sql = psapver_sql;
+using namespace psapver;
+
+namespace {
+
+const QString kActCaption = QStringLiteral("Добавление нового акта замены ЭКЛЗ");
+const QString kCancelCaption = QStringLiteral("Отмена записи");
+const QString kNotAdded = QStringLiteral("Новые данные не добавлены");
+const QString kUsedUp = QStringLiteral("ЗАКОНЧИЛСЯ ВРЕМЕННОЙ РЕСУРС ЭКЛЗ");
+
+}  // namespace
+
+EklzTab::EklzTab(app::TDM& tdm, QStatusBar& status_bar, QWidget* parent)
+    : PassportTab(parent), tdm_(tdm), status_bar_(status_bar) {
+  create_controls();
+  lay_out();
+  connect_controls();
+}
+
+void EklzTab::create_controls() {
+  DateTimePicker4 = app::make_date_picker(this, QStringLiteral("DateTimePicker4"));
+  ComboBox63 = app::make_lookup(this, QStringLiteral("ComboBox63"), QStringLiteral("Сортировка"));
+  ComboBox25 = make_number_combo(this, QStringLiteral("ComboBox25"), QStringLiteral("№ замены ЭКЛЗ"), 10);
+  ComboBox17 = app::make_lookup(this, QStringLiteral("ComboBox17"), QStringLiteral("Клиент"));
+  ComboBox17->setToolTip(
+      QStringLiteral("F5-Поиск по части названия; F8-Загрузка всего списка клиентов; ENTER-загрузка номеров договора"));
+  ComboBox30 = app::make_lookup(this, QStringLiteral("ComboBox30"), QStringLiteral("ИФНС"), false);
+  ComboBox23 = app::make_lookup(this, QStringLiteral("ComboBox23"), QStringLiteral("ККТ тип"));
+  CheckBox10 = make_check(this, QStringLiteral("CheckBox10"), QStringLiteral("С загрузкой"), true);
+  ComboBox32 = make_number_combo(this, QStringLiteral("ComboBox32"), QStringLiteral("Договор"), 10);
+  ComboBox33 = make_number_combo(this, QStringLiteral("ComboBox33"), QStringLiteral("Договор"), 10);
+  ComboBox31 = app::make_lookup(this, QStringLiteral("ComboBox31"), QStringLiteral("ИФНС город"), false);
+  ComboBox31->setEnabled(false);
+  ComboBox19 = app::make_lookup(this, QStringLiteral("ComboBox19"), QStringLiteral("ККМ номер"));
+  Edit1 = app::make_edit(this, QStringLiteral("Edit1"));
+  ComboBox26 = app::make_lookup(this, QStringLiteral("ComboBox26"), QStringLiteral("Мастер"));
+  ComboBox27 = make_number_combo(this, QStringLiteral("ComboBox27"), QStringLiteral("ЭКЛЗ зав №"), 13);
+  ComboBox21 = make_number_combo(this, QStringLiteral("ComboBox21"), QStringLiteral("ЭКЛЗ рег. №"), 10);
+  DateTimePicker5 = app::make_date_picker(this, QStringLiteral("DateTimePicker5"));
+  CheckBox3 = make_check(this, QStringLiteral("CheckBox3"), QStringLiteral("Статус"), false);
+  Button5 = app::make_button(this, QStringLiteral("Button5"), QStringLiteral("+"));
+  ComboBox24 = make_number_combo(this, QStringLiteral("ComboBox24"), QStringLiteral("ЭКЛЗ зав №"), 13);
+  ComboBox22 = make_number_combo(this, QStringLiteral("ComboBox22"), QStringLiteral("ЭКЛЗ рег. №"), 10);
+  DateTimePicker6 = app::make_date_picker(this, QStringLiteral("DateTimePicker6"));
+  CheckBox4 = make_check(this, QStringLiteral("CheckBox4"), QStringLiteral("Статус"), false);
+  Button6 = app::make_button(this, QStringLiteral("Button6"), QStringLiteral("+"));
+  Edit19 = app::make_edit(this, QStringLiteral("Edit19"));
+  Edit19->setText(kUsedUp);
+  Edit19->setReadOnly(true);
+  CheckBox5 = make_check(this, QStringLiteral("CheckBox5"), QStringLiteral("Закончилась ЭКЛЗ"), true);
+  Edit6 = app::make_edit(this, QStringLiteral("Edit6"));
+  CheckBox6 = make_check(this, QStringLiteral("CheckBox6"), QStringLiteral("Дата сегодня"), true);
+  const char* kinds[] = {"Заявл.", "Закл.", "Закл.+Заявл."};
+  for (int i = 0; i < 3; ++i) {
+    RadioGroup1[i] = new QRadioButton(QString::fromUtf8(kinds[i]), this);
+    RadioGroup1[i]->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
+  }
+  RadioGroup1[2]->setChecked(true);
+  Button10 = app::make_button(this, QStringLiteral("Button10"), QStringLiteral("Без акта"));
+}
+
+void EklzTab::lay_out() {
+  auto* grid = new QGridLayout(this);
+  auto caption = [this](const char* text) { return make_label(this, {}, QString::fromUtf8(text)); };
+  int row = 0;
+  grid->addWidget(caption("Дата"), row, 0);
+  grid->addWidget(DateTimePicker4, row, 1);
+  grid->addWidget(caption("Сортировка"), row, 2);
+  grid->addWidget(ComboBox63, row, 3);
+  ++row;
+  grid->addWidget(caption("№ замены ЭКЛЗ"), row, 0);
+  grid->addWidget(ComboBox25, row, 1);
+  grid->addWidget(caption("Клиент"), row, 2);
+  grid->addWidget(ComboBox17, row, 3, 1, 3);
+  ++row;
+  grid->addWidget(caption("ИФНС"), row, 0);
+  grid->addWidget(ComboBox30, row, 1);
+  grid->addWidget(caption("ИФНС город"), row, 2);
+  grid->addWidget(ComboBox31, row, 3);
+  grid->addWidget(caption("Договор"), row, 4);
+  grid->addWidget(ComboBox32, row, 5);
+  grid->addWidget(ComboBox33, row, 6);
+  ++row;
+  grid->addWidget(caption("ККТ тип"), row, 0);
+  grid->addWidget(ComboBox23, row, 1);
+  grid->addWidget(caption("ККМ номер"), row, 2);
+  grid->addWidget(ComboBox19, row, 3);
+  grid->addWidget(CheckBox10, row, 4);
+  ++row;
+  grid->addWidget(caption("РНМ"), row, 0);
+  grid->addWidget(Edit1, row, 1);
+  grid->addWidget(caption("Мастер"), row, 2);
+  grid->addWidget(ComboBox26, row, 3);
+  ++row;
+  grid->addWidget(caption("ЭКЛЗ зав №"), row, 0);
+  grid->addWidget(ComboBox27, row, 1);
+  grid->addWidget(ComboBox24, row, 3);
+  ++row;
+  grid->addWidget(caption("ЭКЛЗ рег. №"), row, 0);
+  grid->addWidget(ComboBox21, row, 1);
+  grid->addWidget(ComboBox22, row, 3);
+  ++row;
+  grid->addWidget(caption("Дата"), row, 0);
+  grid->addWidget(DateTimePicker5, row, 1);
+  grid->addWidget(DateTimePicker6, row, 3);
+  ++row;
+  grid->addWidget(CheckBox3, row, 1);
+  grid->addWidget(Button5, row, 2);
+  grid->addWidget(CheckBox4, row, 3);
+  grid->addWidget(Button6, row, 4);
+  ++row;
+  grid->addWidget(caption("Описание"), row, 0);
+  grid->addWidget(Edit19, row, 1, 1, 3);
+  grid->addWidget(CheckBox5, row, 4);
+  ++row;
+  grid->addWidget(caption("Дополнительная информация"), row, 0);
+  grid->addWidget(Edit6, row, 1, 1, 3);
+  grid->addWidget(CheckBox6, row, 4);
+  ++row;
+  auto* group = new QGroupBox(QStringLiteral("Тип  акта"), this);
+  auto* radios = new QHBoxLayout(group);
+  for (QRadioButton* r : RadioGroup1) radios->addWidget(r);
+  grid->addWidget(group, row, 0, 1, 3);
+  grid->addWidget(Button10, row, 3);
+  grid->setRowStretch(row + 1, 1);
+}
+
+void EklzTab::connect_controls() {
+  app::on_key_down(ComboBox25, [this](int key) { return ComboBox25KeyDown(key); });
+  app::on_key_down(ComboBox19, [this](int key) { return ComboBox19KeyDown(key); });
+  app::on_key_down(ComboBox17, [this](int key) { return ComboBox17KeyDown(key); });
+  for (app::LookupCombo* box : {ComboBox27, ComboBox21, ComboBox24, ComboBox22})
+    app::on_key_down(box, [this, box](int key) { return EklzBoxKeyDown(*box, key); });
+  pair_lists(*ComboBox27, *ComboBox21);
+  pair_lists(*ComboBox24, *ComboBox22);
+  for (app::LookupCombo* box : {ComboBox27, ComboBox21})
+    connect(box, &QComboBox::editTextChanged, this, [this] { app::colour_eklz_pair(*ComboBox27, *ComboBox21); });
+  for (app::LookupCombo* box : {ComboBox24, ComboBox22})
+    connect(box, &QComboBox::editTextChanged, this, [this] { app::colour_eklz_pair(*ComboBox24, *ComboBox22); });
+  connect(ComboBox30, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          [this] { guard([this] { app::show_ifns_city(tdm_, *ComboBox30, *ComboBox31); }); });
+  app::on_key_down(ComboBox30, [this](int) {
+    guard([this] { app::show_ifns_city(tdm_, *ComboBox30, *ComboBox31); });
+    return false;
+  });
+  connect(DateTimePicker4, &QDateEdit::dateChanged, this, [this](QDate d) { DateTimePicker6->setDate(d); });
+  connect(CheckBox5, &QCheckBox::clicked, this, &EklzTab::CheckBox5Click);
+  connect(Button5, &QPushButton::clicked, this, &EklzTab::Button5Click);
+  connect(Button6, &QPushButton::clicked, this, &EklzTab::Button6Click);
+  connect(Button10, &QPushButton::clicked, this, &EklzTab::Button10Click);
+}
+
+void EklzTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
+
+void EklzTab::write_record() {
+  guard([this] { add_eklz_act(); });
+}
+
+void EklzTab::change_record() {
+  guard([this] { change_eklz_act(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+bool EklzTab::ComboBox25KeyDown(int key) {
+  if (key != Qt::Key_F3) return false;
+  guard([this] { load_eklz_act(); });
+  return true;
+}
+
+void EklzTab::register_keys_f3() {
+  load_all_clients(tdm_, *ComboBox17);
+  load_kkm_contract(tdm_, *ComboBox19, *ComboBox17, *ComboBox31, *ComboBox30, *ComboBox33, *ComboBox32);
+  load_kkm_eklz();
+  if (CheckBox6->isChecked()) DateTimePicker6->setDate(QDate::currentDate());
+}
+
+bool EklzTab::ComboBox19KeyDown(int key) {
+  switch (key) {
+    case Qt::Key_F2:
+      guard([this] {
+        if (!ComboBox19->has_key()) {
+          ComboBox19->setFocus();
+          throw app::Stop(QStringLiteral("Укажите ККМ"));
+        }
+        load_kkm_all_eklz();
+      });
+      return true;
+    case Qt::Key_F3:
+      guard([this] { register_keys_f3(); });
+      return true;
+    case Qt::Key_F5:
+      guard([this] {
+        find_kkm_by_number(tdm_, *ComboBox19, *ComboBox23);
+        if (CheckBox10->isChecked() && ComboBox19->count() > 0) register_keys_f3();
+      });
+      return true;
+    case Qt::Key_F7:
+      guard([this] {
+        load_all_clients(tdm_, *ComboBox17);
+        load_kkm_contract(tdm_, *ComboBox19, *ComboBox17, *ComboBox31, *ComboBox30, *ComboBox33, *ComboBox32);
+      });
+      return true;
+    case Qt::Key_F8:
+      ComboBox19->clear_items();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool EklzTab::ComboBox17KeyDown(int key) { return client_combo_key(tdm_, key, *ComboBox17, ComboBox32, ComboBox33); }
+
+bool EklzTab::EklzBoxKeyDown(app::LookupCombo& box, int key) {
+  if (key == Qt::Key_F8) {
+    box.clear_items();
+    return true;
+  }
+  if (key != Qt::Key_F5) return false;
+  guard([&] {
+    if (&box == ComboBox27) find_eklz_by_zn(tdm_, *ComboBox27, *ComboBox21);
+    if (&box == ComboBox21) find_eklz_by_rn(tdm_, *ComboBox21, *ComboBox27);
+    if (&box == ComboBox24) find_eklz_by_zn(tdm_, *ComboBox24, *ComboBox22);
+    if (&box == ComboBox22) find_eklz_by_rn(tdm_, *ComboBox22, *ComboBox24);
+    app::colour_eklz_pair(*ComboBox27, *ComboBox21);
+    app::colour_eklz_pair(*ComboBox24, *ComboBox22);
+  });
+  return true;
+}
+
+void EklzTab::CheckBox5Click() {
+  Edit19->setText(CheckBox5->isChecked() ? kUsedUp : QString());
+  Edit19->setReadOnly(CheckBox5->isChecked());
+}
+
+void EklzTab::Button5Click() {
+  guard([this] { add_eklz_row(true); });
+}
+
+void EklzTab::Button6Click() {
+  guard([this] { add_eklz_row(false); });
+}
+
+void EklzTab::Button10Click() {
+  guard([this] { assign_eklz_without_act(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+void EklzTab::load_kkm_eklz() {
+  if (ComboBox19->currentText().isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
+  if (ComboBox23->count() == 0) throw app::Stop(QStringLiteral("Не выбран ККМ."));
+  const int kkm = ComboBox19->selected_id();
+  for (app::LookupCombo* c : {ComboBox27, ComboBox21, ComboBox24, ComboBox22}) c->clear_items();
+  db::Statement s(tdm_.database());
+  s.execute(sql::kRegisterEklz, {kkm});
+  if (s.fetch()) {
+    Edit1->setText(s.text(0));
+    const int id = static_cast<int>(s.integer(1));
+    ComboBox27->set_items({{s.text(2), id}});
+    ComboBox24->set_items({{s.text(2), id}});
+    ComboBox21->set_items({{s.text(3), id}});
+    ComboBox22->set_items({{s.text(3), id}});
+    CheckBox3->setChecked(s.integer(4) != 0);
+    CheckBox4->setChecked(s.integer(4) != 0);
+    DateTimePicker5->setDate(s.date(5));
+    DateTimePicker6->setDate(s.date(5));
+  }
+  s.close();
+}
+
+void EklzTab::load_kkm_all_eklz() {
+  app::set_status_panel(status_bar_, 2, QStringLiteral("Всего записей 0"));
+  db::Statement s(tdm_.database());
+  s.execute(sql::kRegisterAllEklz, {ComboBox19->selected_id()});
+  std::vector<app::LookupModel::Item> zns;
+  std::vector<app::LookupModel::Item> rns;
+  while (s.fetch()) {
+    const int id = static_cast<int>(s.integer(0));
+    zns.push_back({s.text(1), id});
+    rns.push_back({s.text(2), id});
+  }
+  s.close();
+  const auto count = zns.size();
+  ComboBox27->set_items(std::move(zns));
+  ComboBox21->set_items(std::move(rns));
+  app::colour_eklz_pair(*ComboBox27, *ComboBox21);
+  app::set_status_panel(status_bar_, 2, QStringLiteral("Всего записей ") + QString::number(count));
+}
+
+void EklzTab::load_eklz_into(int eklz_id, app::LookupCombo& zn, app::LookupCombo& rn, QDateEdit& date,
+                             QCheckBox& status) {
+  db::Statement s(tdm_.database());
+  s.execute(sql::kEklz, {eklz_id});
+  if (s.fetch()) {
+    zn.set_items({{s.text("eklzzn"), eklz_id}});
+    rn.set_items({{s.text("eklzrn"), eklz_id}});
+    date.setDate(s.date("eklzdate"));
+    status.setChecked(s.integer("eklzStat") != 0);
+  } else {
+    zn.set_items({{QString(), 0}});
+    rn.set_items({{QString(), 0}});
+  }
+  s.close();
+}
+
+void EklzTab::load_eklz_act() {
+  db::Statement s(tdm_.database());
+  s.execute(sql::kEklzAct, {ComboBox25->currentText()});
+  const bool found = s.fetch();
+  int kkm = 0;
+  int old_eklz = 0;
+  int new_eklz = 0;
+  int ifns = 0;
+  int client = 0;
+  if (found) {
+    DateTimePicker4->setDate(s.date("eklzchangedate"));
+    Edit19->setText(s.text("eklzchangedescription"));
+    Edit1->setText(s.text("eklzchangernm"));
+    Edit6->setText(s.text("EKLZCHANGEDESKR"));
+    ComboBox26->select_id(static_cast<int>(s.integer("eklzchangemastid")));
+    kkm = static_cast<int>(s.integer("eklzchangekkmid"));
+    old_eklz = static_cast<int>(s.integer("eklzchangeeklz1id"));
+    new_eklz = static_cast<int>(s.integer("eklzchangeeklz2id"));
+    ifns = static_cast<int>(s.integer("EKLZCHANGEIFNSID"));
+    client = static_cast<int>(s.integer("eklzchangeklientid"));
+    const QString number = s.text("EKLZCHANGEDOGNUM");
+    const QString suffix = s.text("EKLZCHANGEDOGNUMSUFF");
+    s.close();
+    ComboBox32->setEditText(number);
+    ComboBox33->setEditText(suffix);
+  }
+  s.close();
+  show_single_register(tdm_, *ComboBox19, *ComboBox23, kkm);
+  load_eklz_into(old_eklz, *ComboBox27, *ComboBox21, *DateTimePicker5, *CheckBox3);
+  load_eklz_into(new_eklz, *ComboBox24, *ComboBox22, *DateTimePicker6, *CheckBox4);
+  if (found) ComboBox30->select_id(ifns);
+  show_single_client(tdm_, *ComboBox17, client);
+  app::show_ifns_city(tdm_, *ComboBox30, *ComboBox31);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+bool EklzTab::ask_or_cancel(const QString& text, const QString& caption) {
+  if (tdm_.dialogs().ask(text, caption)) return true;
+  tdm_.dialogs().message(kNotAdded, kCancelCaption, app::Icon::Warning);
+  return false;
+}
+
+bool EklzTab::insert_eklz_row(bool old) {
+  app::LookupCombo& zn = old ? *ComboBox27 : *ComboBox24;
+  app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
+  QDateEdit& date = old ? *DateTimePicker5 : *DateTimePicker6;
+  auto& dialogs = tdm_.dialogs();
+  rn.setEditText(rn.currentText().trimmed());
+  zn.setEditText(zn.currentText().trimmed());
+  if (!app::check_eklz_pair(dialogs, rn.currentText(), zn.currentText())) {
+    dialogs.message(QStringLiteral("Новая ЭКЛЗ не добавлена"), kCancelCaption, app::Icon::Warning);
+    return false;
+  }
+  const QString z = zn.currentText();
+  const QString r = rn.currentText();
+  if (eklz_exists(tdm_, z, r)) {
+    dialogs.message(QStringLiteral("Такая ЭКЛЗ уже есть!"), kCancelCaption, app::Icon::Warning);
+    return false;
+  }
+  insert_eklz(tdm_, z, r, date.date());
+  dialogs.message(QStringLiteral("Новая ЭКЛЗ добавлена"), QStringLiteral("Добавление записи"), app::Icon::Warning);
+  find_eklz_by_zn(tdm_, zn, rn);
+  // The row just added is the one selected, not another whose number holds the one typed.
+  for (int i = 0; i < zn.count(); ++i) {
+    if (zn.itemText(i) == z && i < rn.count() && rn.itemText(i) == r) {
+      zn.setCurrentIndex(i);
+      rn.setCurrentIndex(i);
+      break;
+    }
+  }
+  return true;
+}
+
+void EklzTab::add_eklz_row(bool old) {
+  auto& dialogs = tdm_.dialogs();
+  if (!dialogs.ask(QStringLiteral("Вы хотите добавить новую ЭКЛЗ?"), QStringLiteral("Добавление новой ЭКЛЗ"))) {
+    dialogs.message(QStringLiteral("Новая ЭКЛЗ не добавлена"), kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  if (!old) {
+    if (DateTimePicker6->date() != QDate::currentDate() &&
+        !ask_or_cancel(QStringLiteral("Дата замены новой ЭКЛЗ не соответствует текущей дате. Продолжить?"),
+                       kActCaption))
+      return;
+    if (!CheckBox4->isChecked() &&
+        !ask_or_cancel(QStringLiteral("Статус новой ЭКЛЗ не активен. Продолжить?"), kActCaption))
+      return;
+  }
+  insert_eklz_row(old);
+}
+
+void EklzTab::check_act_number() {
+  db::Statement s(tdm_.database());
+  s.execute(sql::kZeroActNumbers);
+  int max = 0;
+  while (s.fetch()) {
+    bool ok = false;
+    const int n = s.text(0).trimmed().toInt(&ok);
+    if (ok && n > max) max = n;
+  }
+  s.close();
+  const int expected = max + 1;
+  const int typed = act_number(ComboBox25->currentText());
+  if (typed == expected) return;
+  const QString question =
+      QStringLiteral("Номер нового акта замены ЭКЛЗ не совпадает с номером последнего акта обнуления \n") +
+      QStringLiteral("заменить номер акта замены ЭКЛЗ ") + ComboBox25->currentText() + QStringLiteral(" на номер ") +
+      QString::number(expected) + QStringLiteral("?\n") +
+      QStringLiteral("В этом случае номер замены ЭКЛЗ и акта обнуления будут совпадать.");
+  if (tdm_.dialogs().ask(question, QStringLiteral("Расхождение номеров актов")))
+    ComboBox25->setEditText(QString::number(expected));
+}
+
+void EklzTab::check_eklz_act_selections() {
+  struct Need {
+    app::LookupCombo* list;
+    const char* text;
+  };
+  const Need needs[] = {{ComboBox19, "Укажите ККМ"},     {ComboBox23, "Укажите тип ККТ"}, {ComboBox17, "Укажите клиента"},
+                        {ComboBox30, "Укажите ИФНС"},    {ComboBox26, "Укажите мастера"}, {ComboBox27, "Выберите ЭКЛЗ"},
+                        {ComboBox24, "Выберите ЭКЛЗ"}};
+  for (const Need& n : needs) {
+    if (n.list->has_key()) continue;
+    n.list->setFocus();
+    throw app::Stop(QString::fromUtf8(n.text));
+  }
+}
+
+void EklzTab::add_eklz_act() {
+  check_act_number();
+  if (ComboBox27->currentText() == ComboBox24->currentText() &&
+      !ask_or_cancel(QStringLiteral("Внимание! Совпадение заводских номеров ЭКЛЗ1 и ЭКЛЗ2. Проверьте правильность "
+                                    "введенных данных! Продолжить?"),
+                     kActCaption))
+    return;
+  if (ComboBox21->currentText() == ComboBox22->currentText() &&
+      !ask_or_cancel(QStringLiteral("Внимание! Совпадение регистрационных номеров ЭКЛЗ1 и ЭКЛЗ2. Проверьте "
+                                    "правильность введенных данных! Продолжить?"),
+                     kActCaption))
+    return;
+  if (!ask_or_cancel(QStringLiteral("Вы хотите записать замену ЭКЛЗ"), kActCaption)) return;
+  db::Statement s(tdm_.database());
+  s.execute(sql::kEklzActId, {ComboBox25->currentText()});
+  const bool exists = s.fetch();
+  s.close();
+  if (exists) {
+    tdm_.dialogs().message(QStringLiteral("Такой акт уже есть!"), kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  if (DateTimePicker6->date() != QDate::currentDate() &&
+      !ask_or_cancel(QStringLiteral("Дата замены новой ЭКЛЗ не соответствует текущей дате. Продолжить?"), kActCaption))
+    return;
+  if (!CheckBox4->isChecked() &&
+      !ask_or_cancel(QStringLiteral("Статус новой ЭКЛЗ не активен. Продолжить?"), kActCaption))
+    return;
+  auto add_missing = [&](bool old) {
+    app::LookupCombo& zn = old ? *ComboBox27 : *ComboBox24;
+    app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
+    QDateEdit& date = old ? *DateTimePicker5 : *DateTimePicker6;
+    if (zn.has_key()) return true;
+    const QString question = QStringLiteral("Нет такой ЭКЛЗ в базе! \n") +
+                             (old ? QStringLiteral("Добавить ЭКЛЗ1 \n") : QStringLiteral("Добавить ЭКЛЗ2 \n")) +
+                             QStringLiteral("з/н №") + zn.currentText() + QStringLiteral(" р/н №") + rn.currentText() +
+                             QStringLiteral("\nДата активизации ") + date.date().toString(app::kDateFormat);
+    if (!ask_or_cancel(question, QStringLiteral("Добавление новой ЭКЛЗ"))) return false;
+    return insert_eklz_row(old);
+  };
+  if (!add_missing(false)) return;
+  if (!add_missing(true)) return;
+  check_eklz_act_selections();
+
+  const int kkm = ComboBox19->selected_key();
+  const int old_eklz = ComboBox27->selected_key();
+  const int new_eklz = ComboBox24->selected_key();
+  refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
+  app::write(tdm_, s, sql::kInsertEklzAct,
+             {ComboBox25->currentText(), ComboBox17->selected_key(), kkm, old_eklz, new_eklz,
+              ComboBox26->selected_key(), DateTimePicker4->date(), ComboBox30->selected_key(),
+              ComboBox32->currentText(), ComboBox33->currentText(), Edit1->text(), Edit6->text(), Edit19->text()});
+  app::write(tdm_, s, sql::kEklzOut, {kkm, old_eklz});
+  app::write(tdm_, s, sql::kEklzRegister, {kkm, new_eklz});
+  if (CheckBox4->isChecked()) {
+    app::write(tdm_, s, sql::kRegisterEklzOut, {kkm});
+    app::write(tdm_, s, sql::kEklzIn, {new_eklz});
+  }
+  app::write(tdm_, s, sql::kLinkRegisterEklz, {new_eklz, kkm});
+  tdm_.dialogs().message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"),
+                         app::Icon::Warning);
+  fill_act_list(tdm_, *ComboBox25, sql::kEklzActs);
+  if (on_acts_changed) on_acts_changed();
+}
+
+void EklzTab::change_eklz_act() {
+  auto& dialogs = tdm_.dialogs();
+  if (!dialogs.ask(QStringLiteral("Вы хотите изменить акт замены ЭКЛЗ?"), QStringLiteral("Изменение акта замены ЭКЛЗ"))) {
+    dialogs.message(QStringLiteral("Акт замены ЭКЛЗ не изменен"), kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  db::Statement s(tdm_.database());
+  s.execute(sql::kEklzActId, {ComboBox25->currentText()});
+  const int act = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
+  s.close();
+  if (act == 0) {
+    dialogs.message(QStringLiteral("Такого акта замены ЭКЛЗ нет!"), kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  check_eklz_act_selections();
+  app::write(tdm_, s, sql::kUpdateEklzAct,
+             {ComboBox17->selected_key(), ComboBox19->selected_key(), ComboBox27->selected_key(),
+              ComboBox24->selected_key(), ComboBox26->selected_key(), DateTimePicker4->date(), Edit19->text(),
+              ComboBox30->selected_key(), ComboBox32->currentText(), ComboBox33->currentText(), Edit6->text(),
+              Edit1->text(), act},
+             app::kUpdateFailed);
+  dialogs.message(QStringLiteral("Акт замены ЭКЛЗ изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
+}
+
+void EklzTab::assign_eklz_without_act() {
+  if (ComboBox27->currentText() == ComboBox24->currentText() &&
+      !ask_or_cancel(QStringLiteral("Внимание! Совпадение заводских номеров ЭКЛЗ1 и ЭКЛЗ2. Проверьте правильность "
+                                    "введенных данных! Продолжить?"),
+                     kActCaption))
+    return;
+  if (ComboBox21->currentText() == ComboBox22->currentText() &&
+      !ask_or_cancel(QStringLiteral("Внимание! Совпадение регистрационных номеров ЭКЛЗ1 и ЭКЛЗ2. Проверьте "
+                                    "правильность введенных данных! Продолжить?"),
+                     kActCaption))
+    return;
+  if (ComboBox19->currentText().isEmpty() || ComboBox19->count() == 0)
+    throw app::Stop(QStringLiteral("Укажите условие отбора."));
+  const QString question = QStringLiteral("         Вы хотите присвоить \n") + QStringLiteral("ЭКЛЗ зав.№ ") +
+                           ComboBox24->currentText() + QStringLiteral(" рег.№ ") + ComboBox22->currentText() +
+                           QStringLiteral("\n") + QStringLiteral("к ККМ ") + ComboBox23->currentText() +
+                           QStringLiteral(" зав.№ ") + ComboBox19->currentText() + QStringLiteral("\n") +
+                           QStringLiteral("       без акта замены ЭКЛЗ? ");
+  if (!ask_or_cancel(question, QStringLiteral("Запись ЭКЛЗ"))) return;
+  if (DateTimePicker6->date() != QDate::currentDate() &&
+      !ask_or_cancel(QStringLiteral("Дата замены новой ЭКЛЗ не соответствует текущей дате. Продолжить?"), kActCaption))
+    return;
+  if (!CheckBox4->isChecked() &&
+      !ask_or_cancel(QStringLiteral("Статус новой ЭКЛЗ не активен. Продолжить?"), kActCaption))
+    return;
+  if (!ComboBox24->has_key()) {
+    ComboBox24->setFocus();
+    throw app::Stop(QStringLiteral("Выберите ЭКЛЗ"));
+  }
+  const int kkm = ComboBox19->selected_key();
+  const int new_eklz = ComboBox24->selected_key();
+  refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
+  db::Statement s(tdm_.database());
+  app::write(tdm_, s, sql::kRegisterEklzOut, {kkm});
+  app::write(tdm_, s, sql::kFitEklz, {kkm, new_eklz});
+  app::write(tdm_, s, sql::kLinkRegisterEklz, {new_eklz, kkm});
+  tdm_.dialogs().message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"),
+                         app::Icon::Warning);
+}
+
+}  // namespace forms

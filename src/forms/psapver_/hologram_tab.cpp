@@ -1,0 +1,383 @@
+#include "forms/psapver_/hologram_tab.h"
+
+#include "app/Udmss.h"
+#include "app/client_entry.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/keys.h"
+#include "app/lookup_combo.h"
+#include "app/writing.h"
+#include "app/widgets.h"
+#include "db/statement.h"
+#include "app/number_checks.h"
+#include "app/number_colouring.h"
+#include "forms/psapver_/passport_routines.h"
+#include "forms/psapver_/passport_widgets.h"
+#include "forms/psapver_/psapver_sql.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace forms {
+
+namespace sql = psapver_sql;
+using namespace psapver;
+
+namespace {
+
+const QString kSo = QStringLiteral("SO");
+const QString kGr = QStringLiteral("GR");
+const QString kCaption = QStringLiteral("Добавление новой голограммы");
+const QString kNotWritten = QStringLiteral("Новые данные голограммы не добавлены");
+
+// The sticker number of a list text: up to the first "/".
+QString number_part(const QString& text) {
+  const qsizetype slash = text.indexOf(QLatin1Char('/'));
+  return slash < 0 ? text : text.left(slash);
+}
+
+}  // namespace
+
+HologramTab::HologramTab(app::TDM& tdm, QWidget* parent) : PassportTab(parent), tdm_(tdm) {
+  create_controls();
+  lay_out();
+  connect_controls();
+}
+
+void HologramTab::create_controls() {
+  ComboBox36 = app::make_lookup(this, QStringLiteral("ComboBox36"), QStringLiteral("Клиент"));
+  ComboBox41 = app::make_lookup(this, QStringLiteral("ComboBox41"), QStringLiteral("Псевдоним"), false);
+  ComboBox35 = app::make_lookup(this, QStringLiteral("ComboBox35"), QStringLiteral("ККТ тип"));
+  ComboBox34 = app::make_lookup(this, QStringLiteral("ComboBox34"), QStringLiteral("ККМ номер"));
+  CheckBox14 = make_check(this, QStringLiteral("CheckBox14"), QStringLiteral("С загрузкой"), true);
+  ComboBox38 = make_number_combo(this, QStringLiteral("ComboBox38"), QStringLiteral("Договор"), 10);
+  ComboBox39 = make_number_combo(this, QStringLiteral("ComboBox39"), QStringLiteral("Договор"), 10);
+  ComboBox37 = make_number_combo(this, QStringLiteral("ComboBox37"), QStringLiteral("Голограмма СО"), 15);
+  DateTimePicker7 = make_year_picker(this, QStringLiteral("DateTimePicker7"));
+  CheckBox7 = make_check(this, QStringLiteral("CheckBox7"), QStringLiteral("Статус"), false);
+  Button7 = app::make_button(this, QStringLiteral("Button7"), QStringLiteral("Записать СО"));
+  ComboBox40 = make_number_combo(this, QStringLiteral("ComboBox40"), QStringLiteral("Голограмма ГР"), 15);
+  DateTimePicker8 = make_year_picker(this, QStringLiteral("DateTimePicker8"));
+  CheckBox8 = make_check(this, QStringLiteral("CheckBox8"), QStringLiteral("Статус"), false);
+  Button8 = app::make_button(this, QStringLiteral("Button8"), QStringLiteral("Записать ГР"));
+  Edit17 = app::make_edit(this, QStringLiteral("Edit17"));
+  Edit17->setReadOnly(true);
+}
+
+void HologramTab::lay_out() {
+  auto* grid = new QGridLayout(this);
+  int row = 0;
+  auto add = [&](const char* label, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr, QWidget* d = nullptr) {
+    grid->addWidget(make_label(this, {}, QString::fromUtf8(label)), row, 0);
+    int col = 1;
+    for (QWidget* w : {a, b, c, d})
+      if (w) grid->addWidget(w, row, col++);
+    ++row;
+  };
+  add("Клиент", ComboBox36);
+  add("Псевдоним", ComboBox41);
+  add("ККТ тип", ComboBox35);
+  add("ККМ номер", ComboBox34, CheckBox14);
+  add("Договор", ComboBox38, ComboBox39);
+  add("Голограмма СО", ComboBox37, DateTimePicker7, CheckBox7, Button7);
+  add("Голограмма ГР", ComboBox40, DateTimePicker8, CheckBox8, Button8);
+  grid->addWidget(make_label(this, {}, QStringLiteral("Информация по голограмам активных на ККМ")), row++, 0, 1, 5);
+  grid->addWidget(Edit17, row++, 0, 1, 5);
+  grid->setRowStretch(row, 1);
+}
+
+void HologramTab::connect_controls() {
+  app::on_key_down(ComboBox34, [this](int key) { return ComboBox34KeyDown(key); });
+  app::on_key_down(ComboBox36, [this](int key) { return ComboBox36KeyDown(key); });
+  app::on_key_down(ComboBox41, [this](int key) { return ComboBox41KeyDown(key); });
+  connect(ComboBox38, &QComboBox::editTextChanged, this, [this] { ComboBox38Change(); });
+  connect(ComboBox37, &QComboBox::editTextChanged, this, [this] { number_changed(*ComboBox37); });
+  connect(ComboBox40, &QComboBox::editTextChanged, this, [this] { number_changed(*ComboBox40); });
+  // A key press shows the status of the number as it stands before the key is taken.
+  for (app::LookupCombo* box : {ComboBox37, ComboBox40})
+    app::on_key_down(box, [this](int) {
+      guard([this] { show_hologram_status(); });
+      return false;
+    });
+  // The year pickers follow the sticker selected in their list.
+  connect(ComboBox37, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+    if (i >= 0 && i < static_cast<int>(so_years_.size())) DateTimePicker7->setDate(so_years_[static_cast<std::size_t>(i)]);
+  });
+  connect(ComboBox40, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+    if (i >= 0 && i < static_cast<int>(gr_years_.size())) DateTimePicker8->setDate(gr_years_[static_cast<std::size_t>(i)]);
+  });
+  connect(Button7, &QPushButton::clicked, this, &HologramTab::Button7Click);
+  connect(Button8, &QPushButton::clicked, this, &HologramTab::Button8Click);
+}
+
+void HologramTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+bool HologramTab::ComboBox34KeyDown(int key) {
+  if (key == Qt::Key_F3) {
+    guard([this] { load_kkm_holograms(); });
+  } else if (key == Qt::Key_F5) {
+    guard([this] {
+      find_kkm_by_number(tdm_, *ComboBox34, *ComboBox35);
+      if (ComboBox34->count() > 0 && CheckBox14->isChecked()) load_kkm_holograms();
+    });
+  } else if (key == Qt::Key_F8) {
+    ComboBox34->clear_items();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool HologramTab::ComboBox36KeyDown(int key) {
+  if (!client_combo_key(tdm_, key, *ComboBox36, ComboBox38, ComboBox39)) return false;
+  if (!ComboBox36->has_selection())
+    ComboBox36->setFocus();
+  else
+    guard([this] { load_client_pseudonym(); });
+  return true;
+}
+
+bool HologramTab::ComboBox41KeyDown(int key) {
+  if (key != Qt::Key_F3) return false;
+  guard([this] { load_pseudonym_clients(); });
+  return true;
+}
+
+void HologramTab::ComboBox38Change() {
+  guard([this] {
+    if (ComboBox38->currentText().isEmpty()) {
+      ComboBox38->setEditText(QStringLiteral("0"));
+      return;  // the change of the text runs this again
+    }
+    db::Statement s(tdm_.database());
+    s.execute(sql::kContractSuffixes, {ComboBox38->currentText()});
+    std::vector<app::LookupModel::Item> items;
+    while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
+    s.close();
+    const int last = static_cast<int>(items.size()) - 1;
+    ComboBox39->set_items(std::move(items));
+    ComboBox39->setCurrentIndex(last);
+  });
+}
+
+void HologramTab::number_changed(app::LookupCombo& box) {
+  const QString text = box.currentText();
+  const qsizetype slash = text.indexOf(QLatin1Char('/'));
+  if (slash >= 0) {
+    QLineEdit* edit = box.lineEdit();
+    const int caret = edit->cursorPosition();
+    box.setEditText(text.left(slash));  // runs this again with the number alone
+    const int at = std::min(caret, static_cast<int>(edit->text().size()));
+    edit->setSelection(at, 1);
+    return;
+  }
+  app::show_number_valid(box, app::hologram_number_valid(text));
+  guard([this] { show_hologram_status(); });
+}
+
+void HologramTab::Button7Click() {
+  guard([this] { write_hologram(kSo); });
+}
+
+void HologramTab::Button8Click() {
+  guard([this] { write_hologram(kGr); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+void HologramTab::load_kkm_holograms() {
+  if (ComboBox34->currentText().isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
+  if (ComboBox35->count() == 0) throw app::Stop(QStringLiteral("Не выбран ККМ."));
+  const int kkm = ComboBox34->selected_id();
+  db::Statement s(tdm_.database());
+  s.execute(sql::kRegisterHolograms, {kkm});
+  std::vector<app::LookupModel::Item> so;
+  std::vector<app::LookupModel::Item> gr;
+  std::vector<QDate> so_years;
+  std::vector<QDate> gr_years;
+  while (s.fetch()) {
+    const QDate year = s.date(2);
+    const app::LookupModel::Item item{s.text(1) + QLatin1Char('/') + QString::number(year.year()),
+                                      static_cast<int>(s.integer(0))};
+    if (s.text(3) == kSo) {
+      so.push_back(item);
+      so_years.push_back(year);
+    } else {
+      gr.push_back(item);
+      gr_years.push_back(year);
+    }
+  }
+  s.close();
+  so_years_ = std::move(so_years);
+  gr_years_ = std::move(gr_years);
+  ComboBox37->set_items(std::move(so));
+  ComboBox40->set_items(std::move(gr));
+  if (!so_years_.empty()) DateTimePicker7->setDate(so_years_.front());
+  if (!gr_years_.empty()) DateTimePicker8->setDate(gr_years_.front());
+  show_hologram_status();
+  show_active_holograms();
+
+  s.execute(sql::kRegister, {kkm});
+  int client = 0;
+  int contract = 0;
+  if (s.fetch()) {
+    client = static_cast<int>(s.integer("kkmklientid"));
+    contract = static_cast<int>(s.integer("kkmdogovorid"));
+  }
+  s.close();
+  ComboBox36->select_id(client);
+  s.execute(sql::kContract, {contract});
+  if (s.fetch() && ComboBox38->count() == 0) {
+    const QString number = s.text(0);
+    const QString suffix = s.text(1);
+    s.close();
+    ComboBox38->setEditText(number);
+    ComboBox39->setEditText(suffix);
+  }
+  s.close();
+}
+
+void HologramTab::show_hologram_status() {
+  db::Statement s(tdm_.database());
+  auto in_force = [&](const app::LookupCombo& box, const QString& type) {
+    s.execute(sql::kHologramStatus, {number_part(box.currentText()), type});
+    const bool on = s.fetch() && s.integer(0) != 0;
+    s.close();
+    return on;
+  };
+  CheckBox7->setChecked(in_force(*ComboBox37, kSo));
+  CheckBox8->setChecked(in_force(*ComboBox40, kGr));
+}
+
+void HologramTab::show_active_holograms() {
+  QString text = ComboBox35->currentText() + QLatin1Char(' ') + ComboBox34->currentText();
+  const int kkm = ComboBox34->selected_id();
+  db::Statement s(tdm_.database());
+  s.execute(sql::kRegisterHolograms, {kkm});
+  QString so;
+  QString gr;
+  while (s.fetch()) {
+    if (s.integer(4) != 1) continue;
+    const QString sticker = s.text(1) + QLatin1Char('(') + QString::number(s.date(2).year()) + QLatin1Char(')');
+    if (s.text(3) == kSo)
+      so += QStringLiteral(" CO ") + sticker;
+    else if (s.text(3) == kGr)
+      gr += QStringLiteral(" ГР ") + sticker;
+  }
+  s.close();
+  Edit17->setText(text + so + gr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing a sticker
+
+void HologramTab::write_hologram(const QString& type) {
+  const bool is_so = type == kSo;
+  app::LookupCombo& box = is_so ? *ComboBox37 : *ComboBox40;
+  QDateEdit& picker = is_so ? *DateTimePicker7 : *DateTimePicker8;
+  QCheckBox& status = is_so ? *CheckBox7 : *CheckBox8;
+  const QString label = is_so ? QStringLiteral("Голограмма СО : ") : QStringLiteral("Голограмма ГР : ");
+  const QString number = number_part(box.currentText());
+  const QDate date = picker.date();
+  const QString year = QString::number(date.year());
+  auto& dialogs = tdm_.dialogs();
+
+  const QString question = QStringLiteral("Вы хотите изменить данные голограммы СО \n\n") +
+                           QStringLiteral("Клиент : ") + ComboBox36->currentText() + QStringLiteral("\n") +
+                           QStringLiteral("ККМ : ") + ComboBox35->currentText() + QStringLiteral("\n") +
+                           QStringLiteral("Номер ККМ : ") + ComboBox34->currentText() + QStringLiteral("\n") +
+                           label + number + QStringLiteral("\n") + QStringLiteral("Год : ") + year +
+                           QStringLiteral("\n") +
+                           (status.isChecked() ? QStringLiteral("Статус голограммы : активна")
+                                               : QStringLiteral("Статус голограммы : просрочена")) +
+                           QStringLiteral("\n");
+  if (!dialogs.ask(question, kCaption)) {
+    dialogs.message(kNotWritten, QStringLiteral("Отмена записи"), app::Icon::Warning);
+    return;
+  }
+  const int kkm = ComboBox34->selected_key();
+  db::Statement s(tdm_.database());
+  s.execute(sql::kHologram, {number, type, QDate(date.year(), 1, 1), QDate(date.year(), 12, 31)});
+  const bool found = s.fetch();
+  const int id = found ? static_cast<int>(s.integer(0)) : 0;
+  const int owner = found ? static_cast<int>(s.integer(1)) : 0;
+  s.close();
+
+  if (!found) {
+    if (!status.isChecked()) {
+      dialogs.message(QStringLiteral("Ошибка! Статус новой голограммы не действителен!"), app::kInputErrorCaption,
+                      app::Icon::Error);
+      return;
+    }
+    app::write(tdm_, s, sql::kRegisterHologramsOut, {type, kkm});
+    box.setEditText(number);
+    app::write(tdm_, s, sql::kInsertHologramInForce, {number, type, date, kkm});
+  } else if (!status.isChecked()) {
+    app::write(tdm_, s, sql::kHologramSetStatus, {0, id}, app::kUpdateFailed);
+  } else {
+    // A sticker of another register is moved here only after the operator agrees.
+    const bool elsewhere = owner > 0 && owner != kkm;
+    if (elsewhere) {
+      s.execute(sql::kRegisterWithModel, {owner});
+      QString where;
+      if (s.fetch()) where = s.text(0) + QStringLiteral(" зав. № ") + s.text(1) + s.text(2);
+      s.close();
+      const QString warning = QStringLiteral("Внимание ! Голограмма ") + number + QLatin1Char(' ') + year +
+                              QStringLiteral(" г. ") + QStringLiteral("присвоена на ккм ") + where +
+                              QStringLiteral("\nПродолжить?");
+      if (!dialogs.ask(warning, kCaption)) {
+        dialogs.message(kNotWritten, QStringLiteral("Отмена записи"), app::Icon::Warning);
+        return;
+      }
+    }
+    app::write(tdm_, s, sql::kRegisterHologramsOut, {type, kkm});
+    if (elsewhere) {
+      app::write(tdm_, s, sql::kHologramMove, {kkm, id});
+      app::write(tdm_, s, is_so ? sql::kLinkRegisterSo : sql::kLinkRegisterGr, {db::null, owner});
+    }
+    app::write(tdm_, s, sql::kHologramSetStatus, {1, id}, app::kUpdateFailed);
+  }
+  load_kkm_holograms();
+  link_active_hologram(type);
+}
+
+void HologramTab::link_active_hologram(const QString& type) {
+  const int kkm = ComboBox34->selected_key();
+  db::Statement s(tdm_.database());
+  s.execute(sql::kActiveHologram, {type, kkm});
+  const db::Param active = s.fetch() ? db::Param(static_cast<int>(s.integer(0))) : db::Param(db::null);
+  s.close();
+  app::write(tdm_, s, type == kSo ? sql::kLinkRegisterSo : sql::kLinkRegisterGr, {active, kkm});
+}
+
+void HologramTab::load_pseudonym_clients() {
+  const int pseudonym = ComboBox41->selected_id();
+  ComboBox36->clear_items();
+  db::Statement s(tdm_.database());
+  s.execute(sql::kPseudonymClients, {pseudonym});
+  std::vector<app::LookupModel::Item> items;
+  while (s.fetch())
+    items.push_back({app::client_entry_three(s.text(0), s.text(4), s.text(1)),
+                     static_cast<int>(s.integer(2))});
+  s.close();
+  ComboBox36->set_items(std::move(items));
+}
+
+void HologramTab::load_client_pseudonym() {
+  db::Statement s(tdm_.database());
+  s.execute(sql::kClientPseudonym, {ComboBox36->selected_id()});
+  const int pseudonym = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
+  s.close();
+  ComboBox41->select_id(pseudonym);
+}
+
+}  // namespace forms

@@ -1,0 +1,360 @@
+#include "forms/psapver_/passport_routines.h"
+
+#include "app/Udmss.h"
+#include "app/client_entry.h"
+#include "app/errors.h"
+#include "app/keys.h"
+#include "app/show_ifns_city.h"
+#include "app/writing.h"
+#include "db/like.h"
+#include "db/statement.h"
+#include "forms/psapver_/psapver_sql.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+#include <algorithm>
+
+namespace forms::psapver {
+
+namespace sql = psapver_sql;
+using Items = std::vector<app::LookupModel::Item>;
+
+QString register_text(const QString& text_part, const QString& number) { return text_part + number; }
+
+QDate with_year(QDate date, int year) {
+  if (!date.isValid()) return date;
+  const int day = std::min(date.day(), QDate(year, date.month(), 1).daysInMonth());
+  return QDate(year, date.month(), day);
+}
+
+QDate with_month_day_of(QDate date, QDate month_day) {
+  if (!date.isValid() || !month_day.isValid()) return month_day;
+  return with_year(month_day, date.year());
+}
+
+namespace {
+
+QDate year_start(QDate date) { return QDate(date.year(), 1, 1); }
+QDate year_end(QDate date) { return QDate(date.year(), 12, 31); }
+
+bool exists(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params) {
+  db::Statement s(tdm.database());
+  s.execute(sql, params);
+  const bool found = s.fetch();
+  s.close();
+  return found;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Clients and contracts
+
+void find_clients_by_name(app::TDM& tdm, app::LookupCombo& clients) {
+  const QString name = app::client_name_part(clients.currentText());
+  db::Statement s(tdm.database());
+  clients.fill(s, sql::kClientsNameContains, {db::like_contains(name)},
+               [](const db::Statement& row) { return app::client_entry_two(row.text(0), row.text(1)); },
+               "klientid");
+}
+
+std::vector<app::LookupModel::Item> all_clients(app::TDM& tdm) {
+  Items items;
+  db::Statement s(tdm.database());
+  s.execute(sql::kClients);
+  while (s.fetch())
+    items.push_back({app::client_entry_three(s.text(0), s.text(4), s.text(1)), static_cast<int>(s.integer(2))});
+  s.close();
+  return items;
+}
+
+void load_all_clients(app::TDM& tdm, app::LookupCombo& clients) {
+  clients.clear_items();
+  clients.set_items(all_clients(tdm));
+}
+
+void show_single_client(app::TDM& tdm, app::LookupCombo& clients, int client_id) {
+  db::Statement s(tdm.database());
+  s.execute(sql::kClient, {client_id});
+  Items items;
+  if (s.fetch())
+    items.push_back({app::client_entry_three(s.text(0), s.text(4), s.text(1)), static_cast<int>(s.integer(2))});
+  else
+    items.push_back({QString(), 0});
+  s.close();
+  clients.set_items(std::move(items));
+}
+
+void load_client_contract_numbers(app::TDM& tdm, app::LookupCombo& clients, app::LookupCombo& numbers,
+                                  app::LookupCombo& suffixes) {
+  numbers.clear_items();
+  const int client = clients.selected_id();
+  db::Statement s(tdm.database());
+  s.execute(sql::kContractNumbers, {client});
+  Items items;
+  while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
+  s.close();
+  numbers.set_items(std::move(items));
+  load_contract_suffixes(tdm, numbers, suffixes);
+}
+
+void load_contract_suffixes(app::TDM& tdm, app::LookupCombo& numbers, app::LookupCombo& suffixes) {
+  if (numbers.currentText().isEmpty()) numbers.setEditText(QStringLiteral("0"));
+  const QString number = numbers.currentText();
+  suffixes.clear_items();
+  db::Statement s(tdm.database());
+  s.execute(sql::kContractSuffixes, {number});
+  Items items;
+  while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
+  s.close();
+  const bool none = items.empty();
+  suffixes.set_items(std::move(items));
+  if (none) suffixes.setEditText(QStringLiteral("0"));
+}
+
+bool client_combo_key(app::TDM& tdm, int key, app::LookupCombo& clients, app::LookupCombo* numbers,
+                      app::LookupCombo* suffixes) {
+  const bool contracts = numbers != nullptr && suffixes != nullptr;
+  auto follow_up = [&] {
+    if (contracts && clients.has_selection()) load_client_contract_numbers(tdm, clients, *numbers, *suffixes);
+  };
+  if (app::is_enter(key)) {
+    if (contracts) app::guarded(tdm.dialogs(), [&] { load_client_contract_numbers(tdm, clients, *numbers, *suffixes); });
+    return true;
+  }
+  if (key == Qt::Key_F5) {
+    app::guarded(tdm.dialogs(), [&] {
+      find_clients_by_name(tdm, clients);
+      follow_up();
+    });
+    return true;
+  }
+  if (key == Qt::Key_F8) {
+    app::guarded(tdm.dialogs(), [&] {
+      load_all_clients(tdm, clients);
+      follow_up();
+    });
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registers
+
+void find_kkm_by_number(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models) {
+  if (registers.currentText().isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
+  if (models.count() == 0) throw app::Stop(QStringLiteral("Не выбран ККМ."));
+  const int model = models.selected_id();
+  db::Statement s(tdm.database());
+  registers.fill(s, sql::kRegistersByNumber, {model, db::like_contains(registers.currentText())},
+                 [](const db::Statement& row) { return register_text(row.text(1), row.text(2)); }, "kkmid");
+}
+
+void load_kkm_contract(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& clients,
+                       app::LookupCombo& towns, app::LookupCombo& inspectorates, app::LookupCombo& suffixes,
+                       app::LookupCombo& numbers) {
+  const int kkm = registers.selected_id();
+  db::Statement s(tdm.database());
+  s.execute(sql::kRegister, {kkm});
+  int client = 0;
+  int contract = 0;
+  if (s.fetch()) {
+    client = static_cast<int>(s.integer("kkmklientid"));
+    contract = static_cast<int>(s.integer("kkmdogovorid"));
+  }
+  s.close();
+  clients.select_id(client);
+  s.execute(sql::kContract, {contract});
+  if (s.fetch()) {
+    numbers.setEditText(s.text(0));
+    suffixes.setEditText(s.text(1));
+    inspectorates.select_id(static_cast<int>(s.integer(2)));
+  }
+  s.close();
+  app::show_ifns_city(tdm, inspectorates, towns);
+}
+
+QString show_single_register(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models, int kkm_id) {
+  db::Statement s(tdm.database());
+  s.execute(sql::kRegister, {kkm_id});
+  QString rnm;
+  if (s.fetch()) {
+    registers.set_items({{register_text(s.text("KKMNUMSTRING"), s.text("KKMNUM")), kkm_id}});
+    models.select_id(static_cast<int>(s.integer("kkmkktid")));
+    rnm = s.text("KKMRNM");
+  } else {
+    registers.set_items({{QString(), 0}});
+  }
+  s.close();
+  return rnm;
+}
+
+bool select_item_by_text(QComboBox& combo, const QString& text) {
+  for (int i = 0; i < combo.count(); ++i) {
+    if (combo.itemText(i) == text) {
+      combo.setCurrentIndex(i);
+      return true;
+    }
+  }
+  combo.setCurrentIndex(-1);
+  if (combo.isEditable()) combo.setEditText(text);
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Act lists
+
+namespace {
+
+// Numbers that are not integers sort after all that are, by their text.
+bool act_before(const app::LookupModel::Item& a, const app::LookupModel::Item& b) {
+  bool a_ok = false;
+  bool b_ok = false;
+  const qlonglong x = a.text.trimmed().toLongLong(&a_ok);
+  const qlonglong y = b.text.trimmed().toLongLong(&b_ok);
+  if (a_ok != b_ok) return a_ok;
+  if (a_ok && x != y) return x < y;
+  return a.text < b.text;
+}
+
+}  // namespace
+
+void fill_act_list(app::TDM& tdm, app::LookupCombo& acts, const QString& sql) {
+  db::Statement s(tdm.database());
+  s.execute(sql);
+  Items items;
+  while (s.fetch()) items.push_back({s.text(1), static_cast<int>(s.integer(0))});
+  s.close();
+  std::stable_sort(items.begin(), items.end(), act_before);
+  const int last = static_cast<int>(items.size()) - 1;
+  acts.set_items(std::move(items));
+  acts.setCurrentIndex(last);
+}
+
+int act_number(const QString& text) {
+  bool ok = false;
+  const int n = text.trimmed().toInt(&ok);
+  if (!ok) throw app::Stop(QStringLiteral("\"%1\" не является целым числом").arg(text));
+  return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parts
+
+bool eklz_exists(app::TDM& tdm, const QString& zn, const QString& rn) {
+  return exists(tdm, sql::kEklzExists, {zn, rn});
+}
+
+bool hologram_exists(app::TDM& tdm, const QString& type, const QString& number, QDate date) {
+  return exists(tdm, sql::kHologramExists, {number, type, year_start(date), year_end(date)});
+}
+
+bool passport_exists(app::TDM& tdm, const QString& version, const QString& number) {
+  return exists(tdm, sql::kPassportExists, {version, number});
+}
+
+int kkm_exists(app::TDM& tdm, int model_id, const QString& number, const QString& text_part) {
+  db::Statement s(tdm.database());
+  s.execute(sql::kKkmExists, {model_id, number, text_part});
+  const int id = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
+  s.close();
+  return id;
+}
+
+void insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date) {
+  db::Statement s(tdm.database());
+  app::write(tdm, s, sql::kInsertEklz, {rn, zn, date});
+}
+
+void insert_hologram(app::TDM& tdm, const QString& type, const QString& number, QDate date) {
+  db::Statement s(tdm.database());
+  app::write(tdm, s, sql::kInsertHologram, {number, type, date});
+}
+
+void insert_passport(app::TDM& tdm, const QString& version, const QString& number, QDate date) {
+  db::Statement s(tdm.database());
+  app::write(tdm, s, sql::kInsertPassport, {version, number, date});
+}
+
+namespace {
+
+void fill_eklz_pair(app::TDM& tdm, const QString& sql, const QString& text, app::LookupCombo& zn,
+                    app::LookupCombo& rn) {
+  db::Statement s(tdm.database());
+  s.execute(sql, {db::like_contains(text)});
+  Items zns;
+  Items rns;
+  while (s.fetch()) {
+    const int id = static_cast<int>(s.integer(0));
+    zns.push_back({s.text(1), id});
+    rns.push_back({s.text(2), id});
+  }
+  s.close();
+  zn.set_items(std::move(zns));
+  rn.set_items(std::move(rns));
+}
+
+}  // namespace
+
+void find_eklz_by_zn(app::TDM& tdm, app::LookupCombo& zn, app::LookupCombo& rn) {
+  fill_eklz_pair(tdm, sql::kEklzByZn, zn.currentText(), zn, rn);
+}
+
+void find_eklz_by_rn(app::TDM& tdm, app::LookupCombo& rn, app::LookupCombo& zn) {
+  fill_eklz_pair(tdm, sql::kEklzByRn, rn.currentText(), zn, rn);
+}
+
+void pair_lists(app::LookupCombo& first, app::LookupCombo& second) {
+  QObject::connect(&first, qOverload<int>(&QComboBox::currentIndexChanged), &second, [&second](int i) {
+    if (i >= 0 && i < second.count()) second.setCurrentIndex(i);
+  });
+  QObject::connect(&second, qOverload<int>(&QComboBox::currentIndexChanged), &first, [&first](int i) {
+    if (i >= 0 && i < first.count()) first.setCurrentIndex(i);
+  });
+}
+
+void find_holograms(app::TDM& tdm, app::LookupCombo& numbers, QDateEdit& year, const QString& type,
+                    std::vector<QDate>& years) {
+  const QDate date = year.date();
+  db::Statement s(tdm.database());
+  s.execute(sql::kHologramsContaining,
+            {db::like_contains(numbers.currentText()), type, year_start(date), year_end(date)});
+  Items items;
+  std::vector<QDate> found;
+  while (s.fetch()) {
+    items.push_back({s.text(1), static_cast<int>(s.integer(0))});
+    found.push_back(s.date(2));
+  }
+  s.close();
+  years = std::move(found);
+  numbers.set_items(std::move(items));
+  if (!years.empty()) year.setDate(years.front());
+}
+
+void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers) {
+  db::Statement s(tdm.database());
+  numbers.fill(s, sql::kPassportsContaining, {db::like_contains(numbers.currentText()), version}, "PASPVERNUM",
+               "PASPVER");
+}
+
+void refuse_eklz_fitted_elsewhere(app::TDM& tdm, int eklz_id, int kkm_id) {
+  db::Statement s(tdm.database());
+  s.execute(sql::kEklz, {eklz_id});
+  if (!s.fetch()) return;
+  const bool in_force = s.integer("eklzStat") != 0;
+  const int fitted_to = static_cast<int>(s.integer("eklzkkmid"));
+  const QString zn = s.text("eklzzn");
+  s.close();
+  if (in_force && fitted_to > 0 && fitted_to != kkm_id) {
+    s.execute(sql::kRegisterWithModel, {fitted_to});
+    QString where;
+    if (s.fetch()) where = s.text(0) + QStringLiteral(" зав. № ") + register_text(s.text(1), s.text(2));
+    s.close();
+    throw app::Stop(QStringLiteral("ЭКЛЗ зав.№ %1 уже установлена на ККМ %2. Сначала замените её на той ККМ!")
+                        .arg(zn, where));
+  }
+}
+
+}  // namespace forms::psapver

@@ -1,0 +1,90 @@
+#pragma once
+// Routines the tabs of the passport window share: client and contract lists, register searches,
+// the part lookups and inserts of the register card and the EKLZ tab, act lists.
+
+#include "app/lookup_combo.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+
+namespace app {
+class TDM;
+}
+
+namespace forms::psapver {
+
+// A register as every register list shows it: its text part followed by its factory number.
+QString register_text(const QString& text_part, const QString& number);
+
+// The date with another year; 29 February becomes 28 February in a year that has none.
+QDate with_year(QDate date, int year);
+// The date with its own year and the month and day of another date.
+QDate with_month_day_of(QDate date, QDate month_day);
+
+// ---- clients and contracts
+// Fills with the clients whose name contains the name part of the combo's text (two-part entries).
+void find_clients_by_name(app::TDM& tdm, app::LookupCombo& clients);
+// Fills with all clients (three-part entries).
+void load_all_clients(app::TDM& tdm, app::LookupCombo& clients);
+// Reads all clients once, for the lists the window fills at creation.
+std::vector<app::LookupModel::Item> all_clients(app::TDM& tdm);
+// Only this client, as a three-part entry, selected (an empty item with id 0 when there is none).
+void show_single_client(app::TDM& tdm, app::LookupCombo& clients, int client_id);
+void load_client_contract_numbers(app::TDM& tdm, app::LookupCombo& clients, app::LookupCombo& numbers,
+                                  app::LookupCombo& suffixes);
+void load_contract_suffixes(app::TDM& tdm, app::LookupCombo& numbers, app::LookupCombo& suffixes);
+// Enter, F5 and F8 of a client combo; numbers and suffixes given when the combo loads contracts.
+// True when the key was one of them.
+bool client_combo_key(app::TDM& tdm, int key, app::LookupCombo& clients, app::LookupCombo* numbers,
+                      app::LookupCombo* suffixes);
+
+// ---- registers
+void find_kkm_by_number(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models);
+// The selected register's client, contract number and suffix, inspectorate and its town.
+void load_kkm_contract(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& clients,
+                       app::LookupCombo& towns, app::LookupCombo& inspectorates, app::LookupCombo& suffixes,
+                       app::LookupCombo& numbers);
+// Only this register, selected, and its model selected by id. Returns its registration number.
+QString show_single_register(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models, int kkm_id);
+
+// Selects the item whose text equals the text; true when there is one. Without one nothing is
+// selected, so no other row is taken for it.
+bool select_item_by_text(QComboBox& combo, const QString& text);
+
+// ---- act lists: items ordered by the integer value of the act number
+void fill_act_list(app::TDM& tdm, app::LookupCombo& acts, const QString& sql);
+// The integer in an act number text; a text that is not an integer stops the operation.
+int act_number(const QString& text);
+
+// ---- parts of a register
+bool eklz_exists(app::TDM& tdm, const QString& zn, const QString& rn);
+bool hologram_exists(app::TDM& tdm, const QString& type, const QString& number, QDate date);
+bool passport_exists(app::TDM& tdm, const QString& version, const QString& number);
+// The register of this model, factory number and text part; 0 when there is none.
+int kkm_exists(app::TDM& tdm, int model_id, const QString& number, const QString& text_part);
+// Each insert follows the writing pattern: a failure shows its message and stops the operation.
+void insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date);
+void insert_hologram(app::TDM& tdm, const QString& type, const QString& number, QDate date);
+void insert_passport(app::TDM& tdm, const QString& version, const QString& number, QDate date);
+
+// Fills the pair (one item per EKLZ row, same order) and selects the first item in both.
+void find_eklz_by_zn(app::TDM& tdm, app::LookupCombo& zn, app::LookupCombo& rn);
+void find_eklz_by_rn(app::TDM& tdm, app::LookupCombo& rn, app::LookupCombo& zn);
+// Each selection in one box of the pair selects the same index in the other.
+void pair_lists(app::LookupCombo& first, app::LookupCombo& second);
+
+// Holograms of a type whose number contains the box's text in the picker's year; years receives
+// the year of each item. Selects the first and sets the picker to its year.
+void find_holograms(app::TDM& tdm, app::LookupCombo& numbers, QDateEdit& year, const QString& type,
+                    std::vector<QDate>& years);
+void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers);
+
+// Stops with a message when the EKLZ is in force on another register than this one.
+void refuse_eklz_fitted_elsewhere(app::TDM& tdm, int eklz_id, int kkm_id);
+
+}  // namespace forms::psapver

@@ -1,0 +1,48 @@
+#include "forms/psapver_/passport_widgets.h"
+
+#include "app/lookup_combo.h"
+#include "app/text_filters.h"
+#include "app/widgets.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace forms::psapver {
+
+QCheckBox* make_check(QWidget* parent, const QString& name, const QString& caption, bool checked) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  box->setChecked(checked);
+  return box;
+}
+
+QLabel* make_label(QWidget* parent, const QString& name, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  return label;
+}
+
+app::LookupCombo* make_number_combo(QWidget* parent, const QString& name, const QString& label, int max_length) {
+  app::LookupCombo* combo = app::make_lookup(parent, name, label);
+  app::digit_filter(combo->lineEdit());
+  combo->lineEdit()->setMaxLength(max_length);
+  return combo;
+}
+
+QDateEdit* make_year_picker(QWidget* parent, const QString& name) {
+  QDateEdit* picker = app::make_date_picker(parent, name);
+  picker->setDisplayFormat(QStringLiteral("yyyy"));
+  picker->setCalendarPopup(true);
+  return picker;
+}
+
+QLineEdit* make_amount_edit(QWidget* parent, const QString& name) {
+  QLineEdit* edit = app::make_edit(parent, name);
+  app::decimal_separator_filter(edit);
+  edit->setText(QStringLiteral("0"));
+  return edit;
+}
+
+}  // namespace forms::psapver

@@ -1,0 +1,221 @@
+#pragma once
+// Statements of the passport window. Every value is a parameter; a "contains" search binds an
+// escaped pattern (db::like_contains) to `like cast(? as varchar(250)) escape '\'`.
+
+#include <QString>
+
+namespace forms::psapver_sql {
+
+// ---------------------------------------------------------------------------------------------
+// Lists read at creation
+
+#define CTOKKM_PASPVER_CLIENTS                                                                              \
+  "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION " \
+  "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid "
+inline const QString kClients = QStringLiteral(CTOKKM_PASPVER_CLIENTS "order by klientname ");
+inline const QString kClient = QStringLiteral(CTOKKM_PASPVER_CLIENTS "and klientid = ?");
+inline const QString kPseudonymClients =
+    QStringLiteral(CTOKKM_PASPVER_CLIENTS "and klientdescription = ? order by klientname");
+#undef CTOKKM_PASPVER_CLIENTS
+inline const QString kClientsNameContains =
+    QStringLiteral("select klientname, klientinn, klientid from klient where klientname like cast(? as varchar(250)) escape '\\'");
+inline const QString kClientSigner =
+    QStringLiteral("select klientdirektor, klientdirektorstat from klient where klientid = ?");
+inline const QString kClientPseudonym = QStringLiteral("select klientdescription from klient where klientid = ?");
+
+inline const QString kEmployees =
+    QStringLiteral("SELECT sotrnameshort, SOTRNAMELONG, sotrid FROM \"sotr\" order by sotrnameshort");
+
+// Act lists (id, number); the window orders them by the number's integer value.
+inline const QString kZeroActs = QStringLiteral("SELECT aktzeroid, aktzeronum FROM aktzero order by aktzeronum");
+inline const QString kWithdrawals = QStringLiteral("SELECT KKMENDID, KKMENDNUM FROM KKMEND order by KKMENDNUM");
+inline const QString kEklzActs =
+    QStringLiteral("SELECT eklzchangeid, eklzchangenum FROM eklzchange order by eklzchangenum");
+inline const QString kZeroActNumbers = QStringLiteral("select aktzeronum from aktzero");
+
+// ---------------------------------------------------------------------------------------------
+// Contracts
+
+inline const QString kContractNumbers =
+    QStringLiteral("select distinct dognum from dogovor where dogclientid = ? order by dognum");
+inline const QString kContractSuffixes =
+    QStringLiteral("select distinct dognumsuff from dogovor where dognum = ? order by dognumsuff");
+inline const QString kContract = QStringLiteral("select dognum, dognumsuff, dogifnsid from dogovor where dogid = ?");
+// The contract of a number and suffix; of several, the one that holds the register comes first.
+inline const QString kContractByNumber = QStringLiteral(
+    "select dogid from dogovor where dognum = ? and dognumsuff = ? and dogid >= 1 "
+    "order by case when dogkkmid = ? then 0 else 1 end, dogid");
+inline const QString kTerminateContract = QStringLiteral("update dogovor set DOGSTATUSID = ? where dogID = ?");
+
+// ---------------------------------------------------------------------------------------------
+// Registers
+
+inline const QString kModel =
+    QStringLiteral("select kktnumcount, KKTSTRINGCOUNT, KKTeklz from kkt where kktname = ?");
+inline const QString kRegistersByNumber = QStringLiteral(
+    "select kkmid, kkmnumstring, kkmnum from kkm, kkt where kkmkktid = kktid and kkmkktid = ? "
+    "and kkmnum like cast(? as varchar(250)) escape '\\' order by kkmnum");
+inline const QString kRegistersByNumberAndText = QStringLiteral(
+    "select KKMID, KKMNUMSTRING, KKMNUM from kkm where KKMNUM like cast(? as varchar(250)) escape '\\' "
+    "and KKMNUMSTRING like cast(? as varchar(250)) escape '\\' and KKMKKTID = ?");
+inline const QString kRegister = QStringLiteral(
+    "select KKMNUMSTRING, KKMNUM, KKMdate, KKMdatebool, KKMRNM, KKMSOID, KKMGPID, KKMVERPASPID, KKMEKLZID, "
+    "kkmkktid, kkmklientid, kkmdogovorid from kkm where kkmid = ?");
+inline const QString kRegisterWithModel = QStringLiteral(
+    "select kktname, kkmnumstring, kkmnum from kkm, kkt where kkmkktid = kktid and kkmid = ?");
+inline const QString kKkmExists =
+    QStringLiteral("select kkmid from kkm where kkmkktid = ? and kkmnum = ? and kkmnumstring = ?");
+inline const QString kInsertKkm = QStringLiteral(
+    "insert into kkm (KKMDATE, KKMNUM, KKMNUMSTRING, KKMKKTID, KKMDATEBOOL, KKMVERPASPID, KKMEKLZID, KKMGPID, "
+    "KKMSOID, KKMDESKR, KKMRNM) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+inline const QString kUpdateKkm = QStringLiteral(
+    "update kkm set KKMDATE = ?, KKMDATEBOOL = ?, KKMVERPASPID = ?, KKMEKLZID = ?, KKMGPID = ?, KKMSOID = ?, "
+    "KKMDESKR = ?, KKMRNM = ? where kkmid = ?");
+inline const QString kLinkRegisterEklz = QStringLiteral("update kkm set kkmeklzid = ? where kkmid = ?");
+inline const QString kLinkRegisterSo = QStringLiteral("update kkm set kkmsoid = ? where kkmid = ?");
+inline const QString kLinkRegisterGr = QStringLiteral("update kkm set kkmgpid = ? where kkmid = ?");
+
+// ---------------------------------------------------------------------------------------------
+// EKLZ
+
+inline const QString kEklzExists =
+    QStringLiteral("select eklzID from eklz where eklzzn = ? and eklzrn = ? and eklzID > 0");
+inline const QString kInsertEklz =
+    QStringLiteral("insert into EKLZ (EKLZRN, EKLZZN, eklzdate, eklzstat) values (?, ?, ?, 0)");
+inline const QString kEklzByZn =
+    QStringLiteral("select EKLZID, EKLZZN, EKLZRN from EKLZ where EKLZZN like cast(? as varchar(250)) escape '\\' order by EKLZZN");
+inline const QString kEklzByRn =
+    QStringLiteral("select EKLZID, EKLZZN, EKLZRN from EKLZ where EKLZRN like cast(? as varchar(250)) escape '\\' order by EKLZZN");
+inline const QString kEklz =
+    QStringLiteral("select eklzzn, eklzrn, eklzdate, eklzStat, eklzkkmid from eklz where eklzid = ?");
+inline const QString kRegisterEklz = QStringLiteral(
+    "select kkmrnm, eklzID, eklzzn, eklzrn, eklzstat, eklzdate from kkm, kkt, eklz "
+    "where kkmkktid = kktid and kkmeklzid = eklzid and kkmid = ?");
+inline const QString kRegisterAllEklz =
+    QStringLiteral("select EKLZID, EKLZZN, EKLZRN from EKLZ where eklzkkmid = ? order by EKLZZN");
+inline const QString kFitEklz = QStringLiteral("update EKLZ set EKLZKKMID = ?, EKLZSTAT = 1 where EKLZID = ?");
+inline const QString kEklzOut = QStringLiteral("update eklz set eklzstat = 0, eklzkkmid = ? where eklzid = ?");
+inline const QString kEklzRegister = QStringLiteral("update eklz set eklzkkmid = ? where eklzid = ?");
+inline const QString kRegisterEklzOut = QStringLiteral("update eklz set eklzstat = 0 where eklzkkmid = ?");
+inline const QString kEklzIn = QStringLiteral("update eklz set eklzstat = 1 where eklzid = ?");
+
+// ---------------------------------------------------------------------------------------------
+// Holograms
+
+inline const QString kHologramExists = QStringLiteral(
+    "select gologrid from gologr where gologrnum = ? and gologrtype = ? and gologryear between ? and ?");
+inline const QString kInsertHologram =
+    QStringLiteral("insert into gologr (GOLOGRNUM, GOLOGRTYPE, GOLOGRYEAR, GOLOGRSTAT) values (?, ?, ?, 0)");
+inline const QString kHologramsContaining = QStringLiteral(
+    "select GOLOGRID, GOLOGRNUM, GOLOGRYEAR from gologr where gologrnum like cast(? as varchar(250)) escape '\\' and gologrtype = ? "
+    "and gologryear between ? and ?");
+inline const QString kFitHologram =
+    QStringLiteral("update gologr set GOLOGRKKMID = ?, GOLOGRSTAT = 1 where GOLOGRID = ?");
+inline const QString kRegisterHolograms = QStringLiteral(
+    "select gologrID, gologrnum, gologryear, gologrtype, gologrstat from gologr where gologrkkmid = ? "
+    "order by gologrnum");
+inline const QString kHologramStatus =
+    QStringLiteral("select gologrstat from gologr where gologrnum = ? and gologrtype = ?");
+inline const QString kHologram = QStringLiteral(
+    "select gologrid, gologrkkmid from gologr where gologrnum = ? and gologrtype = ? "
+    "and gologryear between ? and ?");
+inline const QString kRegisterHologramsOut =
+    QStringLiteral("update gologr set gologrstat = 0 where gologrtype = ? and gologrkkmid = ?");
+inline const QString kInsertHologramInForce = QStringLiteral(
+    "insert into GOLOGR (gologrnum, gologrtype, gologryear, gologrkkmid, gologrstat) values (?, ?, ?, ?, 1)");
+inline const QString kHologramSetStatus = QStringLiteral("update gologr set gologrstat = ? where gologrid = ?");
+inline const QString kHologramMove = QStringLiteral("update gologr set gologrkkmid = ? where gologrid = ?");
+inline const QString kActiveHologram = QStringLiteral(
+    "select first 1 gologrid from gologr where gologrstat = 1 and gologrtype = ? and gologrkkmid = ? "
+    "order by gologrid");
+
+// ---------------------------------------------------------------------------------------------
+// Version passports
+
+inline const QString kPassportExists =
+    QStringLiteral("select PASPVER from paspver where PASPVERver = ? and PASPVERnum = ?");
+inline const QString kInsertPassport =
+    QStringLiteral("insert into PASPVER (PASPVERver, PASPVERnum, PASPVERdate) values (?, ?, ?)");
+inline const QString kPassportsContaining = QStringLiteral(
+    "select PASPVER, PASPVERNUM from paspver where PASPVERNUM like cast(? as varchar(250)) escape '\\' and PASPVERVER = ?");
+inline const QString kPassport =
+    QStringLiteral("select PASPVERNUM, PASPVERDATE, PASPVERVER from PASPVER where PASPVER = ?");
+inline const QString kFitPassport =
+    QStringLiteral("update PASPVER set PASPVERKKMID = ?, PASPVERSTAT = 1 where PASPVER = ?");
+inline const QString kChangeCardPassport = QStringLiteral(
+    "update PASPVER set PASPVERVER = ?, PASPVERDATE = ?, PASPVERSTAT = ? where PASPVER = ?");
+inline const QString kPassportVersions =
+    QStringLiteral("select distinct paspverver from paspver where paspvertypekkt = ?");
+inline const QString kComponents = QStringLiteral(
+    "select VEDVERID, VEDVERNAMEIDNUM, VEDVERNAMEIDTEXT, VEDVERNAMEIDPO from vedver where vedververkkt = ? "
+    "and vedverkktid = ? and vedvernameid = ? order by vedververkkt");
+inline const QString kRegisterPassport = QStringLiteral(
+    "select paspvernum, paspver from kkm, paspver where kkmverpaspid = paspver and paspverstat = 1 and kkmid = ?");
+inline const QString kPassportRegister =
+    QStringLiteral("select kkmid, kkmnumstring, kkmnum, kkmkktid from kkm where kkmverpaspid = ?");
+inline const QString kWritePassport = QStringLiteral(
+    "update paspver set paspverstat = ?, PASPVERPRINTID = ?, PASPVERspID = ?, PASPVERfpID = ?, PASPVERdoID = ?, "
+    "PASPVERpppID = ?, PASPVERsotrID = ?, PASPVERklientID = ?, PASPVERklienttext = ?, PASPVERtypekkt = ? "
+    "where PASPVER = ?");
+
+// ---------------------------------------------------------------------------------------------
+// EKLZ replacement acts
+
+inline const QString kEklzAct = QStringLiteral(
+    "select eklzchangeid, eklzchangedate, eklzchangedescription, eklzchangernm, EKLZCHANGEDESKR, "
+    "eklzchangemastid, eklzchangekkmid, eklzchangeeklz1id, eklzchangeeklz2id, EKLZCHANGEIFNSID, "
+    "EKLZCHANGEDOGNUM, EKLZCHANGEDOGNUMSUFF, eklzchangeklientid from eklzchange where eklzchangenum = ?");
+inline const QString kEklzActId =
+    QStringLiteral("select eklzchangeid from eklzchange where eklzchangenum = ? and eklzchangeid >= 1");
+inline const QString kInsertEklzAct = QStringLiteral(
+    "insert into EKLZCHANGE (EKLZCHANGEnum, EKLZCHANGEklientid, EKLZCHANGEkkmid, EKLZCHANGEeklz1id, "
+    "EKLZCHANGEeklz2id, EKLZCHANGEmastid, EKLZCHANGEdate, EKLZCHANGEIFNSID, EKLZCHANGEDOGNUM, "
+    "EKLZCHANGEDOGNUMSUFF, EKLZCHANGErnm, EKLZCHANGEDESKR, EKLZCHANGEdescription) "
+    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+inline const QString kUpdateEklzAct = QStringLiteral(
+    "update eklzchange set EKLZCHANGEKLIENTID = ?, EKLZCHANGEKKMID = ?, EKLZCHANGEEKLZ1ID = ?, "
+    "EKLZCHANGEEKLZ2ID = ?, EKLZCHANGEMASTID = ?, EKLZCHANGEDATE = ?, EKLZCHANGEDESCRIPTION = ?, "
+    "EKLZCHANGEIFNSID = ?, EKLZCHANGEDOGNUM = ?, EKLZCHANGEDOGNUMSUFF = ?, EKLZCHANGEDESKR = ?, "
+    "EKLZCHANGErnm = ? where eklzchangeid = ?");
+inline const QString kEklzActRegister = QStringLiteral(
+    "select eklzchangeid, EKLZCHANGEKLIENTID, EKLZCHANGEKKMID from eklzchange where eklzchangenum = ? "
+    "and eklzchangeid > 0");
+
+// ---------------------------------------------------------------------------------------------
+// Zeroing acts
+
+inline const QString kZeroAct = QStringLiteral(
+    "select AKTZEROdate, AKTZERONUMZ1, AKTZERONUMZ2, AKTZEROrnm, AKTZEROOZU1, AKTZEROOZU2, AKTZEROfp1, "
+    "AKTZEROfp2, AKTZEROeklz1, AKTZEROeklz2, AKTZERODESKR, AKTZEROmasdid, AKTZEROTYPEAKTZEROID, "
+    "AKTZEROEKLZCHANGEID, AKTZEROKKMID, AKTZEROKLIENTID from aktzero where AKTZEROnum = ?");
+inline const QString kZeroActId =
+    QStringLiteral("select aktzeroid from aktzero where aktzeronum = ? and aktzeroid >= 1");
+inline const QString kInsertZeroAct = QStringLiteral(
+    "insert into AKTZERO (AKTZEROnum, AKTZEROklientid, AKTZEROkkmid, AKTZEROdate, AKTZEROTYPEAKTZEROID, "
+    "AKTZEROozu1, AKTZEROfp1, AKTZEROeklz1, AKTZEROozu2, AKTZEROfp2, AKTZEROeklz2, AKTZEROmasdid, "
+    "AKTZEROEKLZCHANGEID, AKTZEROrnm, AKTZERODESKR, AKTZEROnumz1, AKTZEROnumz2) "
+    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+inline const QString kUpdateZeroAct = QStringLiteral(
+    "update aktzero set AKTZEROKLIENTID = ?, AKTZEROKKMID = ?, AKTZERODATE = ?, AKTZEROTYPEAKTZEROID = ?, "
+    "AKTZEROOZU1 = ?, AKTZEROFP1 = ?, AKTZEROEKLZ1 = ?, AKTZEROOZU2 = ?, AKTZEROFP2 = ?, AKTZEROEKLZ2 = ?, "
+    "AKTZEROrnm = ?, AKTZERONUMZ1 = ?, AKTZERONUMZ2 = ?, AKTZERODESKR = ?, AKTZEROMASDID = ?, "
+    "AKTZEROEKLZCHANGEID = ? where aktzeroid = ?");
+
+// ---------------------------------------------------------------------------------------------
+// Withdrawal acts
+
+inline const QString kWithdrawal = QStringLiteral(
+    "select kkmenddate, kkmendZ, kkmendrnm, kkmendOZU, kkmendfp, kkmendeklz, KKMENDINFO, KKMENDMASTID, "
+    "KKMENDKKMID, KKMENDDOGID, kkmendIFNSID, KKMENDCLIENTID from kkmend where kkmendnum = ?");
+inline const QString kWithdrawalId =
+    QStringLiteral("select KKMENDID from KKMEND where KKMENDnum = ? and KKMENDID >= 1");
+inline const QString kInsertWithdrawal = QStringLiteral(
+    "insert into KKMEND (KKMENDkkmid, KKMENDCLIENTID, KKMENDdogid, KKMENDmastid, KKMENDnum, KKMENDdate, "
+    "KKMENDz, KKMENDozu, KKMENDfp, KKMENDeklz, KKMENDinfo, KKMENDIFNSID, KKMENDrnm) "
+    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+inline const QString kUpdateWithdrawal = QStringLiteral(
+    "update KKMEND set KKMENDKKMID = ?, KKMENDCLIENTID = ?, KKMENDDOGID = ?, KKMENDMASTID = ?, KKMENDNUM = ?, "
+    "KKMENDDATE = ?, KKMENDZ = ?, KKMENDOZU = ?, KKMENDFP = ?, KKMENDEKLZ = ?, KKMENDINFO = ?, "
+    "KKMENDIFNSID = ?, KKMENDRNM = ? where KKMENDID = ?");
+
+}  // namespace forms::psapver_sql

@@ -1,0 +1,330 @@
+#include "forms/psapver_/withdrawal_tab.h"
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/keys.h"
+#include "app/lookup_combo.h"
+#include "app/show_ifns_city.h"
+#include "app/text_filters.h"
+#include "app/widgets.h"
+#include "app/writing.h"
+#include "db/statement.h"
+#include "forms/psapver_/passport_routines.h"
+#include "forms/psapver_/passport_widgets.h"
+#include "forms/psapver_/psapver_sql.h"
+#include "office/numtext.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace forms {
+
+namespace sql = psapver_sql;
+using namespace psapver;
+
+namespace {
+
+const QString kCancelCaption = QStringLiteral("Отмена записи");
+const QString kNotAdded = QStringLiteral("Новые данные не добавлены");
+
+}  // namespace
+
+WithdrawalTab::WithdrawalTab(app::TDM& tdm, QWidget* parent) : PassportTab(parent), tdm_(tdm) {
+  create_controls();
+  lay_out();
+  connect_controls();
+}
+
+void WithdrawalTab::create_controls() {
+  DateTimePicker14 = app::make_date_picker(this, QStringLiteral("DateTimePicker14"));
+  ComboBox62 = make_number_combo(this, QStringLiteral("ComboBox62"), QStringLiteral("№ Акта"), 10);
+  ComboBox42 = app::make_lookup(this, QStringLiteral("ComboBox42"), QStringLiteral("Клиент"));
+  ComboBox42->setToolTip(
+      QStringLiteral("F5-Поиск по части названия; F8-Загрузка всего списка клиентов; ENTER-загрузка номеров договора"));
+  ComboBox60 = make_number_combo(this, QStringLiteral("ComboBox60"), QStringLiteral("Договор"), 10);
+  ComboBox61 = make_number_combo(this, QStringLiteral("ComboBox61"), QStringLiteral("Договор"), 10);
+  ComboBox45 = app::make_lookup(this, QStringLiteral("ComboBox45"), QStringLiteral("Мастер"));
+  ComboBox44 = app::make_lookup(this, QStringLiteral("ComboBox44"), QStringLiteral("ККТ тип"));
+  ComboBox43 = app::make_lookup(this, QStringLiteral("ComboBox43"), QStringLiteral("ККМ номер"));
+  CheckBox20 = make_check(this, QStringLiteral("CheckBox20"), QStringLiteral("C загрузкой"), true);
+  Edit18 = app::make_edit(this, QStringLiteral("Edit18"));
+  ComboBox65 = app::make_lookup(this, QStringLiteral("ComboBox65"), QStringLiteral("ИФНС"));
+  ComboBox66 = app::make_lookup(this, QStringLiteral("ComboBox66"), QStringLiteral("Город"));
+  Edit26 = app::make_edit(this, QStringLiteral("Edit26"));
+  app::digit_filter(Edit26);
+  Edit26->setText(QStringLiteral("0"));
+  Edit7 = make_amount_edit(this, QStringLiteral("Edit7"));
+  Edit22 = make_amount_edit(this, QStringLiteral("Edit22"));
+  Edit24 = make_amount_edit(this, QStringLiteral("Edit24"));
+  CheckBox18 = make_check(this, QStringLiteral("CheckBox18"), QStringLiteral("ОЗУ равно ФП"), false);
+  CheckBox19 = make_check(this, QStringLiteral("CheckBox19"), QStringLiteral("ЭКЛЗ равно ОЗУ и ФП"), false);
+  Edit31 = app::make_edit(this, QStringLiteral("Edit31"));
+  Edit31->setText(QStringLiteral("СНЯТИЕ С ТО"));
+  ComboBox67 = app::make_lookup(this, QStringLiteral("ComboBox67"), QStringLiteral("Сортировка"), true, false);
+  const char* prints[] = {"КМ1", "Заявление", "КМ1+Заявление"};
+  for (int i = 0; i < 3; ++i) {
+    RadioGroup2[i] = new QRadioButton(QString::fromUtf8(prints[i]), this);
+    RadioGroup2[i]->setObjectName(QStringLiteral("RadioGroup2_%1").arg(i));
+  }
+  RadioGroup2[0]->setChecked(true);
+  CheckBox17 = make_check(this, QStringLiteral("CheckBox17"), QStringLiteral("Пустой акт"), false);
+}
+
+void WithdrawalTab::lay_out() {
+  auto* grid = new QGridLayout(this);
+  auto caption = [this](const char* text) { return make_label(this, {}, QString::fromUtf8(text)); };
+  int row = 0;
+  auto pair = [&](const char* a, QWidget* wa, const char* b, QWidget* wb) {
+    grid->addWidget(caption(a), row, 0);
+    grid->addWidget(wa, row, 1);
+    grid->addWidget(caption(b), row, 2);
+    grid->addWidget(wb, row, 3);
+    ++row;
+  };
+  pair("Дата", DateTimePicker14, "№ Акта ", ComboBox62);
+  pair("Клиент", ComboBox42, "Мастер", ComboBox45);
+  pair("Договор", ComboBox60, "", ComboBox61);
+  pair("ККТ тип", ComboBox44, "ККМ номер", ComboBox43);
+  pair("Рег. номер", Edit18, "", CheckBox20);
+  pair("ИФНС", ComboBox65, "Город", ComboBox66);
+  pair("Z", Edit26, "ОЗУ", Edit7);
+  pair("ФП", Edit22, "ЭКЛЗ", Edit24);
+  pair("", CheckBox18, "", CheckBox19);
+  pair("Дополнительная информация", Edit31, "Сортировка", ComboBox67);
+  auto* group = new QGroupBox(QStringLiteral("Печать"), this);
+  auto* radios = new QHBoxLayout(group);
+  for (QRadioButton* r : RadioGroup2) radios->addWidget(r);
+  grid->addWidget(group, row, 0, 1, 3);
+  grid->addWidget(CheckBox17, row, 3);
+  grid->setRowStretch(row + 1, 1);
+}
+
+void WithdrawalTab::connect_controls() {
+  app::on_key_down(ComboBox43, [this](int key) { return ComboBox43KeyDown(key); });
+  app::on_key_down(ComboBox62, [this](int key) { return ComboBox62KeyDown(key); });
+  app::on_key_down(ComboBox42, [this](int key) { return ComboBox42KeyDown(key); });
+  connect(ComboBox65, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          [this] { guard([this] { app::show_ifns_city(tdm_, *ComboBox65, *ComboBox66); }); });
+  connect(Edit7, &QLineEdit::textChanged, this, [this] { Edit7Change(); });
+}
+
+void WithdrawalTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
+
+void WithdrawalTab::write_record() {
+  guard([this] { add_withdrawal(); });
+}
+
+void WithdrawalTab::change_record() {
+  guard([this] { change_withdrawal(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+void WithdrawalTab::register_keys_f3() {
+  load_all_clients(tdm_, *ComboBox42);
+  load_kkm_contract(tdm_, *ComboBox43, *ComboBox42, *ComboBox66, *ComboBox65, *ComboBox61, *ComboBox60);
+}
+
+bool WithdrawalTab::ComboBox43KeyDown(int key) {
+  if (key == Qt::Key_F3) {
+    guard([this] { register_keys_f3(); });
+  } else if (key == Qt::Key_F5) {
+    guard([this] {
+      find_kkm_by_number(tdm_, *ComboBox43, *ComboBox44);
+      if (CheckBox20->isChecked() && ComboBox43->count() > 0) register_keys_f3();
+    });
+  } else if (key == Qt::Key_F8) {
+    ComboBox43->clear_items();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool WithdrawalTab::ComboBox62KeyDown(int key) {
+  if (key == Qt::Key_F3)
+    guard([this] { load_withdrawal(); });
+  else if (key == Qt::Key_F8)
+    guard([this] { fill_act_list(tdm_, *ComboBox62, sql::kWithdrawals); });
+  else
+    return false;
+  return true;
+}
+
+bool WithdrawalTab::ComboBox42KeyDown(int key) {
+  return client_combo_key(tdm_, key, *ComboBox42, ComboBox60, ComboBox61);
+}
+
+void WithdrawalTab::Edit7Change() {
+  if (CheckBox18->isChecked()) Edit22->setText(Edit7->text());
+  if (CheckBox19->isChecked()) Edit24->setText(Edit7->text());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void WithdrawalTab::check_withdrawal_selections() {
+  struct Need {
+    app::LookupCombo* list;
+    const char* text;
+  };
+  const Need needs[] = {{ComboBox43, "Укажите ККМ"},
+                        {ComboBox44, "Укажите тип ККТ"},
+                        {ComboBox42, "Укажите клиента"},
+                        {ComboBox65, "Укажите ИФНС"},
+                        {ComboBox45, "Укажите мастера"}};
+  for (const Need& n : needs) {
+    if (n.list->has_key()) continue;
+    n.list->setFocus();
+    throw app::Stop(QString::fromUtf8(n.text));
+  }
+}
+
+QString WithdrawalTab::contract_text() const {
+  QString text = ComboBox60->currentText();
+  if (ComboBox61->currentText() != QStringLiteral("0")) text += QLatin1Char('/') + ComboBox61->currentText();
+  return text;
+}
+
+QString WithdrawalTab::question(const QString& first_line) const {
+  return first_line + office::int_text(ComboBox62->currentText()) + QStringLiteral("\n") +
+         QStringLiteral("присвоенный к клиенту ") + ComboBox42->currentText() + QStringLiteral("\n") +
+         QStringLiteral("договор № ") + contract_text() + QStringLiteral("\n") + QStringLiteral("за ККМ ") +
+         ComboBox44->currentText() + QStringLiteral(" заводской номер  ") + ComboBox43->currentText();
+}
+
+void WithdrawalTab::rewrite_amounts() {
+  for (QLineEdit* e : {Edit7, Edit22, Edit24}) {
+    const QSignalBlocker quiet(e);
+    e->setText(office::money_text_local(e->text()));
+  }
+}
+
+int WithdrawalTab::find_contract() {
+  db::Statement s(tdm_.database());
+  s.execute(sql::kContractByNumber, {ComboBox60->currentText(), ComboBox61->currentText(), ComboBox43->selected_key()});
+  const int id = s.fetch() ? static_cast<int>(s.integer(0)) : -1;
+  s.close();
+  return id;
+}
+
+void WithdrawalTab::add_withdrawal() {
+  check_withdrawal_selections();
+  rewrite_amounts();
+  if (ComboBox62->currentText().isEmpty()) ComboBox62->setEditText(QStringLiteral("0"));
+  auto& dialogs = tdm_.dialogs();
+  if (!dialogs.ask(question(QStringLiteral("Вы хотите записать снятие с ТО № ")),
+                   QStringLiteral("Добавление нового акта снятия с ТО"))) {
+    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  db::Statement s(tdm_.database());
+  s.execute(sql::kWithdrawalId, {ComboBox62->currentText()});
+  const bool exists = s.fetch();
+  s.close();
+  if (exists) {
+    dialogs.message(QStringLiteral("Такой акт уже есть!"), kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  const int contract = find_contract();
+  app::write(tdm_, s, sql::kInsertWithdrawal,
+             {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),
+              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
+              office::money_text(Edit24->text()), Edit31->text(), ComboBox65->selected_key(), Edit18->text()});
+  dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
+  fill_act_list(tdm_, *ComboBox62, sql::kWithdrawals);
+  if (contract == -1) {
+    dialogs.message(QStringLiteral("Статус договора не рассторгнут! Нет такого договора!"), kCancelCaption,
+                    app::Icon::Warning);
+    return;
+  }
+  app::write(tdm_, s, sql::kTerminateContract, {tdm_.constants.dogfalse, contract}, app::kUpdateFailed);
+  dialogs.message(QStringLiteral("Договору № ") + contract_text() + QStringLiteral("\nприсвоен статус недействующего."),
+                  QStringLiteral("Изменение записи"), app::Icon::Warning);
+}
+
+void WithdrawalTab::change_withdrawal() {
+  check_withdrawal_selections();
+  rewrite_amounts();
+  if (ComboBox62->currentText().isEmpty()) {
+    ComboBox62->setFocus();
+    throw app::Stop(QStringLiteral("Укажите номер акта"));
+  }
+  auto& dialogs = tdm_.dialogs();
+  const QString caption = QStringLiteral("Изменение акта снятия с ТО");
+  if (!dialogs.ask(question(QStringLiteral("Вы хотите изменить снятие с ТО № ")), caption)) {
+    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  db::Statement s(tdm_.database());
+  s.execute(sql::kWithdrawalId, {ComboBox62->currentText()});
+  const int act = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
+  s.close();
+  if (act == 0) {
+    dialogs.message(QStringLiteral("Нет такого акта!"), kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  const int contract = find_contract();
+  if (contract == -1 && !dialogs.ask(QStringLiteral("Нет такого договора! Продолжить?"), caption)) {
+    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
+    return;
+  }
+  app::write(tdm_, s, sql::kUpdateWithdrawal,
+             {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),
+              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
+              office::money_text(Edit24->text()), Edit31->text(), ComboBox65->selected_key(), Edit18->text(), act},
+             app::kUpdateFailed);
+  dialogs.message(QStringLiteral("Акт снятие с ТО изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
+}
+
+void WithdrawalTab::load_withdrawal() {
+  db::Statement s(tdm_.database());
+  s.execute(sql::kWithdrawal, {ComboBox62->currentText()});
+  if (!s.fetch()) {
+    s.close();
+    return;
+  }
+  DateTimePicker14->setDate(s.date("kkmenddate"));
+  Edit26->setText(s.text("kkmendZ"));
+  Edit18->setText(s.text("kkmendrnm"));
+  {
+    // What was stored is shown; the copying rule does not run while an act is loaded.
+    const QSignalBlocker quiet(Edit7);
+    Edit7->setText(office::money_text_local(s.text("kkmendOZU")));
+  }
+  Edit22->setText(office::money_text_local(s.text("kkmendfp")));
+  Edit24->setText(office::money_text_local(s.text("kkmendeklz")));
+  Edit31->setText(s.text("KKMENDINFO"));
+  const int master = static_cast<int>(s.integer("KKMENDMASTID"));
+  const int kkm = static_cast<int>(s.integer("KKMENDKKMID"));
+  const int contract = static_cast<int>(s.integer("KKMENDDOGID"));
+  const int ifns = static_cast<int>(s.integer("kkmendIFNSID"));
+  const int client = static_cast<int>(s.integer("KKMENDCLIENTID"));
+  s.close();
+  ComboBox45->select_id(master);
+  show_single_register(tdm_, *ComboBox43, *ComboBox44, kkm);
+  ComboBox60->clear_items();
+  ComboBox61->clear_items();
+  s.execute(sql::kContract, {contract});
+  QString number;
+  QString suffix;
+  if (s.fetch()) {
+    number = s.text(0);
+    suffix = s.text(1);
+  }
+  s.close();
+  ComboBox60->setEditText(number);
+  ComboBox61->setEditText(suffix);
+  ComboBox65->select_id(ifns);
+  show_single_client(tdm_, *ComboBox42, client);
+  app::show_ifns_city(tdm_, *ComboBox65, *ComboBox66);
+}
+
+}  // namespace forms

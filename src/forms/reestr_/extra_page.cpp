@@ -1,0 +1,108 @@
+#include "forms/reestr_/extra_page.h"
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/lookup_combo.h"
+#include "app/widgets.h"
+#include "app/writing.h"
+#include "db/statement.h"
+#include "forms/reestr_/reestr_sql.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace forms::reestr {
+
+ExtraPage::ExtraPage(app::TDM& tdm, QWidget* parent) : QWidget(parent), tdm_(tdm) {
+  setObjectName(QStringLiteral("TabSheet3"));
+
+  ComboBox1 = app::make_lookup(this, QStringLiteral("ComboBox1"), QStringLiteral("Клиент"));
+  ComboBox13 = app::make_lookup(this, QStringLiteral("ComboBox13"), QStringLiteral("Псевдоним"));
+  Button4 = app::make_button(this, QStringLiteral("Button4"), QStringLiteral("Присвоить"));
+  ComboBox18 = app::make_lookup(this, QStringLiteral("ComboBox18"), QStringLiteral("Мастер"));
+  CheckBox19 = new QCheckBox(QStringLiteral("По всем мастерам"), this);
+  CheckBox19->setObjectName(QStringLiteral("CheckBox19"));
+  CheckBox20 = new QCheckBox(QStringLiteral("По присвоенным в договоре мастеру"), this);
+  CheckBox20->setObjectName(QStringLiteral("CheckBox20"));
+  CheckBox18 = new QCheckBox(QStringLiteral("NOT TO"), this);
+  CheckBox18->setObjectName(QStringLiteral("CheckBox18"));
+  DateTimePicker6 = app::make_date_picker(this, QStringLiteral("DateTimePicker6"));
+  DateTimePicker6->setToolTip(QStringLiteral("F10 - сумма тарифов"));
+  DateTimePicker7 = app::make_date_picker(this, QStringLiteral("DateTimePicker7"));
+  Button9 = app::make_button(this, QStringLiteral("Button9"), QStringLiteral("Выборка"));
+  Label28 = new QLabel(QStringLiteral("Сумма"), this);
+  Label28->setObjectName(QStringLiteral("Label28"));
+  Edit1 = app::make_edit(this, QStringLiteral("Edit1"), false);
+  Edit1->setReadOnly(true);
+  Label28->setVisible(false);
+  Edit1->setVisible(false);
+
+  auto* pseudonym = new QFormLayout;
+  pseudonym->addRow(QStringLiteral("Клиент"), ComboBox1);
+  pseudonym->addRow(QStringLiteral("Псевдоним"), ComboBox13);
+  pseudonym->addRow(QString(), Button4);
+
+  auto* analysis = new QFormLayout;
+  analysis->addRow(QStringLiteral("Мастер"), ComboBox18);
+  analysis->addRow(CheckBox19);
+  analysis->addRow(CheckBox20);
+  analysis->addRow(CheckBox18);
+  analysis->addRow(QStringLiteral("Дата начала"), DateTimePicker6);
+  analysis->addRow(QStringLiteral("Дата окончания"), DateTimePicker7);
+  auto* sum = new QHBoxLayout;
+  sum->addWidget(Button9);
+  sum->addStretch();
+  sum->addWidget(Label28);
+  sum->addWidget(Edit1);
+  analysis->addRow(sum);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(pseudonym, 1);
+  layout->addLayout(analysis, 1);
+}
+
+void ExtraPage::show_client_pseudonym() {
+  if (!ComboBox1->has_selection()) {
+    ComboBox1->setFocus();
+    return;
+  }
+  db::Statement statement(tdm_.database());
+  statement.execute(reestr_sql::kClientPseudonym, {ComboBox1->selected_id()});
+  const bool found = statement.fetch();
+  const int pseudonym = found ? static_cast<int>(statement.integer(0)) : 0;
+  statement.close();
+  if (!found) {
+    tdm_.dialogs().message(QStringLiteral("Нет клиентов в базе"), QStringLiteral("Ошибка ввода данных"),
+                           app::Icon::Warning);
+    return;
+  }
+  ComboBox13->select_id(pseudonym);
+}
+
+void ExtraPage::assign_client_pseudonym() {
+  const int pseudonym = ComboBox13->selected_id();
+  const int client = ComboBox1->selected_id();
+  db::Statement statement(tdm_.database());
+  app::write(tdm_, statement, reestr_sql::kSetClientPseudonym, {pseudonym, client}, app::kUpdateFailed);
+  show_client_pseudonym();
+  tdm_.dialogs().message(QStringLiteral("Псевдоним клиента изменен!"), QStringLiteral("Добавление данных"),
+                         app::Icon::Warning);
+}
+
+void ExtraPage::show_sum() {
+  Label28->setVisible(true);
+  Edit1->setVisible(true);
+}
+
+int ExtraPage::analysis_master() const {
+  if (CheckBox19->isChecked() || !CheckBox20->isChecked()) return 0;
+  return ComboBox18->selected_id();
+}
+
+}  // namespace forms::reestr

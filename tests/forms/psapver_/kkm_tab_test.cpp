@@ -1,0 +1,346 @@
+// The window frame and the register card.
+
+#include "passport_fixture.h"
+
+#include "app/lookup_combo.h"
+#include "app/number_colouring.h"
+#include "app/status_bar.h"
+#include "forms/psapver_/eklz_tab.h"
+#include "forms/psapver_/kkm_tab.h"
+#include "forms/psapver_/passport_routines.h"
+#include "forms/psapver_/passport_version_tab.h"
+#include "forms/psapver_/withdrawal_tab.h"
+#include "forms/psapver_/zero_act_tab.h"
+#include "forms/psapver_/hologram_tab.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace passport_test {
+namespace {
+
+const Shown kAskAdd = question(QStringLiteral("Вы хотите добавить новую ККМ?"), QStringLiteral("Добавление новой ККМ"));
+const Shown kAdded = warning(QStringLiteral("Новая KKM добавлена"), QStringLiteral("Добавление записи"));
+
+class KkmCardTest : public PassportTest {
+ protected:
+  // A register card filled with numbers of the right shapes.
+  static void fill_card(forms::KkmTab& k) {
+    k.Edit27->setText(QStringLiteral("12345678"));
+    k.Edit30->setText(QStringLiteral("777"));
+    k.DateTimePicker9->setDate(QDate(2024, 3, 5));
+    k.ComboBox52->setEditText(QStringLiteral("1111111"));
+    k.ComboBox53->setEditText(QStringLiteral("2222222"));
+    k.DateTimePicker11->setDate(QDate(2023, 6, 1));
+    k.ComboBox51->setEditText(QStringLiteral("01"));
+    k.ComboBox54->setEditText(QStringLiteral("3333333"));
+    k.ComboBox49->setEditText(kZn);
+    k.ComboBox50->setEditText(kRn);
+  }
+  std::unique_ptr<forms::Tpaspver> open_card() {
+    auto w = open();
+    fill_card(*w->kkm);
+    dialogs.clear();
+    return w;
+  }
+  qint64 registers() { return exec(QStringLiteral("select count(*) from kkm")); }
+};
+
+TEST_F(KkmCardTest, OpensOnTheRegisterTabWithTheCardsModelAndClientChosenById) {
+  // Two clients of one name: the card's one is chosen by its id, not by its name or position.
+  client(QStringLiteral("ИП ПЕТРОВ"), QStringLiteral("1"));
+  const int second = client(QStringLiteral("ИП ПЕТРОВ"), QStringLiteral("2"));
+  card.client = QStringLiteral("ИП ПЕТРОВ | ООО | 2");
+  card.client_no = second;
+  card.passport = QStringLiteral("7654321");
+  auto w = open();
+
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Оформление документов"));
+  EXPECT_EQ(w->PageControl1->currentIndex(), 4);
+  const QStringList tabs{"Паспорт версии", "Замена ЭКЛЗ", "Акт обнуления", "Замена голограмм",
+                         "ККМ",            "Снятие с ТО", "Регистрация"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(w->PageControl1->tabText(i), tabs[i]);
+  for (app::LookupCombo* c : {w->passport->ComboBox47, w->eklz->ComboBox17, w->holograms->ComboBox36,
+                              w->zero->ComboBox28, w->withdrawal->ComboBox42})
+    EXPECT_EQ(c->selected_id(), second) << c->objectName().toStdString();
+  EXPECT_EQ(w->passport->Edit2->text(), QStringLiteral("СИДОРОВ С.С."));
+  EXPECT_EQ(w->kkm->ComboBox48->selected_id(), kModel);
+  EXPECT_EQ(w->withdrawal->ComboBox44->selected_id(), kModel);
+  EXPECT_EQ(w->passport->ComboBox46->currentText(), QStringLiteral("7654321"));
+  // The model's lengths in the status bar; its EKLZ fields shown, no text part.
+  EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), QStringLiteral("8"));
+  EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 1), QStringLiteral("0"));
+  EXPECT_TRUE(w->kkm->eklz_shown());
+  EXPECT_TRUE(w->kkm->Edit28->isHidden());
+  // The replacement act "0" is listed under a real key.
+  ASSERT_EQ(w->zero->ComboBox16->count(), 1);
+  EXPECT_EQ(w->zero->ComboBox16->itemText(0), QStringLiteral("0"));
+  EXPECT_GE(w->zero->ComboBox16->selected_key(), 1);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(KkmCardTest, ButtonsFollowTheTabAndActOnIt) {
+  auto w = open();
+  EXPECT_FALSE(w->Button1->isHidden());
+  EXPECT_TRUE(w->Button2->isHidden());
+  w->PageControl1->setCurrentIndex(3);
+  EXPECT_TRUE(w->Button1->isHidden() && w->Button4->isHidden() && w->Button2->isHidden());
+  w->PageControl1->setCurrentIndex(6);
+  EXPECT_TRUE(w->Button1->isHidden());
+  w->PageControl1->setCurrentIndex(5);
+  EXPECT_FALSE(w->Button1->isHidden() || w->Button4->isHidden() || w->Button2->isHidden());
+
+  // "Изменить" on the withdrawal tab runs that tab's change.
+  w->withdrawal->ComboBox43->set_items({{QStringLiteral("1"), 1}});
+  w->withdrawal->ComboBox42->select_id(kCentre);
+  w->withdrawal->ComboBox62->setEditText(QStringLiteral("1"));
+  dialogs.clear();
+  dialogs.answer({false});
+  w->Button4Click();
+  ASSERT_EQ(dialogs.shown.size(), 2u) << testing::PrintToString(dialogs.shown);
+  EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("Изменение акта снятия с ТО"));
+
+  // Closing asks first.
+  dialogs.clear();
+  dialogs.answer({false});
+  w->Button3Click();
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{question(QStringLiteral("Вы хотите выйти?"), QStringLiteral("Закрытие формы"))});
+  EXPECT_FALSE(w->closed());
+}
+
+TEST_F(KkmCardTest, AddsARegisterWithItsPartsAndLinksThem) {
+  auto w = open_card();
+  dialogs.answer({true});
+  w->Button1Click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskAdd, kAdded}));
+
+  const int id = static_cast<int>(exec(QStringLiteral("select kkmid from kkm where kkmnum = '12345678'")));
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(rows_of(QStringLiteral("select kkmdate, kkmnumstring, kkmkktid, kkmdatebool, kkmrnm from kkm where kkmid = ?"),
+                    {id}),
+            std::vector<QString>{"05.03.2024||1|0|777"});
+  // Each part was inserted once, is in force on the new register and is the one it points to.
+  auto today_in = [](int year) {
+    return forms::psapver::with_year(QDate::currentDate(), year).toString(QStringLiteral("dd.MM.yyyy"));
+  };
+  EXPECT_EQ(rows_of(QStringLiteral("select gologrnum, gologrtype, gologryear, gologrstat, gologrkkmid from gologr "
+                                   "order by gologrtype")),
+            (std::vector<QString>{"1111111|GR|" + today_in(2024) + "|1|" + QString::number(id),
+                                  "2222222|SO|" + today_in(2023) + "|1|" + QString::number(id)}));
+  EXPECT_EQ(rows_of(QStringLiteral("select eklzzn, eklzrn, eklzstat, eklzkkmid from eklz")),
+            std::vector<QString>{kZn + "|" + kRn + "|1|" + QString::number(id)});
+  EXPECT_EQ(rows_of(QStringLiteral("select paspvernum, paspverver, paspverstat, paspverkkmid from paspver")),
+            std::vector<QString>{"3333333|01|1|" + QString::number(id)});
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm k join gologr g on g.gologrid = k.kkmgpid and g.gologrtype = 'GR' "
+                                "join gologr s on s.gologrid = k.kkmsoid and s.gologrtype = 'SO' "
+                                "join eklz e on e.eklzid = k.kkmeklzid join paspver p on p.paspver = k.kkmverpaspid "
+                                "where k.kkmid = ?"),
+                 {id}),
+            1);
+}
+
+TEST_F(KkmCardTest, RefusesADuplicateAndAnswersNoWithoutWriting) {
+  kkm(QStringLiteral("12345678"));
+  auto w = open_card();
+  dialogs.answer({true});
+  w->kkm->add_kkm();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{kAskAdd, warning(QStringLiteral("Такая KKM уже есть!"), QStringLiteral("Отмена записи"))}));
+
+  dialogs.clear();
+  dialogs.answer({false});
+  w->kkm->add_kkm();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{kAskAdd, warning(QStringLiteral("Новая ККМ не добавлена"), QStringLiteral("Отмена записи"))}));
+  EXPECT_EQ(registers(), 1);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from gologr")), 0);
+}
+
+TEST_F(KkmCardTest, ListsEveryWrongShapeAndWritesOnlyAfterYes) {
+  auto w = open_card();
+  auto& k = *w->kkm;
+  k.Edit27->setText(QStringLiteral("1234567"));
+  EXPECT_TRUE(app::shown_invalid(*k.Edit27));
+  k.Edit30->clear();
+  k.ComboBox52->setEditText(QStringLiteral("111"));
+  k.DateTimePicker10->setDate(QDate(2005, 1, 1));
+  k.ComboBox49->setEditText(QStringLiteral("1234567890127"));
+  k.ComboBox50->setEditText(QStringLiteral("12345"));
+  dialogs.answer({true, false});
+  k.add_kkm();
+  const QString faults = QStringLiteral(
+      "Не правильно введен заводской номер KKM\n"
+      "Не правильно введен рег. номер KKM\n"
+      "Не правильно введен номер голограммы ГР\n"
+      "Год голограммы ГР не равен году выпуска ККМ\n"
+      "Не верна контрольная сумма номера ЭКЛЗ\n"
+      "Не правильно введен регистрационный номер ЭКЛЗ\n"
+      "Записать в базу данных?\n");
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskAdd, question(faults, QStringLiteral("Ошибка ввода данных")),
+                                               warning(QStringLiteral("Новая KKM не добавлена"),
+                                                       QStringLiteral("Отмена записи"))}));
+  EXPECT_EQ(registers(), 0);
+
+  // The same card written anyway.
+  dialogs.clear();
+  dialogs.answer({true, true});
+  k.add_kkm();
+  EXPECT_EQ(dialogs.last(), kAdded);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm where kkmnum = '1234567'")), 1);
+}
+
+TEST_F(KkmCardTest, AmbiguousPartsStopUnlessManualThenOnlyTheTypedOneIsLinked) {
+  const QDate year(2024, 1, 1);
+  const int typed = hologram(QStringLiteral("1111111"), QStringLiteral("GR"), year);
+  const int longer = hologram(QStringLiteral("11111119"), QStringLiteral("GR"), year);
+  auto w = open_card();
+  dialogs.answer({true});
+  w->kkm->add_kkm();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{kAskAdd, {Shown::Kind::Message,
+                                          QStringLiteral("На данный номер зарегестрировано более 1 голограммы ГР\n"
+                                                         "Войдите в ручной режим и выберете голограмму ГР вручную\n"),
+                                          QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question}}));
+  EXPECT_EQ(registers(), 0);
+
+  dialogs.clear();
+  w->kkm->CheckBox12->setChecked(true);
+  dialogs.answer({true});
+  w->kkm->add_kkm();
+  EXPECT_EQ(dialogs.last(), kAdded);
+  const qint64 id = exec(QStringLiteral("select kkmid from kkm"));
+  EXPECT_EQ(exec(QStringLiteral("select kkmgpid from kkm")), typed);
+  EXPECT_EQ(rows_of(QStringLiteral("select gologrid, gologrstat, gologrkkmid from gologr where gologrtype = 'GR' "
+                                   "order by gologrid")),
+            (std::vector<QString>{QString::number(typed) + "|1|" + QString::number(id),
+                                  QString::number(longer) + "|0|0"}));
+}
+
+TEST_F(KkmCardTest, RefusesAnEklzInForceOnAnotherRegister) {
+  const int other = kkm(QStringLiteral("87654321"));
+  eklz(kZn, kRn, 1, other);
+  auto w = open_card();
+  dialogs.answer({true});
+  w->kkm->add_kkm();
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].icon, app::Icon::Error);
+  EXPECT_TRUE(dialogs.shown[1].text.startsWith(QStringLiteral("ЭКЛЗ зав.№ 1234567890128 уже установлена на ККМ "
+                                                              "ЭЛВЕС-МИКРО-К зав. № 87654321")));
+  EXPECT_EQ(registers(), 1);
+}
+
+TEST_F(KkmCardTest, ModelWithoutEklzUsesTheZeroTapeForEveryRegister) {
+  exec(QStringLiteral("insert into kkt (kktid, kktname, kktnumcount, kktstringcount, kkteklz) "
+                      "values (2, 'МЕРКУРИЙ', 6, 2, 0)"));
+  auto w = open();
+  auto& k = *w->kkm;
+  k.ComboBox48->select_id(2);
+  EXPECT_FALSE(k.eklz_shown());
+  EXPECT_FALSE(k.Edit28->isHidden());
+  EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), QStringLiteral("6"));
+  for (const char* number : {"123456", "654321"}) {
+    fill_card(k);
+    k.Edit27->setText(QString::fromLatin1(number));
+    k.Edit28->setText(QStringLiteral("АБ"));
+    k.ComboBox49->setEditText(QString());
+    k.ComboBox50->setEditText(QString());
+    k.ComboBox52->setEditText(QStringLiteral("11111") + QString::fromLatin1(number).left(2));
+    dialogs.clear();
+    dialogs.answer({true});
+    k.add_kkm();
+    EXPECT_EQ(dialogs.last(), kAdded) << number;
+  }
+  EXPECT_EQ(rows_of(QStringLiteral("select eklzzn, eklzrn, eklzstat from eklz")), std::vector<QString>{"0|0|1"});
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm where kkmeklzid = (select eklzid from eklz)")), 2);
+}
+
+TEST_F(KkmCardTest, ChangesTheRegisterThatExists) {
+  auto w = open_card();
+  dialogs.answer({true});
+  w->kkm->change_kkm();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Такая KKM нет!"), QStringLiteral("Отмена записи")));
+
+  const int id = kkm(QStringLiteral("12345678"));
+  dialogs.clear();
+  w->kkm->Edit3->setText(QStringLiteral("ПЕРЕДАНА"));
+  dialogs.answer({true});
+  w->kkm->change_kkm();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{question(QStringLiteral("Вы хотите изменить новую ККМ?"), QStringLiteral("Изменение ККМ")),
+                                warning(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи"))}));
+  EXPECT_EQ(rows_of(QStringLiteral("select kkmdate, kkmdeskr, kkmrnm from kkm where kkmid = ?"), {id}),
+            std::vector<QString>{"05.03.2024|ПЕРЕДАНА|777"});
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm k join eklz e on e.eklzid = k.kkmeklzid "
+                                "where e.eklzkkmid = k.kkmid and e.eklzstat = 1 and k.kkmid = ?"),
+                 {id}),
+            1);
+}
+
+TEST_F(KkmCardTest, LoadsAFoundRegisterAndTheYearPickerFollowsTheSelectedSticker) {
+  auto w = open_card();
+  dialogs.answer({true});
+  w->kkm->add_kkm();
+  auto& k = *w->kkm;
+  k.Edit27->clear();
+  k.ComboBox52->clear_items();
+  k.ComboBox55->setEditText(QStringLiteral("345"));
+  EXPECT_TRUE(k.ComboBox55KeyDown(Qt::Key_F5));
+  ASSERT_EQ(k.ComboBox55->count(), 1);
+  EXPECT_EQ(k.ComboBox55->currentText(), QStringLiteral("12345678"));
+  k.ComboBox55KeyDown(Qt::Key_F3);
+  EXPECT_EQ(k.Edit27->text(), QStringLiteral("12345678"));
+  EXPECT_EQ(k.ComboBox52->currentText(), QStringLiteral("1111111"));
+  EXPECT_EQ(k.ComboBox53->currentText(), QStringLiteral("2222222"));
+  EXPECT_EQ(k.DateTimePicker11->date().year(), 2023);
+  EXPECT_EQ(k.ComboBox54->currentText(), QStringLiteral("3333333"));
+  EXPECT_EQ(k.ComboBox49->currentText(), kZn);
+  EXPECT_EQ(k.ComboBox50->currentText(), kRn);
+
+  // Two СО stickers of 2023 hold the number: the picker follows the one selected.
+  hologram(QStringLiteral("22222229"), QStringLiteral("SO"), QDate(2023, 2, 2));
+  const QDate stored = k.DateTimePicker11->date();
+  k.find_or_add_parts();
+  ASSERT_EQ(k.ComboBox53->count(), 2);
+  EXPECT_EQ(k.ComboBox53->currentText(), QStringLiteral("2222222"));
+  k.ComboBox53->setCurrentIndex(k.ComboBox53->findText(QStringLiteral("22222229")));
+  EXPECT_EQ(k.DateTimePicker11->date(), QDate(2023, 2, 2));
+  k.ComboBox53->setCurrentIndex(k.ComboBox53->findText(QStringLiteral("2222222")));
+  EXPECT_EQ(k.DateTimePicker11->date(), stored);
+}
+
+TEST(PassportDates, TwentyNinthOfFebruaryInAnotherYear) {
+  using forms::psapver::with_year;
+  EXPECT_EQ(with_year(QDate(2024, 2, 29), 2023), QDate(2023, 2, 28));
+  EXPECT_EQ(with_year(QDate(2024, 2, 29), 2028), QDate(2028, 2, 29));
+  EXPECT_EQ(with_year(QDate(2024, 12, 31), 2021), QDate(2021, 12, 31));
+}
+
+TEST_F(KkmCardTest, ChangingThePassportOnTheCard) {
+  const int id = passport(QStringLiteral("3333333"));
+  auto w = open_card();
+  auto& k = *w->kkm;
+  k.ComboBox54->set_items({{QStringLiteral("3333333"), id}});
+  k.ComboBox55->set_items({{QStringLiteral("12345678"), kkm(QStringLiteral("12345678"))}});
+  k.ComboBox51->setEditText(QStringLiteral(" "));
+  k.CheckBox21->setChecked(true);
+  k.DateTimePicker13->setDate(QDate(2024, 4, 4));
+  dialogs.answer({true});
+  k.Button11Click();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{question(QStringLiteral("Вы хотите изменить текущий данные ПВ?"), QStringLiteral("Изменение ПВ")),
+                                warning(QStringLiteral("ПВ изменен"), QStringLiteral("Изменение записи"))}));
+  EXPECT_EQ(rows_of(QStringLiteral("select paspverver, paspverdate, paspverstat from paspver")),
+            std::vector<QString>{"01|04.04.2024|1"});
+
+  dialogs.clear();
+  k.ComboBox55->clear_items();
+  k.Button11Click();
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{error(QStringLiteral("Укажите ККМ."))});
+}
+
+}  // namespace
+}  // namespace passport_test
