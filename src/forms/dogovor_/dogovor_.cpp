@@ -11,6 +11,7 @@
 #include "forms/dogovor_/document_values.h"
 #include "forms/dogovor_/register_panel.h"
 #include "forms/dogovor_/whole_number.h"
+#include "forms/klient_/klient_.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -25,9 +26,11 @@ namespace {
 const QString kNotYet = QStringLiteral("Окно ещё не реализовано");
 }
 
-Tdogovor::Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent)
+Tdogovor::Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent,
+                   links::ClientList* opener_clients)
     : app::Window(tdm, parent, QStringLiteral("Tdogovor"), QStringLiteral("Ввод договора")),
       opener_(opener),
+      opener_clients_(opener_clients),
       IBSQL1(tdm.database()) {
   create_controls();
   lay_out();
@@ -107,7 +110,16 @@ void Tdogovor::Button6Click() {
   app::guarded(tdm_.dialogs(), [this] { change_contract(); });
 }
 
-void Tdogovor::Button2Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
+// The client card on the card's client; a client added there refills the card's client box and
+// the opener's.
+void Tdogovor::Button2Click() {
+  app::guarded(tdm_.dialogs(), [this] {
+    std::vector<links::ClientList*> lists{this};
+    if (opener_clients_) lists.push_back(opener_clients_);
+    TKlient client(tdm_, *this, lists, this);
+    tdm_.dialogs().show_modal(client);
+  });
+}
 void Tdogovor::Button5Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
 void Tdogovor::Button12Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
 void Tdogovor::Button11Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
