@@ -38,7 +38,7 @@ void Progress::restart(const QString& label, std::int64_t total) {
     dialog_->setLabelText(label);
   }
   dialog_->setValue(0);
-  since_events_.start();
+  since_events_.invalidate();   // the first step looks at the events at once
 }
 
 bool Progress::step(std::int64_t done) {
@@ -46,9 +46,9 @@ bool Progress::step(std::int64_t done) {
   if (!dialog_ || total_ < kProgressThreshold || done < next_) return true;
   next_ = done + std::max<std::int64_t>(1, total_ / kScale);
   dialog_->setValue(static_cast<int>(std::min<std::int64_t>(kScale, done * kScale / total_)));
-  if (since_events_.elapsed() >= kEventsEveryMs || done == 0) {
+  if (!since_events_.isValid() || since_events_.elapsed() >= kEventsEveryMs) {
     QCoreApplication::processEvents();
-    since_events_.restart();
+    since_events_.start();
   }
   cancelled_ = dialog_->wasCanceled();
   if (cancelled_ || done >= total_) dialog_->reset();
