@@ -1,6 +1,8 @@
 // The register window on a large database: "Выборка" of the contracts of one big pseudonym (about
 // 20 000) with every column checked, against the bare fetch of the same statement through
-// db::Statement. Prints the times and their ratio.
+// db::Statement; and "Импорт" of that grid, against libxlsxwriter writing the same cells (texts,
+// numbers and dates, already sorted out) alone; and the register sheet. Prints the times and
+// their ratios.
 //
 //   bench_reestr [--database PATH] [--clients N] [--big-pseudonym N] [benchmark flags]
 //
@@ -14,8 +16,12 @@
 #include "forms/reestr_/register_page.h"
 #include "forms/reestr_/register_selection.h"
 #include "forms/reestr_/reestr_.h"
+#include "office/xlsx/cell_value.h"
+
+#include <xlsxwriter.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QListWidget>
 
 #include <cstdio>
@@ -27,6 +33,49 @@ class NoClient : public forms::links::ClientChoice {
   QString client_text() const override { return {}; }
   int client_id() const override { return 0; }
 };
+
+// The grid's cells as the export writes them, sorted out once: libxlsxwriter then only writes.
+struct PlainCell {
+  int row;
+  int column;
+  office::xlsx::CellValue::Kind kind;
+  QByteArray text;
+  double number;
+};
+
+std::vector<PlainCell> plain_cells(const app::ResultGrid& grid) {
+  std::vector<PlainCell> cells;
+  for (int r = 0; r < grid.row_count(); ++r)
+    for (int c = 0; c < grid.column_count(); ++c) {
+      const office::xlsx::CellValue v = office::xlsx::classify(grid.cell(c, r));
+      if (v.kind == office::xlsx::CellValue::Kind::Empty) continue;
+      cells.push_back({r, c, v.kind, v.text.toUtf8(), v.number});
+    }
+  return cells;
+}
+
+void write_alone(const std::vector<PlainCell>& cells, const std::string& file) {
+  lxw_workbook* book = workbook_new(file.c_str());
+  lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+  lxw_format* date = workbook_add_format(book);
+  format_set_num_format(date, "dd.mm.yyyy");
+  for (const PlainCell& c : cells) {
+    const auto row = static_cast<lxw_row_t>(c.row);
+    const auto col = static_cast<lxw_col_t>(c.column);
+    switch (c.kind) {
+      case office::xlsx::CellValue::Kind::Text: worksheet_write_string(sheet, row, col, c.text.constData(), nullptr); break;
+      case office::xlsx::CellValue::Kind::Number: worksheet_write_number(sheet, row, col, c.number, nullptr); break;
+      case office::xlsx::CellValue::Kind::Date: worksheet_write_number(sheet, row, col, c.number, date); break;
+      default: break;
+    }
+  }
+  workbook_close(book);
+}
+
+void remove_files(const QString& folder) {
+  QDir dir(folder);
+  for (const QString& f : dir.entryList(QDir::Files)) dir.remove(f);
+}
 
 }  // namespace
 
@@ -59,10 +108,42 @@ int main(int argc, char** argv) {
     state.counters["rows"] = static_cast<double>(w.StringGrid1->record_count());
   });
 
+  const QString documents = QString::fromStdString(program.setup.database) + QStringLiteral(".documents");
+  QDir().mkpath(documents);
+  tdm.documents_folder = documents;
+  std::size_t cell_count = 0;
+  bench::measure("import/xlsxwriter", [&](benchmark::State& state) {
+    w.select_contracts();
+    const std::vector<PlainCell> cells = plain_cells(*w.StringGrid1);
+    cell_count = cells.size();
+    const std::string file = (documents + QStringLiteral("/alone.xlsx")).toStdString();
+    for (auto _ : state) write_alone(cells, file);
+    state.counters["cells"] = static_cast<double>(cells.size());
+    remove_files(documents);
+  });
+  const auto export_run = [&](void (forms::TReestr::*work)()) {
+    return [&w, &documents, work](benchmark::State& state) {
+      w.select_contracts();
+      for (auto _ : state) {
+        (w.*work)();
+        state.PauseTiming();
+        remove_files(documents);
+        state.ResumeTiming();
+      }
+      state.counters["rows"] = static_cast<double>(w.StringGrid1->record_count());
+    };
+  };
+  bench::measure("import/window", export_run(&forms::TReestr::export_grid));
+  bench::measure("register_sheet/window", export_run(&forms::TReestr::make_register_sheet), 3);
+
   const bench::SummaryReporter& reporter = program.run();
-  std::printf("\n%-24s %14s %14s %7s   (%lld rows, %d columns; messages shown: %d)\n", "work", "alone", "window",
-              "ratio", static_cast<long long>(bare_rows), w.StringGrid1->column_count(), program.dialogs.messages);
+  std::printf("\n%-24s %14s %14s %7s   (%lld rows, %d columns, %zu cells; messages shown: %d)\n", "work", "alone",
+              "window", "ratio", static_cast<long long>(bare_rows), w.StringGrid1->column_count(), cell_count,
+              program.dialogs.messages);
   reporter.print_ratio("Выборка", "select/bare", "select/window");
+  reporter.print_ratio("Импорт", "import/xlsxwriter", "import/window");
+  const double sheet = reporter.seconds_of("register_sheet/window");
+  if (sheet >= 0) std::printf("%-24s %14s %11.1f ms\n", "Реестр", "-", sheet * 1e3);
   benchmark::Shutdown();
   return 0;
 }

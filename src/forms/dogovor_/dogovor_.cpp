@@ -11,6 +11,7 @@
 #include "forms/dogovor_/document_values.h"
 #include "forms/dogovor_/register_panel.h"
 #include "forms/dogovor_/whole_number.h"
+#include "forms/klient_/klient_.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -25,9 +26,11 @@ namespace {
 const QString kNotYet = QStringLiteral("Окно ещё не реализовано");
 }
 
-Tdogovor::Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent)
+Tdogovor::Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent,
+                   links::ClientList* opener_clients)
     : app::Window(tdm, parent, QStringLiteral("Tdogovor"), QStringLiteral("Ввод договора")),
       opener_(opener),
+      opener_clients_(opener_clients),
       IBSQL1(tdm.database()) {
   create_controls();
   lay_out();
@@ -107,21 +110,48 @@ void Tdogovor::Button6Click() {
   app::guarded(tdm_.dialogs(), [this] { change_contract(); });
 }
 
-void Tdogovor::Button2Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
+// The client card on the card's client; a client added there refills the card's client box and
+// the opener's.
+void Tdogovor::Button2Click() {
+  app::guarded(tdm_.dialogs(), [this] {
+    std::vector<links::ClientList*> lists{this};
+    if (opener_clients_) lists.push_back(opener_clients_);
+    TKlient client(tdm_, *this, lists, this);
+    tdm_.dialogs().show_modal(client);
+  });
+}
 void Tdogovor::Button5Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
 void Tdogovor::Button12Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
 void Tdogovor::Button11Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
 void Tdogovor::Button10Click() { request_close(); }
 
 // Every document button comes here: the required selections, then the document from what the
-// card shows. Until the documents are printed by the documents library, the document is named
-// as not yet available.
-void Tdogovor::print_document(ContractDocument) {
-  app::guarded(tdm_.dialogs(), [this] {
+// card shows. The certificate first lists what it misses and may be declined.
+void Tdogovor::print_document(ContractDocument document) {
+  app::guarded(tdm_.dialogs(), [this, document] {
     check_required_lookups();
-    const documents::ContractDocumentValues values = contract_document_values(*this);
-    (void)values;
-    tdm_.dialogs().message(QStringLiteral("Документ ещё не реализован"), app::kTitle, app::Icon::None);
+    documents::ContractDocumentValues values = contract_document_values(*this);
+    switch (document) {
+      case ContractDocument::Certificate: {
+        const documents::SpravCheck check = documents::check_sprav_input(values, QDate::currentDate());
+        show_register_numbers(*this, values);
+        if (!check.question.isEmpty() && !tdm_.dialogs().ask(check.question, documents::kSpravCheckCaption)) return;
+        documents::print_certificate(tdm_, values);
+        break;
+      }
+      case ContractDocument::RegistrationCard:
+        documents::print_km1(tdm_, values);
+        break;
+      case ContractDocument::Application:
+        documents::print_application(tdm_, documents::ApplicationForm::Original, values);
+        break;
+      case ContractDocument::Application2008:
+        documents::print_application(tdm_, documents::ApplicationForm::Form2008, values);
+        break;
+      case ContractDocument::Contract:
+        documents::print_contract(tdm_, values);
+        break;
+    }
   });
 }
 

@@ -28,8 +28,10 @@ class RegisterPanel;
 class Tdogovor : public app::Window, public links::ContractCard, public links::ClientList {
   Q_OBJECT
  public:
-  // opener: the client box whose client the card preselects (the main window's).
-  Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent = nullptr);
+  // opener: the client box whose client the card preselects (the main window's); opener_clients:
+  // the opener's client list, refilled with the card's own by the client card.
+  Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent = nullptr,
+           links::ClientList* opener_clients = nullptr);
 
   ContractHeader* header;
   RegisterPanel* kkm;
@@ -113,6 +115,7 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   std::vector<db::Param> contract_values(int kkm_id, bool inserting) const;
 
   const links::ClientChoice& opener_;
+  links::ClientList* opener_clients_;
   db::Statement IBSQL1;
 };
 
