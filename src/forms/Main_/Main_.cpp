@@ -295,7 +295,7 @@ void TMain::Button1Click() {
 // The contract card, with the client of the client box preselected.
 void TMain::Button3Click() {
   app::guarded(tdm_.dialogs(), [this] {
-    Tdogovor card(tdm_, *this, this);
+    Tdogovor card(tdm_, *this, this, this);
     tdm_.dialogs().show_modal(card);
   });
 }
