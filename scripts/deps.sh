@@ -22,9 +22,9 @@ done
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-# The server package's setup would ask for a SYSDBA password and start a system service;
-# we run our own private servers, so neither is wanted.
+# The server package's setup would start a system service; we run our own private servers, so
+# it is left disabled. No SYSDBA password is preseeded: the package makes a random one when the
+# service is enabled (see the README's section on several workstations).
 echo "firebird3.0-server shared/firebird/enabled boolean false" | $SUDO debconf-set-selections || true
-echo "firebird3.0-server shared/firebird/sysdba_password/first_install password masterkey" | $SUDO debconf-set-selections || true
 $SUDO apt-get update -q
 $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -18,6 +18,14 @@ QString client_name_part(const QString& entry) {
   return at < 0 ? entry.left(entry.indexOf(QLatin1Char('|'))) : entry.left(at);
 }
 
+QString client_form_part(const QString& entry) {
+  const qsizetype name_end = entry.indexOf(kSeparator);
+  if (name_end < 0) return {};
+  const qsizetype start = name_end + kSeparator.size();
+  const qsizetype end = entry.indexOf(QStringLiteral(" |"), start);
+  return end < 0 ? entry.mid(start) : entry.mid(start, end - start);
+}
+
 QString client_inn_part(const QString& entry) {
   QString rest = entry;
   for (int step = 0; step < 2; ++step) {

@@ -12,6 +12,10 @@ QString client_entry_two(const QString& name, const QString& inn);
 // The text up to, not including, the first " |"; without "|" the whole text trimmed.
 QString client_name_part(const QString& entry);
 
+// The legal-form part of a three-part entry: what follows the name and " | ", up to the next " |"
+// (or the end); empty when the entry has no " | ".
+QString client_form_part(const QString& entry);
+
 // The INN of an entry: twice delete up to and including the first character of the first " | ",
 // then delete two characters and trim. A typed text without " | " loses its first two characters.
 QString client_inn_part(const QString& entry);

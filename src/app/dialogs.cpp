@@ -1,15 +1,12 @@
 #include "app/dialogs.h"
 
+#include "app/documents.h"
+
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QMimeDatabase>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QUrl>
 
 namespace app {
 
@@ -52,18 +49,6 @@ QString QtDialogs::open_file(QWidget* parent, const QString& caption, const QStr
 
 int QtDialogs::show_modal(QDialog& window) { return window.exec(); }
 
-bool QtDialogs::open_document(const QString& file) {
-  // xdg-open starts detached and cannot say whether a program took the file; ask the desktop's
-  // association first, where it can be asked.
-  const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (!xdg_mime.isEmpty()) {
-    QProcess query;
-    query.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"),
-                           QMimeDatabase().mimeTypeForFile(file).name()});
-    if (query.waitForFinished(5000) && query.exitCode() == 0 && query.readAllStandardOutput().trimmed().isEmpty())
-      return false;
-  }
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-}
+bool QtDialogs::open_document(const QString& file) { return open_with_desktop(file); }
 
 }  // namespace app

@@ -6,6 +6,9 @@
 #include "office/template_files.h"
 
 #include <QDesktopServices>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace app {
@@ -16,7 +19,20 @@ QString not_opened_text(const QString& file) {
   return QStringLiteral("Не найдена программа, которая открыла бы документ.\nДокумент сохранён в файле %1").arg(file);
 }
 
-bool open_with_desktop(const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }
+bool open_with_desktop(const QString& file) {
+  // xdg-open starts detached and cannot say whether a program took the file; ask the desktop's
+  // association first where it can be asked.
+  const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (!xdg_mime.isEmpty()) {
+    QProcess query;
+    query.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"),
+                           QMimeDatabase().mimeTypeForFile(file).name()});
+    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+        query.readAllStandardOutput().trimmed().isEmpty())
+      return false;
+  }
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
 
 OfficeDocuments::OfficeDocuments(Dialogs& dialogs, std::function<QString()> templates_folder, QString output_folder,
                                  Opener opener)

@@ -7,6 +7,7 @@
 namespace app {
 
 void limit_to_marks(db::Database& database, const QString& sql, const std::vector<QLineEdit*>& inputs) {
+  if (sql.isEmpty()) return;
   db::Statement statement(database);
   const std::vector<int> widths = statement.text_widths(sql);
   for (std::size_t i = 0; i < inputs.size() && i < widths.size(); ++i) {

@@ -84,6 +84,9 @@ inline const ReferenceList kPassportMasters{kEmployees.sql, "\"sotr\"", "sotrid"
                                             QStringLiteral("Не присвоен мастер ПВ для первоначальной загрузки!")};
 inline const ReferenceList kRequestTakers{kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::mastzv_open,
                                           QStringLiteral("Не присвоен мастер ЗВ для первоначальной загрузки!")};
+// The requests window warns about a missing request taker with the passport masters' text.
+inline const ReferenceList kIntakeRequestTakers{kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::mastzv_open,
+                                                kPassportMasters.warning};
 inline const ReferenceList kZeroingMasters{kEmployees.sql, "\"sotr\"", "sotrid", &SessionConstants::mastkm2_open,
                                            QStringLiteral("Не присвоен мастер КМ2 для первоначальной загрузки!")};
 inline const ReferenceList kEklzMasters{

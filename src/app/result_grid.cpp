@@ -134,6 +134,16 @@ void GridModel::permute(const std::vector<int>& order) {
   emit dataChanged(index(0, 0), index(data_rows() - 1, static_cast<int>(cols) - 1));
 }
 
+void GridModel::remove_row(int data_row) {
+  if (data_row < 0 || static_cast<std::size_t>(data_row) >= rows_.size()) return;
+  const auto cols = static_cast<std::ptrdiff_t>(titles_.size());
+  beginRemoveRows(QModelIndex(), data_row, data_row);
+  rows_.erase(rows_.begin() + data_row);
+  keys_.erase(keys_.begin() + data_row);
+  ends_.erase(ends_.begin() + data_row * cols, ends_.begin() + (data_row + 1) * cols);
+  endRemoveRows();
+}
+
 ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
   // setModel and every model reset call the view's reset slot; those calls go to the view's own
   // behaviour. The flag is cleared by a connection made after the view's, so it is still set
@@ -253,6 +263,15 @@ QString ResultGrid::cell(int column, int row) const {
 
 void ResultGrid::set_cell(int column, int row, const QString& text) {
   if (row >= 1) model_->set_cell(column, row - 1, text);
+}
+
+void ResultGrid::remove_row(int row) {
+  if (row < 1 || row > model_->data_rows()) return;
+  if (model_->data_rows() == 1) {
+    reset();
+    return;
+  }
+  model_->remove_row(row - 1);
 }
 
 qint64 ResultGrid::row_key(int row) const { return row >= 1 ? model_->key(row - 1) : 0; }

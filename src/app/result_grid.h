@@ -42,6 +42,7 @@ class GridModel : public QAbstractTableModel {
   void replace_rows(std::vector<QStringList> rows);   // one reset for the whole result
   void append_rows(std::vector<QString> joined, std::vector<quint32> ends, std::vector<qint64> keys = {});
   void permute(const std::vector<int>& order);        // row order[i] moves to position i
+  void remove_row(int data_row);                      // the rows below move up, keys with them
 
  private:
   void store(std::size_t row, const QStringList& cells);
@@ -79,6 +80,9 @@ class ResultGrid : public QTableView {
   void set_row_count(int rows);
   QString cell(int column, int row) const;
   void set_cell(int column, int row, const QString& text);
+  // Removes a data row (1 ...) with its key; the rows below move up. The only data row is
+  // emptied instead, so that one empty data row remains.
+  void remove_row(int row);
   // The hidden key of a data row (1 ...); 0 when it has none.
   qint64 row_key(int row) const;
   // The current data row (1 ...), or 0 when no data row is current.

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+
 namespace app {
 
 class Progress;
@@ -22,5 +25,7 @@ void hand_over_document(TDM& tdm, const QString& file);
 // The spreadsheet service wired to this session; progress, when given, follows the writing and
 // lets the operator cancel it.
 office::MyExcel spreadsheet(TDM& tdm, Progress* progress = nullptr);
+// The same with the progress of the writing as a callback (rows done, rows in all; false cancels).
+office::MyExcel spreadsheet(TDM& tdm, std::function<bool(std::int64_t, std::int64_t)> progress);
 
 }  // namespace app

@@ -1,10 +1,11 @@
 #include "office/MyExcel.h"
 
-#include <QDateTime>
-#include <QFile>
+#include "office/ConnectWord.h"
+#include "office/template_files.h"
+
+#include <QFileInfo>
 
 #include <array>
-#include <fstream>
 #include <system_error>
 
 namespace office {
@@ -53,6 +54,7 @@ std::uint32_t rgb_of_colour(int colour) {
   return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
+// Characters a file name cannot hold become "_".
 QString file_safe(QString name) {
   for (QChar& c : name)
     if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' ||
@@ -61,33 +63,7 @@ QString file_safe(QString name) {
   return name.trimmed().isEmpty() ? QStringLiteral("Книга") : name.trimmed();
 }
 
-bool is_zip(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  char head[4] = {};
-  return in.read(head, 4) && head[0] == 'P' && head[1] == 'K' && head[2] == 3 && head[3] == 4;
-}
-
 }  // namespace
-
-fs::path new_file_name(const fs::path& folder, const QString& name, const QString& suffix) {
-  const QString stem = file_safe(name) + QLatin1Char(' ') +
-                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
-  for (int n = 1;; ++n) {
-    const QString text = n == 1 ? stem + suffix : stem + QStringLiteral(" (%1)").arg(n) + suffix;
-    const fs::path candidate = folder / fs::path(text.toStdString());
-    std::error_code ec;
-    if (!fs::exists(candidate, ec)) return candidate;
-  }
-}
-
-std::optional<fs::path> workbook_template(const fs::path& file) {
-  std::error_code ec;
-  if (fs::is_regular_file(file, ec) && is_zip(file)) return file;
-  fs::path beside = file;
-  beside += "x";
-  if (fs::is_regular_file(beside, ec) && is_zip(beside)) return beside;
-  return std::nullopt;
-}
 
 MyExcel::MyExcel(SpreadsheetOutput output) : output_(std::move(output)) {}
 MyExcel::MyExcel(MyExcel&&) noexcept = default;
@@ -137,11 +113,16 @@ bool MyExcel::excel_add_workbook() {
 bool MyExcel::excel_open_workbook(const QString& path) {
   return guarded([&] {
     if (!created_) return false;
-    const auto file = workbook_template(fs::path(path.toStdString()));
-    if (!file) return false;
-    template_ = std::make_unique<xlsx::TemplateBook>(*file);
+    const QFileInfo given(path);
+    QString found;
+    try {
+      found = office::locate_template(given.path(), given.fileName());
+    } catch (const office::TemplateMissing&) {
+      return false;
+    }
+    template_ = std::make_unique<xlsx::TemplateBook>(fs::path(found.toStdString()));
     book_.reset();
-    template_name_ = QString::fromStdString(file->stem().string());
+    template_name_ = QFileInfo(found).completeBaseName();
     return true;
   });
 }
@@ -288,7 +269,9 @@ bool MyExcel::excel_set_visible(bool flag) {
     const QString name = !document_name_.isEmpty() ? document_name_
                          : template_ ? template_name_
                                      : QStringLiteral("Книга");
-    const fs::path target = new_file_name(output_.folder, name, QStringLiteral(".xlsx"));
+    const fs::path target =
+        office::new_file_name(QString::fromStdString(output_.folder.string()), file_safe(name), QStringLiteral(".xlsx"))
+            .toStdString();
     if (template_) {
       template_->save_as(target);  // written beside and renamed into place
     } else {

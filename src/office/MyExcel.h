@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace office {
 
@@ -59,7 +58,9 @@ class MyExcel {
   bool excel_set_visible(bool flag);
   // A new workbook of one sheet, "Лист1".
   bool excel_add_workbook();
-  // A copy of the template workbook; false when it is missing or not a workbook.
+  // A copy of the template workbook, found as the other templates are (office/template_files.h:
+  // "pl.xls" may be OOXML under that name or stand beside it as "pl.xlsx"); false when it is
+  // missing or not a workbook.
   bool excel_open_workbook(const QString& path);
   bool excel_select_sheet(int sheet);
   bool excel_set_cell(int sheet, const QString& range, const QString& value);
@@ -103,13 +104,5 @@ class MyExcel {
   std::filesystem::path saved_;
   bool cancelled_ = false;
 };
-
-// A name for a new file in folder that no file has yet: "<name> <yyyy-MM-dd hh-mm-ss><suffix>",
-// with " (2)", " (3)" … added when needed. Characters a file name cannot hold become "_".
-std::filesystem::path new_file_name(const std::filesystem::path& folder, const QString& name, const QString& suffix);
-
-// The template to open for a name such as "pl.xls": the file itself when it is an OOXML
-// package, else the same name with an "x" added beside it ("pl.xlsx") when that exists.
-std::optional<std::filesystem::path> workbook_template(const std::filesystem::path& file);
 
 }  // namespace office

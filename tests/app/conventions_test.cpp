@@ -278,6 +278,24 @@ TEST_F(WritingTest, RefusedCommitIsAFailedWrite) {
   EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname = 'НЕ ПРИНЯТО'")), 0);
 }
 
+// The reads of an add or change stop it as a refused write would: the engine's text is never shown.
+TEST_F(WritingTest, AReadBeforeAWriteThatIsRefusedShowsTheWritesMessage) {
+  db::Statement st(tdm.database());
+  EXPECT_THROW(app::read_for_write(tdm, app::kInsertFailed,
+                                   [&] { st.execute(QStringLiteral("select count(*) from citi where citiid = ?"), {"X"}); }),
+               app::Stop);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Ошибка при добавлении данных! Данные не введены.",
+                                                "Ошибка Ввода", app::Icon::Error}}));
+  // A character the code page lacks keeps its own message, naming it.
+  EXPECT_THROW(app::read_for_write(tdm, app::kInsertFailed,
+                                   [&] { st.execute(QStringLiteral("select count(*) from citi where cityname = ?"), {"☕"}); }),
+               db::EncodingError);
+  bool ran = false;
+  app::read_for_write(tdm, app::kInsertFailed, [&] { ran = true; });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
 TEST_F(WritingTest, UnrepresentableTextStopsBeforeWritingWithItsOwnMessage) {
   db::Statement st(tdm.database());
   try {

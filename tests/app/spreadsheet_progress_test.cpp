@@ -1,4 +1,5 @@
 #include "app/progress.h"
+#include "app/errors.h"
 #include "app/spreadsheet.h"
 #include "support/printers.h"
 #include "support/test_database.h"
@@ -48,9 +49,9 @@ TEST_F(HandOver, AWorkbookGoesToTheDocumentsFolderAndWithoutAProgramTheMessageSa
   const QString second = QString::fromStdString(excel.saved_file().string());
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1], (Shown{Shown::Kind::Message,
-                                     "Документ сохранен в файл " + QDir::toNativeSeparators(second) +
-                                         ".\r\nПрограмма для его открытия не найдена.",
-                                     "Документ", app::Icon::Information}));
+                                     "Не найдена программа, которая открыла бы документ.\nДокумент сохранён в файле " +
+                                         QDir::toNativeSeparators(second),
+                                     app::kTitle, app::Icon::Warning}));
 }
 
 TEST_F(HandOver, ACancelledExportLeavesNoFile) {

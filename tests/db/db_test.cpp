@@ -154,6 +154,42 @@ TEST_F(DbTest, RepeatedExecuteTakesValuesOfNewKindsAndLengths) {
             (std::vector<QString>{"20|A|X", "21||XXXXXXXXXX", "22|" + forty + "|", "23|B|Y", "26|D|W"}));
 }
 
+// A text of any length goes into a text blob, also past what a string value can carry; into a
+// string column such a text is refused with the layer's own message.
+TEST_F(DbTest, LongTextsGoWholeIntoTextBlobs) {
+  db::run_script(database, QStringLiteral("create table notes (id integer, body blob sub_type text);"));
+  db::Statement st(database);
+  const QString insert = QStringLiteral("insert into notes (id, body) values (?, ?)");
+  const QString longest(32765, QChar(0x0416));
+  const QString longer = longest + QStringLiteral("ЁЯ") + QString(40000, QLatin1Char('x'));
+  st.execute(insert, {1, QStringLiteral("КОРОТКО")});
+  st.execute(insert, {2, longer});
+  st.execute(insert, {3, longest});
+  st.execute(QStringLiteral("update notes set body = ? where id = 1"), {longer + QStringLiteral("!")});
+  database.commit_retaining();
+  st.execute(QStringLiteral("select id, body from notes order by id"));
+  std::vector<QString> bodies;
+  while (st.fetch()) bodies.push_back(st.text(1));
+  EXPECT_EQ(bodies, (std::vector<QString>{longer + QStringLiteral("!"), longer, longest}));
+
+  try {
+    st.execute(QStringLiteral("insert into probe (id, name) values (?, ?)"), {5, longer});
+    FAIL();
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("Текст длиннее 32765 знаков нельзя записать."));
+  }
+}
+
+TEST_F(DbTest, TextWidthsOfTheMarksFollowTheColumns) {
+  db::run_script(database, QStringLiteral("create table notes (id integer, body blob sub_type text);"));
+  db::Statement st(database);
+  EXPECT_EQ(st.text_widths(QStringLiteral("insert into probe (id, name, born, code) values (?, ?, ?, ?)")),
+            (std::vector<int>{0, 40, 0, 10}));
+  EXPECT_EQ(st.text_widths(QStringLiteral("update notes set body = ? where id = ?")), (std::vector<int>{0, 0}));
+  EXPECT_EQ(st.text_widths(QStringLiteral("select id from probe where code = ? and name = ?")),
+            (std::vector<int>{10, 40}));
+}
+
 TEST_F(DbTest, LikeParametersMatchWildcardsLiterally) {
   support::exec(database, QStringLiteral("insert into probe (id, name) values (10, '50%_OFF')"));
   support::exec(database, QStringLiteral("insert into probe (id, name) values (11, '50XXOFF')"));

@@ -10,6 +10,7 @@
 // list; the ini file holds it only in protected form. The database user and password come from
 // ISC_USER and ISC_PASSWORD (embedded access needs no password).
 
+#include "app/errors.h"
 #include "demo_ini.h"
 #include "fill.h"
 
@@ -45,7 +46,11 @@ int write_ini(const QCommandLineParser& parser) {
   const demo::DatabaseIni values{parser.value(QStringLiteral("base")), parser.value(QStringLiteral("forms")),
                                  parser.value(QStringLiteral("login")), qEnvironmentVariable(variable.constData())};
   const QString path = parser.value(QStringLiteral("write-ini"));
-  if (!demo::write_database_ini(path, values)) return fail(QStringLiteral("Не удалось записать ") + path);
+  try {
+    if (!demo::write_database_ini(path, values)) return fail(QStringLiteral("Не удалось записать ") + path);
+  } catch (const app::Stop& s) {  // the password's key file is refused or cannot be written
+    return fail(s.text());
+  }
   QTextStream(stdout) << "Записан " << path << "\n";
   return 0;
 }

@@ -19,6 +19,7 @@
 #include "forms/sklad_/sklad_.h"
 #include "forms/spravochnik_/spravochnik_.h"
 #include "forms/tuning_/tuning_.h"
+#include "forms/zaivka_/zaivka_.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -305,7 +306,11 @@ QString TMain::client_text() const { return ComboBox1->currentText(); }
 int TMain::client_id() const { return ComboBox1->has_selection() ? ComboBox1->selected_id() : 0; }
 
 void TMain::Button5Click() {
-  tdm_.dialogs().message(QStringLiteral("Окно ещё не реализовано"), app::kTitle, app::Icon::None);
+  app::guarded(tdm_.dialogs(), [this] {
+    Tzaivka window(tdm_, this, this);
+    window.set_opening_dates();
+    tdm_.dialogs().show_modal(window);
+  });
 }
 
 template <typename W>

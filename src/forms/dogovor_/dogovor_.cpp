@@ -11,6 +11,7 @@
 #include "forms/dogovor_/document_values.h"
 #include "forms/dogovor_/register_panel.h"
 #include "forms/dogovor_/whole_number.h"
+#include "forms/klient_/klient_.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -21,11 +22,8 @@
 
 namespace forms {
 
-Tdogovor::Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent)
-    : Tdogovor(tdm, opener, nullptr, parent) {}
-
-Tdogovor::Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, links::ClientList* opener_clients,
-                   QWidget* parent)
+Tdogovor::Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent,
+                   links::ClientList* opener_clients)
     : app::Window(tdm, parent, QStringLiteral("Tdogovor"), QStringLiteral("Ввод договора")),
       opener_(opener),
       opener_clients_(opener_clients),
@@ -110,6 +108,16 @@ void Tdogovor::Button6Click() {
   app::guarded(tdm_.dialogs(), [this] { change_contract(); });
 }
 
+// The client card on the card's client; a client added there refills the card's client box and
+// the opener's.
+void Tdogovor::Button2Click() {
+  app::guarded(tdm_.dialogs(), [this] {
+    std::vector<links::ClientList*> lists{this};
+    if (opener_clients_) lists.push_back(opener_clients_);
+    TKlient client(tdm_, *this, lists, this);
+    tdm_.dialogs().show_modal(client);
+  });
+}
 void Tdogovor::Button10Click() { request_close(); }
 
 // Every document button comes here: the required selections, then the document from what the

@@ -29,11 +29,10 @@ class RegisterPanel;
 class Tdogovor : public app::Window, public links::ContractCard, public links::ClientList {
   Q_OBJECT
  public:
-  // opener: the client box whose client the card preselects (the main window's).
-  Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent = nullptr);
-  // opener_clients: the opener's client list, refilled with this card's by the client card.
-  Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, links::ClientList* opener_clients,
-           QWidget* parent = nullptr);
+  // opener: the client box whose client the card preselects (the main window's); opener_clients:
+  // the opener's client list, refilled with the card's own by the client card.
+  Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent = nullptr,
+           links::ClientList* opener_clients = nullptr);
 
   ContractHeader* header;
   RegisterPanel* kkm;
@@ -120,7 +119,7 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void show_ifns_info();
   bool ComboBox17KeyDown(int key);
 
-  // The windows the card opens (linked_windows.cpp); Button2Click, Button5Click, Button12Click
+  // The windows the card opens (linked_windows.cpp); Button5Click, Button12Click
   // and Button11Click above.
   bool Edit2KeyDown(int key);
 
@@ -149,7 +148,7 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   std::vector<db::Param> contract_values(int kkm_id, bool inserting) const;
 
   const links::ClientChoice& opener_;
-  links::ClientList* opener_clients_ = nullptr;
+  links::ClientList* opener_clients_;
   db::Statement IBSQL1;
 };
 

@@ -1,6 +1,6 @@
-// The windows the contract card opens with values taken from it: the client card, the passport
-// window on its register, operations or hologram page, and the register window with its
-// periods. Each is created, prepared, shown modally and destroyed when it closes.
+// The windows the contract card opens with values taken from it: the passport window on its
+// register, operations or hologram page, and the register window with its periods. Each is
+// created, prepared, shown modally and destroyed when it closes. (The client card: dogovor_.cpp.)
 
 #include "app/Udmss.h"
 #include "app/dialogs.h"
@@ -8,7 +8,6 @@
 #include "app/keys.h"
 #include "forms/dogovor_/dogovor_.h"
 #include "forms/dogovor_/register_panel.h"
-#include "forms/klient_/klient_.h"
 #include "forms/psapver_/psapver_.h"
 #include "forms/reestr_/reestr_.h"
 
@@ -16,15 +15,6 @@
 #include <QLineEdit>
 
 namespace forms {
-
-void Tdogovor::Button2Click() {
-  app::guarded(tdm_.dialogs(), [this] {
-    std::vector<links::ClientList*> lists{this};
-    if (opener_clients_) lists.push_back(opener_clients_);
-    TKlient window(tdm_, *this, std::move(lists), this);
-    tdm_.dialogs().show_modal(window);
-  });
-}
 
 void Tdogovor::Button5Click() {
   open_passport_window(PassportOpening::add_register(kkm->DateTimePicker7->date()));

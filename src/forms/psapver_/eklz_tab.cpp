@@ -10,7 +10,8 @@
 #include "app/widgets.h"
 #include "app/writing.h"
 #include "db/statement.h"
-#include "forms/psapver_/number_checks.h"
+#include "app/number_checks.h"
+#include "app/number_colouring.h"
 #include "forms/psapver_/passport_routines.h"
 #include "forms/psapver_/passport_widgets.h"
 #include "forms/psapver_/psapver_sql.h"
@@ -165,9 +166,9 @@ void EklzTab::connect_controls() {
   pair_lists(*ComboBox27, *ComboBox21);
   pair_lists(*ComboBox24, *ComboBox22);
   for (app::LookupCombo* box : {ComboBox27, ComboBox21})
-    connect(box, &QComboBox::editTextChanged, this, [this] { color_eklz_pair(*ComboBox27, *ComboBox21); });
+    connect(box, &QComboBox::editTextChanged, this, [this] { app::colour_eklz_pair(*ComboBox27, *ComboBox21); });
   for (app::LookupCombo* box : {ComboBox24, ComboBox22})
-    connect(box, &QComboBox::editTextChanged, this, [this] { color_eklz_pair(*ComboBox24, *ComboBox22); });
+    connect(box, &QComboBox::editTextChanged, this, [this] { app::colour_eklz_pair(*ComboBox24, *ComboBox22); });
   connect(ComboBox30, qOverload<int>(&QComboBox::currentIndexChanged), this,
           [this] { guard([this] { app::show_ifns_city(tdm_, *ComboBox30, *ComboBox31); }); });
   app::on_key_down(ComboBox30, [this](int) {
@@ -254,8 +255,8 @@ bool EklzTab::EklzBoxKeyDown(app::LookupCombo& box, int key) {
     if (&box == ComboBox21) find_eklz_by_rn(tdm_, *ComboBox21, *ComboBox27);
     if (&box == ComboBox24) find_eklz_by_zn(tdm_, *ComboBox24, *ComboBox22);
     if (&box == ComboBox22) find_eklz_by_rn(tdm_, *ComboBox22, *ComboBox24);
-    color_eklz_pair(*ComboBox27, *ComboBox21);
-    color_eklz_pair(*ComboBox24, *ComboBox22);
+    app::colour_eklz_pair(*ComboBox27, *ComboBox21);
+    app::colour_eklz_pair(*ComboBox24, *ComboBox22);
   });
   return true;
 }
@@ -317,7 +318,7 @@ void EklzTab::load_kkm_all_eklz() {
   const auto count = zns.size();
   ComboBox27->set_items(std::move(zns));
   ComboBox21->set_items(std::move(rns));
-  color_eklz_pair(*ComboBox27, *ComboBox21);
+  app::colour_eklz_pair(*ComboBox27, *ComboBox21);
   app::set_status_panel(status_bar_, 2, QStringLiteral("Всего записей ") + QString::number(count));
 }
 
@@ -386,7 +387,9 @@ bool EklzTab::insert_eklz_row(bool old) {
   app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
   QDateEdit& date = old ? *DateTimePicker5 : *DateTimePicker6;
   auto& dialogs = tdm_.dialogs();
-  if (!check_eklz_pair(tdm_, rn, zn)) {
+  rn.setEditText(rn.currentText().trimmed());
+  zn.setEditText(zn.currentText().trimmed());
+  if (!app::check_eklz_pair(dialogs, rn.currentText(), zn.currentText())) {
     dialogs.message(QStringLiteral("Новая ЭКЛЗ не добавлена"), kCancelCaption, app::Icon::Warning);
     return false;
   }
@@ -442,9 +445,9 @@ void EklzTab::check_act_number() {
   const int typed = act_number(ComboBox25->currentText());
   if (typed == expected) return;
   const QString question =
-      QStringLiteral("Номер нового акта замены ЭКЛЗ не совпадает с номером последнего акта обнуления \r\n") +
+      QStringLiteral("Номер нового акта замены ЭКЛЗ не совпадает с номером последнего акта обнуления \n") +
       QStringLiteral("заменить номер акта замены ЭКЛЗ ") + ComboBox25->currentText() + QStringLiteral(" на номер ") +
-      QString::number(expected) + QStringLiteral("?\r\n") +
+      QString::number(expected) + QStringLiteral("?\n") +
       QStringLiteral("В этом случае номер замены ЭКЛЗ и акта обнуления будут совпадать.");
   if (tdm_.dialogs().ask(question, QStringLiteral("Расхождение номеров актов")))
     ComboBox25->setEditText(QString::number(expected));
@@ -497,10 +500,10 @@ void EklzTab::add_eklz_act() {
     app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
     QDateEdit& date = old ? *DateTimePicker5 : *DateTimePicker6;
     if (zn.has_key()) return true;
-    const QString question = QStringLiteral("Нет такой ЭКЛЗ в базе! \r\n") +
-                             (old ? QStringLiteral("Добавить ЭКЛЗ1 \r\n") : QStringLiteral("Добавить ЭКЛЗ2 \r\n")) +
+    const QString question = QStringLiteral("Нет такой ЭКЛЗ в базе! \n") +
+                             (old ? QStringLiteral("Добавить ЭКЛЗ1 \n") : QStringLiteral("Добавить ЭКЛЗ2 \n")) +
                              QStringLiteral("з/н №") + zn.currentText() + QStringLiteral(" р/н №") + rn.currentText() +
-                             QStringLiteral("\r\nДата активизации ") + date.date().toString(app::kDateFormat);
+                             QStringLiteral("\nДата активизации ") + date.date().toString(app::kDateFormat);
     if (!ask_or_cancel(question, QStringLiteral("Добавление новой ЭКЛЗ"))) return false;
     return insert_eklz_row(old);
   };
@@ -566,10 +569,10 @@ void EklzTab::assign_eklz_without_act() {
     return;
   if (ComboBox19->currentText().isEmpty() || ComboBox19->count() == 0)
     throw app::Stop(QStringLiteral("Укажите условие отбора."));
-  const QString question = QStringLiteral("         Вы хотите присвоить \r\n") + QStringLiteral("ЭКЛЗ зав.№ ") +
+  const QString question = QStringLiteral("         Вы хотите присвоить \n") + QStringLiteral("ЭКЛЗ зав.№ ") +
                            ComboBox24->currentText() + QStringLiteral(" рег.№ ") + ComboBox22->currentText() +
-                           QStringLiteral("\r\n") + QStringLiteral("к ККМ ") + ComboBox23->currentText() +
-                           QStringLiteral(" зав.№ ") + ComboBox19->currentText() + QStringLiteral("\r\n") +
+                           QStringLiteral("\n") + QStringLiteral("к ККМ ") + ComboBox23->currentText() +
+                           QStringLiteral(" зав.№ ") + ComboBox19->currentText() + QStringLiteral("\n") +
                            QStringLiteral("       без акта замены ЭКЛЗ? ");
   if (!ask_or_cancel(question, QStringLiteral("Запись ЭКЛЗ"))) return;
   if (DateTimePicker6->date() != QDate::currentDate() &&

@@ -9,7 +9,8 @@
 #include "app/writing.h"
 #include "app/widgets.h"
 #include "db/statement.h"
-#include "forms/psapver_/number_checks.h"
+#include "app/number_checks.h"
+#include "app/number_colouring.h"
 #include "forms/psapver_/passport_routines.h"
 #include "forms/psapver_/passport_widgets.h"
 #include "forms/psapver_/psapver_sql.h"
@@ -178,7 +179,7 @@ void HologramTab::number_changed(app::LookupCombo& box) {
     edit->setSelection(at, 1);
     return;
   }
-  color_length(&box, text, 7);
+  app::show_number_valid(box, app::hologram_number_valid(text));
   guard([this] { show_hologram_status(); });
 }
 
@@ -290,15 +291,15 @@ void HologramTab::write_hologram(const QString& type) {
   const QString year = QString::number(date.year());
   auto& dialogs = tdm_.dialogs();
 
-  const QString question = QStringLiteral("Вы хотите изменить данные голограммы СО \r\n\r\n") +
-                           QStringLiteral("Клиент : ") + ComboBox36->currentText() + QStringLiteral("\r\n") +
-                           QStringLiteral("ККМ : ") + ComboBox35->currentText() + QStringLiteral("\r\n") +
-                           QStringLiteral("Номер ККМ : ") + ComboBox34->currentText() + QStringLiteral("\r\n") +
-                           label + number + QStringLiteral("\r\n") + QStringLiteral("Год : ") + year +
-                           QStringLiteral("\r\n") +
+  const QString question = QStringLiteral("Вы хотите изменить данные голограммы СО \n\n") +
+                           QStringLiteral("Клиент : ") + ComboBox36->currentText() + QStringLiteral("\n") +
+                           QStringLiteral("ККМ : ") + ComboBox35->currentText() + QStringLiteral("\n") +
+                           QStringLiteral("Номер ККМ : ") + ComboBox34->currentText() + QStringLiteral("\n") +
+                           label + number + QStringLiteral("\n") + QStringLiteral("Год : ") + year +
+                           QStringLiteral("\n") +
                            (status.isChecked() ? QStringLiteral("Статус голограммы : активна")
                                                : QStringLiteral("Статус голограммы : просрочена")) +
-                           QStringLiteral("\r\n");
+                           QStringLiteral("\n");
   if (!dialogs.ask(question, kCaption)) {
     dialogs.message(kNotWritten, QStringLiteral("Отмена записи"), app::Icon::Warning);
     return;
@@ -332,7 +333,7 @@ void HologramTab::write_hologram(const QString& type) {
       s.close();
       const QString warning = QStringLiteral("Внимание ! Голограмма ") + number + QLatin1Char(' ') + year +
                               QStringLiteral(" г. ") + QStringLiteral("присвоена на ккм ") + where +
-                              QStringLiteral("\r\nПродолжить?");
+                              QStringLiteral("\nПродолжить?");
       if (!dialogs.ask(warning, kCaption)) {
         dialogs.message(kNotWritten, QStringLiteral("Отмена записи"), app::Icon::Warning);
         return;

@@ -11,7 +11,8 @@
 #include "app/writing.h"
 #include "db/like.h"
 #include "db/statement.h"
-#include "forms/psapver_/number_checks.h"
+#include "app/number_checks.h"
+#include "app/number_colouring.h"
 #include "forms/psapver_/passport_routines.h"
 #include "forms/psapver_/passport_widgets.h"
 #include "forms/psapver_/psapver_sql.h"
@@ -136,13 +137,13 @@ void KkmTab::connect_controls() {
   app::on_key_down(ComboBox55, [this](int key) { return ComboBox55KeyDown(key); });
   connect(ComboBox48, &QComboBox::currentTextChanged, this, [this] { ComboBox48Change(); });
   connect(Edit27, &QLineEdit::textChanged, this,
-          [this](const QString& t) { color_length(Edit27, t, required_number_length()); });
+          [this](const QString& t) { app::show_number_valid(*Edit27, t.size() == required_number_length()); });
   connect(Edit28, &QLineEdit::textChanged, this,
-          [this](const QString& t) { color_length(Edit28, t, required_text_length()); });
+          [this](const QString& t) { app::show_number_valid(*Edit28, t.size() == required_text_length()); });
   for (app::LookupCombo* c : {ComboBox52, ComboBox53, ComboBox54})
-    connect(c, &QComboBox::editTextChanged, this, [c](const QString& t) { color_length(c, t, 7); });
+    connect(c, &QComboBox::editTextChanged, this, [c](const QString& t) { app::show_number_valid(*c, app::hologram_number_valid(t)); });
   for (app::LookupCombo* c : {ComboBox49, ComboBox50})
-    connect(c, &QComboBox::editTextChanged, this, [this] { color_eklz_pair(*ComboBox49, *ComboBox50); });
+    connect(c, &QComboBox::editTextChanged, this, [this] { app::colour_eklz_pair(*ComboBox49, *ComboBox50); });
   pair_lists(*ComboBox49, *ComboBox50);
   // The year pickers follow the hologram selected in their list.
   connect(ComboBox52, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
@@ -226,8 +227,8 @@ void KkmTab::apply_kkt_model() {
 }
 
 void KkmTab::colour_fields() {
-  color_length(Edit27, Edit27->text(), required_number_length());
-  color_length(Edit28, Edit28->text(), required_text_length());
+  app::show_number_valid(*Edit27, Edit27->text().size() == required_number_length());
+  app::show_number_valid(*Edit28, Edit28->text().size() == required_text_length());
 }
 
 void KkmTab::search_kkm_card() {
@@ -310,7 +311,7 @@ void KkmTab::find_or_add_parts() {
   const QString rn = ComboBox50->currentText();
   if (!eklz_exists(tdm_, zn, rn)) insert_eklz(tdm_, zn, rn, DateTimePicker12->date());
   find_eklz_by_zn(tdm_, *ComboBox49, *ComboBox50);
-  color_eklz_pair(*ComboBox49, *ComboBox50);
+  app::colour_eklz_pair(*ComboBox49, *ComboBox50);
   // Only the row with both numbers typed is taken.
   int match = -1;
   for (int i = 0; i < ComboBox49->count() && match < 0; ++i)
@@ -347,8 +348,8 @@ QString KkmTab::ambiguous_parts(bool with_eklz) const {
   for (const Line& line : lines) {
     if (line.list == ComboBox49 && !with_eklz) continue;
     if (line.list->count() == 1) continue;
-    text += QString::fromUtf8(line.first) + QStringLiteral("\r\n") + QString::fromUtf8(line.second) +
-            QStringLiteral("\r\n");
+    text += QString::fromUtf8(line.first) + QStringLiteral("\n") + QString::fromUtf8(line.second) +
+            QStringLiteral("\n");
   }
   return text;
 }
@@ -480,27 +481,24 @@ void KkmTab::change_card_passport() {
 }
 
 bool KkmTab::check_kkm_card() {
-  color_eklz_pair(*ComboBox49, *ComboBox50);
+  app::colour_eklz_pair(*ComboBox49, *ComboBox50);
   Edit30->setText(Edit30->text().trimmed());
-  QString faults;
-  auto line = [&faults](bool fault, const char* text) {
-    if (fault) faults += QString::fromUtf8(text) + QStringLiteral("\r\n");
-  };
-  line(Edit27->text().size() != required_number_length(), "Не правильно введен заводской номер KKM");
-  line(Edit28->text().size() != required_text_length(), "Не правильно введен текст номера KKM");
-  line(Edit30->text().isEmpty(), "Не правильно введен рег. номер KKM");
-  line(ComboBox52->currentText().size() != 7, "Не правильно введен номер голограммы ГР");
-  line(DateTimePicker10->date().year() != DateTimePicker9->date().year(),
-       "Год голограммы ГР не равен году выпуска ККМ");
-  line(ComboBox53->currentText().size() != 7, "Не правильно введен номер голограммы СО");
-  line(ComboBox54->currentText().size() != 7, "Не правильно введен номер паспорта версии");
-  line(ComboBox51->currentText().isEmpty(), "Не правильно введена версия KKM");
-  if (eklz_shown()) {
-    line(ComboBox49->currentText().size() < 6, "Не правильно введен заводской номер ЭКЛЗ");
-    line(is_red(ComboBox49), "Не верна контрольная сумма номера ЭКЛЗ");
-    line(ComboBox50->currentText().size() != 10, "Не правильно введен регистрационный номер ЭКЛЗ");
-  }
-  return ask_write_anyway(tdm_, faults);
+  app::RegisterCardNumbers card;
+  card.factory_number = Edit27->text();
+  card.factory_number_length = required_number_length();
+  card.text_part = Edit28->text();
+  card.text_part_length = required_text_length();
+  card.registration_number = Edit30->text();
+  card.hologram_gr = ComboBox52->currentText();
+  card.hologram_gr_year = DateTimePicker10->date().year();
+  card.issue_year = DateTimePicker9->date().year();
+  card.hologram_so = ComboBox53->currentText();
+  card.passport_number = ComboBox54->currentText();
+  card.passport_version = ComboBox51->currentText();
+  card.eklz_shown = eklz_shown();
+  card.eklz_zn = ComboBox49->currentText();
+  card.eklz_rn = ComboBox50->currentText();
+  return app::check_kkm_card(tdm_.dialogs(), card);
 }
 
 }  // namespace forms

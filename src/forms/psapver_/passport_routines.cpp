@@ -12,8 +12,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLineEdit>
-#include <QPalette>
 
 #include <algorithm>
 
@@ -37,13 +35,6 @@ QDate with_month_day_of(QDate date, QDate month_day) {
 
 namespace {
 
-QWidget* text_widget(QWidget* field) {
-  if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) return combo->lineEdit();
-  return field;
-}
-
-const QWidget* text_widget(const QWidget* field) { return text_widget(const_cast<QWidget*>(field)); }
-
 QDate year_start(QDate date) { return QDate(date.year(), 1, 1); }
 QDate year_end(QDate date) { return QDate(date.year(), 12, 31); }
 
@@ -56,15 +47,6 @@ bool exists(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& par
 }
 
 }  // namespace
-
-void set_red(QWidget* field, bool red) {
-  QWidget* target = text_widget(field);
-  QPalette palette = target->palette();
-  palette.setColor(QPalette::Text, red ? QColor(Qt::red) : field->window()->palette().color(QPalette::WindowText));
-  target->setPalette(palette);
-}
-
-bool is_red(const QWidget* field) { return text_widget(field)->palette().color(QPalette::Text) == QColor(Qt::red); }
 
 // ---------------------------------------------------------------------------------------------
 // Clients and contracts

@@ -26,10 +26,6 @@ QDate with_year(QDate date, int year);
 // The date with its own year and the month and day of another date.
 QDate with_month_day_of(QDate date, QDate month_day);
 
-// Red text on a field, or the window's normal text colour.
-void set_red(QWidget* field, bool red);
-bool is_red(const QWidget* field);
-
 // ---- clients and contracts
 // Fills with the clients whose name contains the name part of the combo's text (two-part entries).
 void find_clients_by_name(app::TDM& tdm, app::LookupCombo& clients);

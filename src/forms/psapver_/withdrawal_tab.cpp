@@ -194,16 +194,16 @@ QString WithdrawalTab::contract_text() const {
 }
 
 QString WithdrawalTab::question(const QString& first_line) const {
-  return first_line + office::int_text(ComboBox62->currentText()) + QStringLiteral("\r\n") +
-         QStringLiteral("присвоенный к клиенту ") + ComboBox42->currentText() + QStringLiteral("\r\n") +
-         QStringLiteral("договор № ") + contract_text() + QStringLiteral("\r\n") + QStringLiteral("за ККМ ") +
+  return first_line + office::int_text(ComboBox62->currentText()) + QStringLiteral("\n") +
+         QStringLiteral("присвоенный к клиенту ") + ComboBox42->currentText() + QStringLiteral("\n") +
+         QStringLiteral("договор № ") + contract_text() + QStringLiteral("\n") + QStringLiteral("за ККМ ") +
          ComboBox44->currentText() + QStringLiteral(" заводской номер  ") + ComboBox43->currentText();
 }
 
 void WithdrawalTab::rewrite_amounts() {
   for (QLineEdit* e : {Edit7, Edit22, Edit24}) {
     const QSignalBlocker quiet(e);
-    e->setText(office::money_text(e->text()));
+    e->setText(office::money_text_local(e->text()));
   }
 }
 
@@ -236,8 +236,8 @@ void WithdrawalTab::add_withdrawal() {
   const int contract = find_contract();
   app::write(tdm_, s, sql::kInsertWithdrawal,
              {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),
-              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), Edit7->text(), Edit22->text(),
-              Edit24->text(), Edit31->text(), ComboBox65->selected_key(), Edit18->text()});
+              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
+              office::money_text(Edit24->text()), Edit31->text(), ComboBox65->selected_key(), Edit18->text()});
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
   fill_act_list(tdm_, *ComboBox62, sql::kWithdrawals);
   if (contract == -1) {
@@ -246,7 +246,7 @@ void WithdrawalTab::add_withdrawal() {
     return;
   }
   app::write(tdm_, s, sql::kTerminateContract, {tdm_.constants.dogfalse, contract}, app::kUpdateFailed);
-  dialogs.message(QStringLiteral("Договору № ") + contract_text() + QStringLiteral("\r\nприсвоен статус недействующего."),
+  dialogs.message(QStringLiteral("Договору № ") + contract_text() + QStringLiteral("\nприсвоен статус недействующего."),
                   QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
 
@@ -278,8 +278,8 @@ void WithdrawalTab::change_withdrawal() {
   }
   app::write(tdm_, s, sql::kUpdateWithdrawal,
              {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),
-              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), Edit7->text(), Edit22->text(),
-              Edit24->text(), Edit31->text(), ComboBox65->selected_key(), Edit18->text(), act},
+              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
+              office::money_text(Edit24->text()), Edit31->text(), ComboBox65->selected_key(), Edit18->text(), act},
              app::kUpdateFailed);
   dialogs.message(QStringLiteral("Акт снятие с ТО изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }

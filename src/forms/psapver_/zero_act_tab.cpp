@@ -232,9 +232,8 @@ void ZeroActTab::Edit20Change() {
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-void ZeroActTab::rewrite_amounts(bool local) {
-  for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit15, Edit16})
-    set_quietly(e, local ? office::money_text_local(e->text()) : office::money_text(e->text()));
+void ZeroActTab::rewrite_amounts() {
+  for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit15, Edit16}) set_quietly(e, office::money_text_local(e->text()));
 }
 
 void ZeroActTab::load_zero_act() {
@@ -267,7 +266,7 @@ void ZeroActTab::load_zero_act() {
   ComboBox29->select_id(master);
   ComboBox18->select_id(kind);
   ComboBox16->select_id(eklz_act);
-  rewrite_amounts(true);
+  rewrite_amounts();
   quiet_ = was;
   show_single_register(tdm_, *ComboBox14, *ComboBox20, kkm);
   show_single_client(tdm_, *ComboBox28, client);
@@ -312,15 +311,18 @@ void ZeroActTab::check_zero_act_selections() {
   }
 }
 
+// An amount field as the database keeps it: two decimals and ".".
+QString ZeroActTab::money(const QLineEdit* field) { return office::money_text(field->text()); }
+
 void ZeroActTab::add_zero_act() {
   check_zero_act_selections();
-  rewrite_amounts(false);
+  rewrite_amounts();
   const QString question = QStringLiteral("Вы хотите записать акт на обнуление № ") +
-                           office::int_text(ComboBox15->currentText()) + QStringLiteral("\r\n") +
+                           office::int_text(ComboBox15->currentText()) + QStringLiteral("\n") +
                            QStringLiteral("присвоенный к клиенту ") + ComboBox28->currentText() +
-                           QStringLiteral("\r\n") + QStringLiteral("за ККМ ") + ComboBox20->currentText() +
+                           QStringLiteral("\n") + QStringLiteral("за ККМ ") + ComboBox20->currentText() +
                            QStringLiteral(" заводской номер  ") + ComboBox14->currentText();
-  if (CheckBox9->isChecked()) set_quietly(Edit16, kReplacementAmount);
+  if (CheckBox9->isChecked()) set_quietly(Edit16, office::money_text_local(kReplacementAmount));
   auto& dialogs = tdm_.dialogs();
   if (!dialogs.ask(question, QStringLiteral("Добавление нового акта обнуления"))) {
     dialogs.message(QStringLiteral("Новые данные не добавлены"), kCancelCaption, app::Icon::Warning);
@@ -336,8 +338,8 @@ void ZeroActTab::add_zero_act() {
   }
   app::write(tdm_, s, sql::kInsertZeroAct,
              {ComboBox15->currentText(), ComboBox28->selected_key(), ComboBox14->selected_key(),
-              DateTimePicker3->date(), ComboBox18->selected_key(), Edit11->text(), Edit13->text(), Edit15->text(),
-              Edit12->text(), Edit14->text(), Edit16->text(), ComboBox29->selected_key(), ComboBox16->selected_key(),
+              DateTimePicker3->date(), ComboBox18->selected_key(), money(Edit11), money(Edit13), money(Edit15),
+              money(Edit12), money(Edit14), money(Edit16), ComboBox29->selected_key(), ComboBox16->selected_key(),
               Edit8->text(), Edit5->text(), Edit20->text(), Edit21->text()});
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
   fill_act_list(tdm_, *ComboBox15, sql::kZeroActs);
@@ -345,7 +347,7 @@ void ZeroActTab::add_zero_act() {
 
 void ZeroActTab::change_zero_act() {
   check_zero_act_selections();
-  rewrite_amounts(false);
+  rewrite_amounts();
   auto& dialogs = tdm_.dialogs();
   if (!dialogs.ask(QStringLiteral("Вы хотите изменить акт обнуления?"), QStringLiteral("Изменение акта обнуления"))) {
     dialogs.message(QStringLiteral("Акт обнудения не изменен"), kCancelCaption, app::Icon::Warning);
@@ -361,8 +363,8 @@ void ZeroActTab::change_zero_act() {
   }
   app::write(tdm_, s, sql::kUpdateZeroAct,
              {ComboBox28->selected_key(), ComboBox14->selected_key(), DateTimePicker3->date(),
-              ComboBox18->selected_key(), Edit11->text(), Edit13->text(), Edit15->text(), Edit12->text(),
-              Edit14->text(), Edit16->text(), Edit8->text(), Edit20->text(), Edit21->text(), Edit5->text(),
+              ComboBox18->selected_key(), money(Edit11), money(Edit13), money(Edit15), money(Edit12),
+              money(Edit14), money(Edit16), Edit8->text(), Edit20->text(), Edit21->text(), Edit5->text(),
               ComboBox29->selected_key(), ComboBox16->selected_key(), act},
              app::kUpdateFailed);
   dialogs.message(QStringLiteral("Акт обнуления изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);

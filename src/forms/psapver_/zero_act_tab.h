@@ -80,7 +80,9 @@ class ZeroActTab : public PassportTab {
   void guard(const std::function<void()>& operation);
   // Sets a field without running the amount rules.
   void set_quietly(QLineEdit* field, const QString& text);
-  void rewrite_amounts(bool local);
+  // The amounts shown as money texts with the system's separator (the fields take no other).
+  void rewrite_amounts();
+  static QString money(const QLineEdit* field);
 
   app::TDM& tdm_;
   bool quiet_ = false;

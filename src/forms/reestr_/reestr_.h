@@ -96,6 +96,8 @@ class TReestr : public app::Window {
   void fill_clients(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params,
                     bool three_parts);
   void show_row_count();
+  // "Импорт" (register_sheet false) or "Реестр" into a new workbook handed to the operator.
+  void export_sheet(bool register_sheet);
   Progress progress(const QString& text, int total);
   // Runs the statement into the grid; the tariff amounts of the rows read (none when stopped).
   std::vector<QString> fill_grid(const QString& sql, const std::vector<db::Param>& params, const QString& work);

@@ -6,14 +6,17 @@
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
+#include "app/progress.h"
 #include "app/reference_lists.h"
 #include "app/result_grid.h"
+#include "app/spreadsheet.h"
 #include "app/status_bar.h"
 #include "app/writing.h"
 #include "db/like.h"
 #include "forms/reestr_/bulk_change.h"
 #include "forms/reestr_/extra_page.h"
 #include "forms/reestr_/procedures_page.h"
+#include "forms/reestr_/register_export.h"
 #include "forms/reestr_/register_grid.h"
 #include "forms/reestr_/register_page.h"
 #include "forms/reestr_/reestr_.h"
@@ -28,6 +31,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <memory>
 
 namespace forms {
 
@@ -294,8 +298,38 @@ void TReestr::analyse_visits() {
 // ---------------------------------------------------------------------------------------------
 // Exports
 
-void TReestr::export_grid() {}
+void TReestr::export_sheet(bool register_sheet) {
+  const QString label = register_sheet ? QStringLiteral("Реестр") : QStringLiteral("Импорт");
+  const int rows = StringGrid1->row_count();
+  std::unique_ptr<app::Progress> shown;
+  std::function<bool(std::int64_t, std::int64_t)> go_on;
+  if (make_progress_) {
+    go_on = [p = make_progress_(label, rows)](std::int64_t done, std::int64_t total) {
+      return p(static_cast<int>(done), static_cast<int>(total));
+    };
+  } else {
+    shown = std::make_unique<app::Progress>(this, label, rows);
+    go_on = shown->callback();
+  }
+  office::MyExcel excel = app::spreadsheet(tdm_, go_on);
+  excel.set_document_name(label);
+  // Without the spreadsheet service nothing is done and nothing shown.
+  if (!excel.excel_create()) return;
+  if (excel.excel_add_workbook()) excel.excel_select_sheet(1);
+  const reestr::RowStep step = [&go_on, rows](int row) { return go_on(row, rows); };
+  const bool written = register_sheet ? reestr::write_register_sheet(excel, *StringGrid1, step)
+                                      : reestr::write_grid_sheet(excel, *StringGrid1, step);
+  // Stopped by the operator: the workbook is dropped, no file is made.
+  if (!written) return;
+  excel.excel_set_visible(true);
+}
 
-void TReestr::make_register_sheet() {}
+void TReestr::export_grid() {
+  app::guarded(tdm_.dialogs(), [this] { export_sheet(false); });
+}
+
+void TReestr::make_register_sheet() {
+  app::guarded(tdm_.dialogs(), [this] { export_sheet(true); });
+}
 
 }  // namespace forms

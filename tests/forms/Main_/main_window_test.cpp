@@ -690,16 +690,12 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
        [&] { EXPECT_EQ(column(*w.StringGrid1, 0), QStringList({"0014"})); }},
       {"click on Текущая", [&] { QTest::mouseClick(w.CheckBox1, Qt::LeftButton); },
        [&] { EXPECT_TRUE(w.DateTimePicker1->isEnabled()); }},
-      {"Договор and Заявка",
+      {"Договор", [&] { QTest::mouseClick(w.Button3, Qt::LeftButton); },
        [&] {
-         QTest::mouseClick(w.Button3, Qt::LeftButton);
-         QTest::mouseClick(w.Button5, Qt::LeftButton);
-       },
-       [&] {
-         ASSERT_EQ(dialogs.shown.size(), 2u);
-         EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Tdogovor"));
-         EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("Окно ещё не реализовано"));
+         EXPECT_EQ(dialogs.shown, std::vector<Shown>({{Shown::Kind::Window, "Tdogovor", "Ввод договора", app::Icon::None}}));
        }},
+      {"Заявка", [&] { QTest::mouseClick(w.Button5, Qt::LeftButton); },
+       [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Окно ещё не реализовано"})); }},
       {"Версия базы", [&] { w.MenuBaseVersion->trigger(); },
        [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Версия базы : 2 от 23/05/2008 \n"})); }},
       {"Справочник", [&] { w.MenuSprav->trigger(); },

@@ -249,6 +249,12 @@ TEST_F(ContractCardTest, TheDocumentsReadTheCardAsItShowsAndNeedTheRequiredSelec
             (std::vector<Shown>{error(app::error_display_text(QStringLiteral("Укажите тип торговой точки")))}));
 }
 
+TEST_F(ContractCardTest, ViewOpensTheClientCardOnTheCardsClient) {
+  auto& c = open_on(kRomashka2);
+  c.header->Button2->click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Window, "TKlient", "Клиент", app::Icon::None}}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Closing and refilling
 

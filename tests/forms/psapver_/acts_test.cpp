@@ -1,0 +1,344 @@
+// The three acts: EKLZ replacement, zeroing and withdrawal.
+
+#include "passport_fixture.h"
+
+#include "app/lookup_combo.h"
+#include "forms/psapver_/eklz_tab.h"
+#include "forms/psapver_/withdrawal_tab.h"
+#include "forms/psapver_/zero_act_tab.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace passport_test {
+namespace {
+
+const QString kActCaption = QStringLiteral("Добавление нового акта замены ЭКЛЗ");
+const Shown kAskReplace = question(QStringLiteral("Вы хотите записать замену ЭКЛЗ"), kActCaption);
+const Shown kWritten = warning(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"));
+const QString kNewZn = QStringLiteral("0000000000000");
+const QString kNewRn = QStringLiteral("0000000002");
+
+class EklzActTest : public PassportTest {
+ protected:
+  EklzActTest() {
+    register_id = kkm(QStringLiteral("11111111"));
+    contract_id = contract(12, 0, kCentre, register_id);
+    exec(QStringLiteral("update kkm set kkmdogovorid = ? where kkmid = ?"), {contract_id, register_id});
+    old_eklz = eklz(kZn, kRn, 1, register_id);
+    stale_eklz = eklz(QStringLiteral("4600000000003"), QStringLiteral("0000000001"), 1, register_id);
+    new_eklz = eklz(kNewZn, kNewRn);
+    exec(QStringLiteral("update kkm set kkmeklzid = ? where kkmid = ?"), {old_eklz, register_id});
+  }
+  // The register found by its number (F5 with loading), the new tape found by its number (F5).
+  std::unique_ptr<forms::Tpaspver> open_act() {
+    auto w = open(forms::PassportOpening::operations(QDate::currentDate()));
+    auto& e = *w->eklz;
+    e.ComboBox19->setEditText(QStringLiteral("1111"));
+    e.ComboBox19KeyDown(Qt::Key_F5);
+    e.ComboBox24->setEditText(kNewZn);
+    e.EklzBoxKeyDown(*e.ComboBox24, Qt::Key_F5);
+    e.ComboBox25->setEditText(QStringLiteral("1"));
+    dialogs.clear();
+    return w;
+  }
+  QString statuses() {
+    return rows_of(QStringLiteral("select list(eklzstat || '/' || eklzkkmid, ' ') from "
+                                  "(select eklzstat, eklzkkmid from eklz order by eklzid)"))
+        .front();
+  }
+  int register_id = 0;
+  int contract_id = 0;
+  int old_eklz = 0;
+  int stale_eklz = 0;
+  int new_eklz = 0;
+};
+
+TEST_F(EklzActTest, ARegisterLoadsWithItsContractAndCurrentTape) {
+  auto w = open_act();
+  auto& e = *w->eklz;
+  EXPECT_EQ(e.ComboBox17->selected_id(), kCentre);
+  EXPECT_EQ(e.ComboBox32->currentText(), QStringLiteral("12"));
+  EXPECT_EQ(e.ComboBox33->currentText(), QStringLiteral("0"));
+  EXPECT_EQ(e.ComboBox30->selected_id(), kIfns);
+  EXPECT_EQ(e.ComboBox31->selected_id(), 1);
+  EXPECT_EQ(e.Edit1->text(), QStringLiteral("555"));
+  EXPECT_EQ(e.ComboBox27->selected_key(), old_eklz);
+  EXPECT_EQ(e.ComboBox21->currentText(), kRn);
+  EXPECT_TRUE(e.CheckBox3->isChecked());
+  EXPECT_EQ(e.ComboBox24->selected_key(), new_eklz);
+  EXPECT_EQ(e.ComboBox22->currentText(), kNewRn);
+}
+
+TEST_F(EklzActTest, WithTheStatusTickedTheNewTapeIsTheOnlyOneInForce) {
+  auto w = open_act();
+  w->eklz->CheckBox4->setChecked(true);
+  w->PageControl1->setCurrentIndex(1);
+  dialogs.answer({true});
+  w->Button1Click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskReplace, kWritten}));
+  const QString r = QString::number(register_id);
+  EXPECT_EQ(statuses(), "0/" + r + " 0/" + r + " 1/" + r);
+  EXPECT_EQ(exec(QStringLiteral("select kkmeklzid from kkm where kkmid = ?"), {register_id}), new_eklz);
+  EXPECT_EQ(rows_of(QStringLiteral("select eklzchangenum, eklzchangeklientid, eklzchangekkmid, eklzchangeeklz1id, "
+                                   "eklzchangeeklz2id, eklzchangemastid, eklzchangeifnsid, eklzchangedognum, "
+                                   "eklzchangedognumsuff, eklzchangernm, eklzchangedescription from eklzchange "
+                                   "where eklzchangeid > 1")),
+            std::vector<QString>{QStringLiteral("1|1|%1|%2|%3|1|1|12|0|555|ЗАКОНЧИЛСЯ ВРЕМЕННОЙ РЕСУРС ЭКЛЗ")
+                                     .arg(register_id)
+                                     .arg(old_eklz)
+                                     .arg(new_eklz)});
+  // The new act is listed on both tabs.
+  EXPECT_EQ(w->eklz->ComboBox25->currentText(), QStringLiteral("1"));
+  EXPECT_EQ(w->zero->ComboBox16->count(), 2);
+  EXPECT_EQ(w->zero->ComboBox16->currentText(), QStringLiteral("1"));
+
+  // The same number again is refused.
+  dialogs.clear();
+  dialogs.answer({true});
+  w->eklz->write_record();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Такой акт уже есть!"), QStringLiteral("Отмена записи")));
+}
+
+TEST_F(EklzActTest, WithTheStatusClearTheRegisterPointsAtAnInactiveTape) {
+  auto w = open_act();
+  w->eklz->CheckBox4->setChecked(false);
+  dialogs.answer({true, true});
+  w->eklz->write_record();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{kAskReplace,
+                                question(QStringLiteral("Статус новой ЭКЛЗ не активен. Продолжить?"), kActCaption),
+                                kWritten}));
+  const QString r = QString::number(register_id);
+  EXPECT_EQ(statuses(), "0/" + r + " 1/" + r + " 0/" + r);
+  EXPECT_EQ(exec(QStringLiteral("select kkmeklzid from kkm where kkmid = ?"), {register_id}), new_eklz);
+}
+
+TEST_F(EklzActTest, ATapeInForceOnAnotherRegisterIsRefused) {
+  const int other = kkm(QStringLiteral("99999999"));
+  exec(QStringLiteral("update eklz set eklzstat = 1, eklzkkmid = ? where eklzid = ?"), {other, new_eklz});
+  auto w = open_act();
+  w->eklz->CheckBox4->setChecked(true);
+  dialogs.answer({true});
+  w->eklz->write_record();
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].icon, app::Icon::Error);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from eklzchange")), 1);
+  EXPECT_EQ(exec(QStringLiteral("select kkmeklzid from kkm where kkmid = ?"), {register_id}), old_eklz);
+
+  // The same refusal without an act.
+  dialogs.clear();
+  dialogs.answer({true});
+  w->eklz->Button10Click();
+  EXPECT_EQ(dialogs.shown.back().icon, app::Icon::Error);
+  EXPECT_EQ(exec(QStringLiteral("select kkmeklzid from kkm where kkmid = ?"), {register_id}), old_eklz);
+}
+
+TEST_F(EklzActTest, ProposesTheNumberAfterTheHighestZeroingActAsAnInteger) {
+  for (const char* number : {"9", "10"})
+    exec(QStringLiteral("insert into aktzero (aktzeronum) values (?)"), {QString::fromLatin1(number)});
+  auto w = open_act();
+  // The act lists are ordered by number: 10 comes after 9.
+  EXPECT_EQ(w->zero->ComboBox15->itemText(0), QStringLiteral("9"));
+  EXPECT_EQ(w->zero->ComboBox15->currentText(), QStringLiteral("10"));
+
+  auto& e = *w->eklz;
+  e.ComboBox25->setEditText(QStringLiteral("11"));
+  e.check_act_number();
+  EXPECT_TRUE(dialogs.shown.empty());
+  e.ComboBox25->setEditText(QStringLiteral("10"));
+  dialogs.answer({true});
+  e.check_act_number();
+  EXPECT_EQ(dialogs.shown,
+            std::vector<Shown>{question(QStringLiteral("Номер нового акта замены ЭКЛЗ не совпадает с номером последнего "
+                                                       "акта обнуления \nзаменить номер акта замены ЭКЛЗ 10 на номер 11?\n"
+                                                       "В этом случае номер замены ЭКЛЗ и акта обнуления будут совпадать."),
+                                        QStringLiteral("Расхождение номеров актов"))});
+  EXPECT_EQ(e.ComboBox25->currentText(), QStringLiteral("11"));
+}
+
+TEST_F(EklzActTest, ANewTapeWithoutActAndANewTapeRow) {
+  auto w = open_act();
+  auto& e = *w->eklz;
+  e.CheckBox4->setChecked(true);
+  dialogs.answer({true});
+  e.Button10Click();
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("Запись ЭКЛЗ"));
+  EXPECT_EQ(dialogs.last(), kWritten);
+  const QString r = QString::number(register_id);
+  EXPECT_EQ(statuses(), "0/" + r + " 0/" + r + " 1/" + r);
+  EXPECT_EQ(exec(QStringLiteral("select kkmeklzid from kkm where kkmid = ?"), {register_id}), new_eklz);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from eklzchange")), 1);
+
+  // A row that exists is not added twice; a new one is, and then selected.
+  dialogs.clear();
+  dialogs.answer({true});
+  e.Button6Click();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Такая ЭКЛЗ уже есть!"), QStringLiteral("Отмена записи")));
+  dialogs.clear();
+  e.ComboBox24->setEditText(QStringLiteral("4600000000015"));
+  e.ComboBox22->setEditText(QStringLiteral("0000000009"));
+  dialogs.answer({true});
+  e.Button6Click();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Новая ЭКЛЗ добавлена"), QStringLiteral("Добавление записи")));
+  EXPECT_EQ(e.ComboBox22->currentText(), QStringLiteral("0000000009"));
+  EXPECT_EQ(e.ComboBox24->selected_key(),
+            exec(QStringLiteral("select eklzid from eklz where eklzzn = '4600000000015' and eklzstat = 0")));
+}
+
+class ZeroActTest : public PassportTest {};
+
+TEST_F(ZeroActTest, AmountRulesCascadeExactlyWithTheSystemSeparator) {
+  auto w = open();
+  auto& z = *w->zero;
+  z.CheckBox1->setChecked(true);
+  z.CheckBox9->setChecked(true);
+  z.Edit11->setText(QStringLiteral("100"));
+  EXPECT_EQ(z.Edit13->text(), QStringLiteral("100"));
+  EXPECT_EQ(z.Edit12->text(), QStringLiteral("101,11"));
+  EXPECT_EQ(z.Edit14->text(), QStringLiteral("101,11"));
+  EXPECT_EQ(z.Edit16->text(), QStringLiteral("1,11"));
+  z.Edit11->setText(QStringLiteral("0,1"));
+  EXPECT_EQ(z.Edit12->text(), QStringLiteral("1,21"));
+  z.Edit11->setText(QStringLiteral("99,89"));
+  EXPECT_EQ(z.Edit12->text(), QStringLiteral("101"));
+
+  z.CheckBox1->setChecked(false);
+  z.CheckBox9->setChecked(false);
+  z.CheckBox2->setChecked(true);
+  z.Edit12->setText(QStringLiteral("7,5"));
+  EXPECT_EQ(z.Edit16->text(), QStringLiteral("7,5"));
+
+  z.Edit20->setText(QStringLiteral("41"));
+  EXPECT_EQ(z.Edit21->text(), QStringLiteral("42"));
+  z.Edit20->clear();
+  EXPECT_EQ(z.Edit21->text(), QStringLiteral("42"));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ZeroActTest, WritesMoneyTextsAndLoadsThemBackUnchanged) {
+  const int r = kkm(QStringLiteral("11111111"));
+  card.client_no = kCentre;
+  auto w = open();
+  auto& z = *w->zero;
+  z.ComboBox14->set_items({{QStringLiteral("11111111"), r}});
+  z.ComboBox15->setEditText(QStringLiteral("7"));
+  z.CheckBox9->setChecked(true);
+  z.Edit11->setText(QStringLiteral("100"));
+  z.Edit13->setText(QStringLiteral("12,5"));
+  z.Edit15->clear();
+  z.Edit20->setText(QStringLiteral("41"));
+  dialogs.answer({true});
+  z.write_record();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{question(QStringLiteral("Вы хотите записать акт на обнуление № 7\nприсвоенный к клиенту "
+                                                        "ООО ОСТРЕЛ-СЕРВИС | ООО | 6320123450\nза ККМ ЭЛВЕС-МИКРО-К "
+                                                        "заводской номер  11111111"),
+                                         QStringLiteral("Добавление нового акта обнуления")),
+                                kWritten}));
+  EXPECT_EQ(rows_of(QStringLiteral("select aktzeronum, aktzeroklientid, aktzerokkmid, aktzeroozu1, aktzerofp1, "
+                                   "aktzeroeklz1, aktzeroozu2, aktzerofp2, aktzeroeklz2, aktzeroeklzchangeid, "
+                                   "aktzeronumz1, aktzeronumz2 from aktzero")),
+            std::vector<QString>{QStringLiteral("7|1|%1|100.00|12.50|0.00|101.11|13.61|1.11|%2|41|42")
+                                     .arg(r)
+                                     .arg(kNoReplacement)});
+
+  // Loaded with every rule box ticked, the act shows what was stored.
+  z.CheckBox1->setChecked(true);
+  z.CheckBox2->setChecked(true);
+  z.Edit11->setText(QStringLiteral("1"));
+  z.ComboBox15->setEditText(QStringLiteral("7"));
+  z.ComboBox15KeyDown(Qt::Key_F3);
+  EXPECT_EQ(z.Edit11->text(), QStringLiteral("100,00"));
+  EXPECT_EQ(z.Edit13->text(), QStringLiteral("12,50"));
+  EXPECT_EQ(z.Edit15->text(), QStringLiteral("0,00"));
+  EXPECT_EQ(z.Edit14->text(), QStringLiteral("13,61"));
+  EXPECT_EQ(z.Edit21->text(), QStringLiteral("42"));
+  EXPECT_EQ(z.ComboBox16->selected_key(), kNoReplacement);
+
+  // And a change keeps the stored amounts.
+  dialogs.clear();
+  dialogs.answer({true});
+  z.change_record();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Акт обнуления изменен"), QStringLiteral("Изменение записи")));
+  EXPECT_EQ(rows_of(QStringLiteral("select aktzeroozu1, aktzerofp1, aktzeroeklz1, aktzerofp2 from aktzero")),
+            std::vector<QString>{"100.00|12.50|0.00|13.61"});
+
+  // Without a replacement act chosen nothing is written.
+  dialogs.clear();
+  z.ComboBox16->setEditText(QStringLiteral("5"));
+  z.write_record();
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{error(QStringLiteral("Укажите акт замены ЭКЛЗ. Если нет замены то \"0\""))});
+}
+
+class WithdrawalTest : public PassportTest {};
+
+TEST_F(WithdrawalTest, TerminatesTheContractThatHoldsTheRegister) {
+  const int r = kkm(QStringLiteral("11111111"));
+  const int other = kkm(QStringLiteral("22222222"));
+  const int elsewhere = contract(5, 0, kCentre, other);
+  const int holding = contract(5, 0, kCentre, r);
+  card.client_no = kCentre;
+  auto w = open();
+  auto& t = *w->withdrawal;
+  t.ComboBox43->set_items({{QStringLiteral("11111111"), r}});
+  t.ComboBox60->setEditText(QStringLiteral("5"));
+  t.ComboBox61->setEditText(QStringLiteral("0"));
+  t.ComboBox62->setEditText(QStringLiteral("3"));
+  t.CheckBox18->setChecked(true);
+  t.CheckBox19->setChecked(true);
+  t.Edit7->setText(QStringLiteral("12,5"));
+  EXPECT_EQ(t.Edit22->text(), QStringLiteral("12,5"));
+  EXPECT_EQ(t.Edit24->text(), QStringLiteral("12,5"));
+  dialogs.answer({true});
+  t.write_record();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{question(QStringLiteral("Вы хотите записать снятие с ТО № 3\nприсвоенный к клиенту "
+                                                        "ООО ОСТРЕЛ-СЕРВИС | ООО | 6320123450\nдоговор № 5\n"
+                                                        "за ККМ ЭЛВЕС-МИКРО-К заводской номер  11111111"),
+                                         QStringLiteral("Добавление нового акта снятия с ТО")),
+                                kWritten,
+                                warning(QStringLiteral("Договору № 5\nприсвоен статус недействующего."),
+                                        QStringLiteral("Изменение записи"))}));
+  EXPECT_EQ(exec(QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {holding}), tdm.constants.dogfalse);
+  EXPECT_EQ(exec(QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {elsewhere}), 1);
+  EXPECT_EQ(rows_of(QStringLiteral("select kkmendkkmid, kkmendclientid, kkmenddogid, kkmendnum, kkmendozu, kkmendfp, "
+                                   "kkmendeklz, kkmendinfo from kkmend")),
+            std::vector<QString>{QStringLiteral("%1|1|%2|3|12.50|12.50|12.50|СНЯТИЕ С ТО").arg(r).arg(holding)});
+
+  // Loaded back, the act shows its contract and amounts.
+  t.ComboBox60->clear_items();
+  t.Edit7->clear();
+  t.ComboBox62->setEditText(QStringLiteral("3"));
+  t.ComboBox62KeyDown(Qt::Key_F3);
+  EXPECT_EQ(t.Edit7->text(), QStringLiteral("12,50"));
+  EXPECT_EQ(t.ComboBox60->currentText(), QStringLiteral("5"));
+  EXPECT_EQ(t.ComboBox43->selected_key(), r);
+}
+
+TEST_F(WithdrawalTest, AnActForNoContractStoresMinusOneAndChangesNoStatus) {
+  const int r = kkm(QStringLiteral("11111111"));
+  card.client_no = kCentre;
+  auto w = open();
+  auto& t = *w->withdrawal;
+  t.ComboBox43->set_items({{QStringLiteral("11111111"), r}});
+  t.ComboBox60->setEditText(QStringLiteral("8"));
+  t.ComboBox61->setEditText(QStringLiteral("2"));
+  t.ComboBox62->setEditText(QStringLiteral("4"));
+  dialogs.answer({true});
+  t.write_record();
+  EXPECT_EQ(dialogs.last(),
+            warning(QStringLiteral("Статус договора не рассторгнут! Нет такого договора!"), QStringLiteral("Отмена записи")));
+  EXPECT_EQ(exec(QStringLiteral("select kkmenddogid from kkmend")), -1);
+
+  dialogs.clear();
+  t.ComboBox62->setEditText(QStringLiteral("40"));
+  dialogs.answer({true});
+  t.change_record();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Нет такого акта!"), QStringLiteral("Отмена записи")));
+}
+
+}  // namespace
+}  // namespace passport_test

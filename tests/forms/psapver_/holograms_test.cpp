@@ -1,0 +1,186 @@
+// The stickers tab and the version-passport tab.
+
+#include "passport_fixture.h"
+
+#include "app/lookup_combo.h"
+#include "forms/psapver_/hologram_tab.h"
+#include "forms/psapver_/passport_version_tab.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace passport_test {
+namespace {
+
+const QString kCaption = QStringLiteral("Добавление новой голограммы");
+
+class HologramTest : public PassportTest {
+ protected:
+  // The tab with register a chosen and its stickers loaded.
+  std::unique_ptr<forms::Tpaspver> open_register(int kkm_id, const QString& number) {
+    auto w = open(forms::PassportOpening::holograms(number));
+    EXPECT_EQ(w->PageControl1->currentIndex(), 3);
+    auto& h = *w->holograms;
+    EXPECT_EQ(h.ComboBox34->currentText(), number);
+    h.ComboBox34->set_items({{number, kkm_id}});
+    h.load_kkm_holograms();
+    dialogs.clear();
+    return w;
+  }
+  static QString write_question(const QString& label, const QString& number, int year, bool active) {
+    return QStringLiteral("Вы хотите изменить данные голограммы СО \n\nКлиент : ООО ОСТРЕЛ-СЕРВИС | ООО | 6320123450\nККМ : ЭЛВЕС-МИКРО-К\n"
+                          "Номер ККМ : 11111111\n") +
+           label + number + QStringLiteral("\nГод : ") + QString::number(year) +
+           (active ? QStringLiteral("\nСтатус голограммы : активна\n") : QStringLiteral("\nСтатус голограммы : просрочена\n"));
+  }
+};
+
+TEST_F(HologramTest, NewStickerInForceReplacesTheRegistersOldOne) {
+  const int a = kkm(QStringLiteral("11111111"));
+  const int old = hologram(QStringLiteral("1000001"), QStringLiteral("SO"), QDate(2022, 5, 5), 1, a);
+  exec(QStringLiteral("update kkm set kkmsoid = ? where kkmid = ?"), {old, a});
+  auto w = open_register(a, QStringLiteral("11111111"));
+  auto& h = *w->holograms;
+  EXPECT_EQ(h.ComboBox37->currentText(), QStringLiteral("1000001"));  // the "/year" is cut off
+  EXPECT_TRUE(h.CheckBox7->isChecked());
+  EXPECT_EQ(h.Edit17->text(), QStringLiteral("ЭЛВЕС-МИКРО-К 11111111 CO 1000001(2022)"));
+
+  // A new number with the status clear is refused.
+  h.ComboBox37->setEditText(QStringLiteral("2000002"));
+  h.CheckBox7->setChecked(false);
+  h.DateTimePicker7->setDate(QDate(2024, 1, 1));
+  dialogs.answer({true});
+  h.Button7Click();
+  EXPECT_EQ(dialogs.last(), (Shown{Shown::Kind::Message, QStringLiteral("Ошибка! Статус новой голограммы не действителен!"),
+                                   QStringLiteral("Ошибка Ввода"), app::Icon::Error}));
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from gologr")), 1);
+
+  dialogs.clear();
+  h.ComboBox37->setEditText(QStringLiteral("2000002"));
+  h.CheckBox7->setChecked(true);
+  dialogs.answer({true});
+  h.Button7Click();
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{question(write_question(QStringLiteral("Голограмма СО : "),
+                                                                      QStringLiteral("2000002"), 2024, true),
+                                                       kCaption)});
+  const int fresh = static_cast<int>(exec(QStringLiteral("select gologrid from gologr where gologrnum = '2000002'")));
+  EXPECT_EQ(rows_of(QStringLiteral("select gologrnum, gologrstat, gologrkkmid from gologr order by gologrid")),
+            (std::vector<QString>{"1000001|0|" + QString::number(a), "2000002|1|" + QString::number(a)}));
+  EXPECT_EQ(exec(QStringLiteral("select kkmsoid from kkm where kkmid = ?"), {a}), fresh);
+
+  // Marking the only sticker expired leaves the register without one.
+  dialogs.clear();
+  h.ComboBox37->setCurrentIndex(h.ComboBox37->findText(QStringLiteral("2000002/2024")));
+  h.CheckBox7->setChecked(false);
+  dialogs.answer({true});
+  h.Button7Click();
+  EXPECT_TRUE(text_of(QStringLiteral("select kkmsoid from kkm where kkmid = ?"), {a}).isEmpty());
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from gologr where gologrstat = 1")), 0);
+}
+
+TEST_F(HologramTest, StickerOfAnotherRegisterMovesOnlyAfterYes) {
+  const int a = kkm(QStringLiteral("11111111"));
+  const int b = kkm(QStringLiteral("22222222"));
+  struct Case {
+    QString type;
+    const char* link;
+    QString label;
+  };
+  for (const Case& c : {Case{QStringLiteral("SO"), "kkmsoid", QStringLiteral("Голограмма СО : ")},
+                        Case{QStringLiteral("GR"), "kkmgpid", QStringLiteral("Голограмма ГР : ")}}) {
+    SCOPED_TRACE(c.type.toStdString());
+    const QString link = QString::fromLatin1(c.link);
+    const int sticker = hologram(QStringLiteral("5555555"), c.type, QDate(2023, 3, 3), 1, b);
+    exec(QStringLiteral("update kkm set %1 = ? where kkmid = ?").arg(link), {sticker, b});
+    auto w = open_register(a, QStringLiteral("11111111"));
+    auto& h = *w->holograms;
+    const bool so = c.type == QStringLiteral("SO");
+    app::LookupCombo& box = so ? *h.ComboBox37 : *h.ComboBox40;
+    QDateEdit& year = so ? *h.DateTimePicker7 : *h.DateTimePicker8;
+    QCheckBox& status = so ? *h.CheckBox7 : *h.CheckBox8;
+    box.setEditText(QStringLiteral("5555555"));
+    year.setDate(QDate(2023, 1, 1));
+    status.setChecked(true);
+    const Shown move = question(QStringLiteral("Внимание ! Голограмма 5555555 2023 г. присвоена на ккм ЭЛВЕС-МИКРО-К "
+                                               "зав. № 22222222\nПродолжить?"),
+                                kCaption);
+    dialogs.answer({true, false});
+    h.write_hologram(c.type);
+    EXPECT_EQ(dialogs.shown, (std::vector<Shown>{question(write_question(c.label, QStringLiteral("5555555"), 2023, true),
+                                                          kCaption),
+                                                 move,
+                                                 warning(QStringLiteral("Новые данные голограммы не добавлены"),
+                                                         QStringLiteral("Отмена записи"))}));
+    EXPECT_EQ(exec(QStringLiteral("select gologrkkmid from gologr where gologrid = ?"), {sticker}), b);
+
+    dialogs.clear();
+    dialogs.answer({true, true});
+    h.write_hologram(c.type);
+    EXPECT_EQ(rows_of(QStringLiteral("select gologrstat, gologrkkmid from gologr where gologrid = ?"), {sticker}),
+              std::vector<QString>{"1|" + QString::number(a)});
+    EXPECT_EQ(exec(QStringLiteral("select %1 from kkm where kkmid = ?").arg(link), {a}), sticker);
+    EXPECT_TRUE(text_of(QStringLiteral("select %1 from kkm where kkmid = ?").arg(link), {b}).isEmpty());
+    EXPECT_EQ(box.count(), 1);
+    EXPECT_EQ(box.itemText(0), QStringLiteral("5555555/2023"));
+    exec(QStringLiteral("update gologr set gologrnum = 'X' || gologrid"));
+  }
+}
+
+class PassportVersionTest : public PassportTest {
+ protected:
+  void component(const QString& kind, const QString& number, const QString& name, const QString& software = "01") {
+    exec(QStringLiteral("insert into vedver (vedverkktid, vedververkkt, vedvernameid, vedvernameidtext, "
+                        "vedvernameidnum, vedvernameidpo) values (1, '01', ?, ?, ?, ?)"),
+         {kind, name, number, software});
+  }
+};
+
+TEST_F(PassportVersionTest, WritesTheComponentsToThePassportOfExactlyTheNumberTyped) {
+  const int typed = passport(QStringLiteral("1234567"));
+  const int longer = passport(QStringLiteral("12345678"));
+  for (const char* kind : {"ПУ", "СП", "ФП", "ППП"})
+    component(QString::fromUtf8(kind), QStringLiteral("1"), QString::fromUtf8(kind) + QStringLiteral(" ОСНОВНОЙ"));
+  card.client_no = kCentre;
+  auto w = open(forms::PassportOpening::operations(QDate(2024, 2, 2)));
+  auto& p = *w->passport;
+  EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+  EXPECT_EQ(p.DateTimePicker1->date(), QDate(2024, 2, 2));
+  EXPECT_EQ(p.ComboBox2->currentText(), QStringLiteral("01"));
+  p.load_passport_components();
+  EXPECT_EQ(p.ComboBox10->currentText(), QStringLiteral("ФП ОСНОВНОЙ"));
+  // No ДО row: its three fields show "--" and the write stops on the empty list.
+  EXPECT_EQ(p.ComboBox6->currentText(), QStringLiteral("--"));
+  EXPECT_EQ(p.ComboBox11->currentText(), QStringLiteral("--"));
+  EXPECT_EQ(p.ComboBox59->currentText(), QStringLiteral("--"));
+  p.ComboBox46->setEditText(QStringLiteral("1234567"));
+  w->Button1Click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].icon, app::Icon::Error);
+
+  component(QStringLiteral("ДО"), QStringLiteral("2"), QStringLiteral("СКАНЕР"));
+  p.load_passport_components();
+  dialogs.clear();
+  p.ComboBox46->setEditText(QStringLiteral("1234567"));
+  p.Edit10->setText(QStringLiteral("ГЛАВНЫЙ"));
+  w->Button1Click();
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(rows_of(QStringLiteral("select paspver, paspverstat, paspverklientid, paspverklienttext, paspversotrid, "
+                                   "paspvertypekkt from paspver where paspverdoid is not null")),
+            std::vector<QString>{QString::number(typed) + "|1|1|ГЛАВНЫЙ|1|1"});
+  EXPECT_EQ(exec(QStringLiteral("select paspverstat from paspver where paspver = ?"), {longer}), 0);
+
+  // A number that only others contain is no passport.
+  p.ComboBox46->setEditText(QStringLiteral("234567"));
+  w->Button1Click();
+  EXPECT_EQ(dialogs.last(), error(QStringLiteral("Нет такого ПВ в базе!")));
+  // Changing asks for exactly one passport.
+  dialogs.clear();
+  p.ComboBox46->setEditText(QStringLiteral("123456"));
+  w->Button4Click();
+  EXPECT_EQ(dialogs.last(), error(QStringLiteral("Слишком много паспортов версии. Ограничте условия для изменения !")));
+}
+
+}  // namespace
+}  // namespace passport_test

@@ -3,6 +3,7 @@
 #include "passport_fixture.h"
 
 #include "app/lookup_combo.h"
+#include "app/number_colouring.h"
 #include "app/status_bar.h"
 #include "forms/psapver_/eklz_tab.h"
 #include "forms/psapver_/kkm_tab.h"
@@ -163,7 +164,7 @@ TEST_F(KkmCardTest, ListsEveryWrongShapeAndWritesOnlyAfterYes) {
   auto w = open_card();
   auto& k = *w->kkm;
   k.Edit27->setText(QStringLiteral("1234567"));
-  EXPECT_TRUE(forms::psapver::is_red(k.Edit27));
+  EXPECT_TRUE(app::shown_invalid(*k.Edit27));
   k.Edit30->clear();
   k.ComboBox52->setEditText(QStringLiteral("111"));
   k.DateTimePicker10->setDate(QDate(2005, 1, 1));
@@ -172,13 +173,13 @@ TEST_F(KkmCardTest, ListsEveryWrongShapeAndWritesOnlyAfterYes) {
   dialogs.answer({true, false});
   k.add_kkm();
   const QString faults = QStringLiteral(
-      "Не правильно введен заводской номер KKM\r\n"
-      "Не правильно введен рег. номер KKM\r\n"
-      "Не правильно введен номер голограммы ГР\r\n"
-      "Год голограммы ГР не равен году выпуска ККМ\r\n"
-      "Не верна контрольная сумма номера ЭКЛЗ\r\n"
-      "Не правильно введен регистрационный номер ЭКЛЗ\r\n"
-      "Записать в базу данных?\r\n");
+      "Не правильно введен заводской номер KKM\n"
+      "Не правильно введен рег. номер KKM\n"
+      "Не правильно введен номер голограммы ГР\n"
+      "Год голограммы ГР не равен году выпуска ККМ\n"
+      "Не верна контрольная сумма номера ЭКЛЗ\n"
+      "Не правильно введен регистрационный номер ЭКЛЗ\n"
+      "Записать в базу данных?\n");
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskAdd, question(faults, QStringLiteral("Ошибка ввода данных")),
                                                warning(QStringLiteral("Новая KKM не добавлена"),
                                                        QStringLiteral("Отмена записи"))}));
@@ -201,8 +202,8 @@ TEST_F(KkmCardTest, AmbiguousPartsStopUnlessManualThenOnlyTheTypedOneIsLinked) {
   w->kkm->add_kkm();
   EXPECT_EQ(dialogs.shown,
             (std::vector<Shown>{kAskAdd, {Shown::Kind::Message,
-                                          QStringLiteral("На данный номер зарегестрировано более 1 голограммы ГР\r\n"
-                                                         "Войдите в ручной режим и выберете голограмму ГР вручную\r\n"),
+                                          QStringLiteral("На данный номер зарегестрировано более 1 голограммы ГР\n"
+                                                         "Войдите в ручной режим и выберете голограмму ГР вручную\n"),
                                           QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question}}));
   EXPECT_EQ(registers(), 0);
 

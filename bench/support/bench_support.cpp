@@ -1,0 +1,168 @@
+#include "bench_support.h"
+
+#include "app/Udmss.h"
+#include "db/statement.h"
+#include "generator.h"
+#include "schema/create_database.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace bench {
+
+Setup parse_setup(int& argc, char** argv) {
+  Setup s;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const bool has_value = i + 1 < argc;
+    if (has_value && std::strcmp(argv[i], "--database") == 0)
+      s.database = argv[++i];
+    else if (has_value && std::strcmp(argv[i], "--clients") == 0)
+      s.clients = std::atoi(argv[++i]);
+    else if (has_value && std::strcmp(argv[i], "--big-pseudonym") == 0)
+      s.big_pseudonym = std::atoi(argv[++i]);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  if (s.database.empty())
+    s.database = QStringLiteral("%1/ctokkm-bench-%2-%3-%4.fdb")
+                     .arg(QDir::tempPath())
+                     .arg(s.clients)
+                     .arg(s.big_pseudonym)
+                     .arg(::getuid())
+                     .toStdString();
+  return s;
+}
+
+bool ensure_database(const Setup& s) {
+  const QString path = QString::fromStdString(s.database);
+  if (QFile::exists(path)) return true;
+  std::fprintf(stderr, "Creating %s: %d clients, a pseudonym of %d contracts...\n", s.database.c_str(), s.clients,
+               s.big_pseudonym);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int code = 0;
+    try {
+      const QString building = path + QStringLiteral(".building");
+      QFile::remove(building);
+      {
+        db::Database database;
+        schema::create_database(database, building, kLogin);
+        demo::Options options;
+        options.clients = s.clients;
+        options.big_pseudonym = s.big_pseudonym;
+        demo::generate(database, options);
+      }
+      code = QFile::rename(building, path) ? 0 : 1;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      code = 1;
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void open_session(app::TDM& tdm, const Setup& setup) {
+  tdm.database().attach(QString::fromStdString(setup.database), kLogin);
+  tdm.database().start_transaction();
+  db::Statement statement(tdm.database());
+  // The in-force status (CONSTPROG row 2) is what the searches need of the constants.
+  statement.execute(QStringLiteral("select constprogdata from constprog where constprogid = 2"));
+  if (statement.fetch()) tdm.constants.dogtrue = static_cast<int>(statement.integer(0));
+  statement.close();
+}
+
+int big_pseudonym(db::Statement& statement, int contracts) {
+  statement.execute(QStringLiteral("select first 1 dogdescrid from dogovor group by dogdescrid "
+                                   "order by abs(count(*) - ?)"),
+                    {contracts});
+  const int id = statement.fetch() ? static_cast<int>(statement.integer(0)) : 0;
+  statement.close();
+  return id;
+}
+
+qint64 bare_fetch(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params) {
+  statement.execute(sql, params);
+  qint64 rows = 0;
+  const int columns = statement.column_count();
+  while (statement.fetch()) {
+    for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(statement.text(c));
+    ++rows;
+  }
+  statement.close();
+  return rows;
+}
+
+benchmark::internal::Benchmark* measure(const std::string& name, std::function<void(benchmark::State&)> body,
+                                        int iterations) {
+  return benchmark::RegisterBenchmark(name.c_str(), std::move(body))
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(iterations);
+}
+
+SummaryReporter::SummaryReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const auto& r : runs)
+    if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+      seconds[r.run_name.function_name] = r.real_accumulated_time / static_cast<double>(r.iterations);
+}
+
+double SummaryReporter::seconds_of(const std::string& name) const {
+  const auto found = seconds.find(name);
+  return found == seconds.end() ? -1.0 : found->second;
+}
+
+void SummaryReporter::print_ratio(const std::string& label, const std::string& base,
+                                  const std::string& measured) const {
+  const double b = seconds_of(base);
+  const double m = seconds_of(measured);
+  if (b < 0 || m < 0) return;
+  std::printf("%-24s %11.1f ms %11.1f ms %7.2f\n", label.c_str(), b * 1e3, m * 1e3, m / b);
+}
+
+double peak_memory_mb() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+namespace {
+
+// Runs before the application exists: the database is made by a child process, and the platform
+// must be chosen before Qt starts.
+Setup prepare(int& argc, char** argv, bool& ready) {
+  Setup setup = parse_setup(argc, argv);
+  ready = ensure_database(setup);
+  if (!ready) std::fprintf(stderr, "Could not create the database %s\n", setup.database.c_str());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  return setup;
+}
+
+}  // namespace
+
+Program::Program(int& argc, char** argv) : setup(prepare(argc, argv, ready)), application(argc, argv) {
+  benchmark::Initialize(&argc, argv);
+  if (ready) open_session(tdm, setup);
+}
+
+const SummaryReporter& Program::run() {
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return reporter;
+}
+
+}  // namespace bench

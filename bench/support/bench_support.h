@@ -1,0 +1,98 @@
+#pragma once
+// The pieces every benchmark program shares. A program takes
+//   [--database PATH] [--clients N] [--big-pseudonym N] [benchmark flags]
+// makes the database once (in a child process, so its memory does not count) with the demo-data
+// generator, and reuses it on later runs.
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "db/database.h"
+#include "db/param.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace db {
+class Statement;
+}
+
+namespace bench {
+
+inline const db::Credentials kLogin{QStringLiteral("SYSDBA"), QStringLiteral("bench")};
+
+// Messages are counted, never shown; every question is answered No.
+class SilentDialogs : public app::Dialogs {
+ public:
+  void message(const QString&, const QString&, app::Icon) override { ++messages; }
+  bool ask(const QString&, const QString&) override { return false; }
+  QString open_file(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
+  int show_modal(QDialog&) override { return 0; }
+  int messages = 0;
+};
+
+struct Setup {
+  std::string database;
+  int clients = 100000;
+  int big_pseudonym = 20000;
+};
+
+// Takes the options above out of argv. The default database is a file of the temporary folder
+// named by its sizes, so every benchmark program reuses the one made first.
+Setup parse_setup(int& argc, char** argv);
+
+// Makes the database when it does not exist yet; false when that failed.
+bool ensure_database(const Setup& setup);
+
+// Attaches the session to the database and starts its transaction; reads the in-force status.
+void open_session(app::TDM& tdm, const Setup& setup);
+
+// The pseudonym whose contracts come nearest the given count.
+int big_pseudonym(db::Statement& statement, int contracts);
+
+// The bare fetch: every column of every row read as text; the number of rows.
+qint64 bare_fetch(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params);
+
+// Registers name with real time in milliseconds and a fixed number of iterations.
+benchmark::internal::Benchmark* measure(const std::string& name, std::function<void(benchmark::State&)> body,
+                                        int iterations = 5);
+
+// Collects the mean real time of every benchmark for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  SummaryReporter();
+  void ReportRuns(const std::vector<Run>& runs) override;
+  // Mean seconds of a benchmark, or a negative number when it did not run.
+  double seconds_of(const std::string& name) const;
+  // One summary line: the two times and their ratio.
+  void print_ratio(const std::string& label, const std::string& base, const std::string& measured) const;
+
+  std::map<std::string, double> seconds;
+};
+
+// The process's peak resident memory in megabytes.
+double peak_memory_mb();
+
+// What a benchmark program's main holds: the options, the database made once, the application on
+// the offscreen platform (unless another is set), benchmark's own flags taken, and a session
+// attached to the database with silent dialogs. ready is false when the database could not be made.
+struct Program {
+  Program(int& argc, char** argv);
+  // Runs the registered benchmarks and returns the reporter for the summary.
+  const SummaryReporter& run();
+
+  bool ready = false;  // set while setup is made, so declared first
+  Setup setup;
+  QApplication application;
+  SilentDialogs dialogs;
+  app::TDM tdm{dialogs};
+  SummaryReporter reporter;
+};
+
+}  // namespace bench

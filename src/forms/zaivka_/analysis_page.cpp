@@ -1,0 +1,162 @@
+#include "forms/zaivka_/analysis_page.h"
+
+#include "app/Udmss.h"
+#include "app/errors.h"
+#include "app/lookup_combo.h"
+#include "app/result_grid.h"
+#include "app/status_bar.h"
+#include "app/widgets.h"
+#include "db/statement.h"
+#include "forms/zaivka_/context.h"
+#include "forms/zaivka_/zaivka_sql.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace forms::zaivka {
+
+AnalysisPage::AnalysisPage(Context& context, QWidget* parent) : QWidget(parent), context_(context) {
+  setObjectName(QStringLiteral("TabSheet5"));
+  auto check = [this](const char* name, const char* text) {
+    auto* box = new QCheckBox(QString::fromUtf8(text), this);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+  };
+  auto label = [this](const char* name, const char* text) {
+    auto* l = new QLabel(QString::fromUtf8(text), this);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+  };
+  StringGrid6 = new app::ResultGrid(this);
+  StringGrid6->setObjectName(QStringLiteral("StringGrid6"));
+  CheckBox1 = check("CheckBox1", "Сотрудник");
+  ComboBox23 = app::make_lookup(this, QStringLiteral("ComboBox23"), QStringLiteral("Сотрудник"), false);
+  CheckBox2 = check("CheckBox2", "");
+  Label40 = label("Label40", "Диапазон дат открытия заявки");
+  DateTimePicker16 = app::make_date_picker(this, QStringLiteral("DateTimePicker16"));
+  DateTimePicker17 = app::make_date_picker(this, QStringLiteral("DateTimePicker17"));
+  CheckBox8 = check("CheckBox8", "");
+  Label41 = label("Label41", "Диапазон дат закрытия заявки");
+  DateTimePicker18 = app::make_date_picker(this, QStringLiteral("DateTimePicker18"));
+  DateTimePicker19 = app::make_date_picker(this, QStringLiteral("DateTimePicker19"));
+  CheckBox3 = check("CheckBox3", "Клиент");
+  ComboBox24 = app::make_lookup(this, QStringLiteral("ComboBox24"), QStringLiteral("Клиент"));
+  CheckBox4 = check("CheckBox4", "Псевдоним");
+  ComboBox25 = app::make_lookup(this, QStringLiteral("ComboBox25"), QStringLiteral("Псевдоним"));
+  CheckBox5 = check("CheckBox5", "Статус");
+  ComboBox26 = app::make_lookup(this, QStringLiteral("ComboBox26"), QStringLiteral("Статус"));
+  CheckBox6 = check("CheckBox6", "");
+  Label42 = label("Label42", "Дескриптор");
+  ComboBox27 = app::make_lookup(this, QStringLiteral("ComboBox27"), QStringLiteral("Дескриптор"));
+  CheckBox7 = check("CheckBox7", "Точно");
+  Button11 = app::make_button(this, QStringLiteral("Button11"), QStringLiteral("Выборка"));
+
+  auto* filters = new QGridLayout;
+  filters->addWidget(CheckBox1, 0, 0);
+  filters->addWidget(ComboBox23, 0, 1, 1, 2);
+  filters->addWidget(CheckBox2, 1, 0);
+  filters->addWidget(Label40, 1, 1);
+  filters->addWidget(DateTimePicker16, 1, 2);
+  filters->addWidget(DateTimePicker17, 1, 3);
+  filters->addWidget(CheckBox8, 2, 0);
+  filters->addWidget(Label41, 2, 1);
+  filters->addWidget(DateTimePicker18, 2, 2);
+  filters->addWidget(DateTimePicker19, 2, 3);
+  filters->addWidget(CheckBox3, 0, 4);
+  filters->addWidget(ComboBox24, 0, 5, 1, 2);
+  filters->addWidget(CheckBox4, 1, 4);
+  filters->addWidget(ComboBox25, 1, 5, 1, 2);
+  filters->addWidget(CheckBox5, 2, 4);
+  filters->addWidget(ComboBox26, 2, 5, 1, 2);
+  filters->addWidget(CheckBox6, 3, 0);
+  filters->addWidget(Label42, 3, 1);
+  filters->addWidget(ComboBox27, 3, 2, 1, 2);
+  filters->addWidget(CheckBox7, 3, 4);
+  filters->addWidget(Button11, 3, 6);
+  filters->setColumnStretch(5, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(filters);
+  layout->addWidget(StringGrid6, 1);
+
+  for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox8, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
+    connect(box, &QCheckBox::clicked, this, &AnalysisPage::apply_analysis_filters);
+  connect(Button11, &QPushButton::clicked, this, &AnalysisPage::Button11Click);
+  connect(StringGrid6, &app::ResultGrid::cell_double_clicked, this, &AnalysisPage::StringGrid6DblClick);
+  apply_analysis_filters();
+}
+
+void AnalysisPage::setup_analysis_grid() {
+  StringGrid6->set_columns({{QStringLiteral("№"), 40},
+                            {QStringLiteral("№ заявки"), 60},
+                            {QStringLiteral("Дата нач."), 80},
+                            {QStringLiteral("Дата закр."), 80},
+                            {QStringLiteral("Клиент"), 200},
+                            {QStringLiteral("Псевдоним"), 150},
+                            {QStringLiteral("Маст."), 100}});
+}
+
+void AnalysisPage::apply_analysis_filters() {
+  ComboBox23->setEnabled(CheckBox1->isChecked());
+  for (QWidget* w : std::initializer_list<QWidget*>{Label40, DateTimePicker16, DateTimePicker17})
+    w->setEnabled(CheckBox2->isChecked());
+  for (QWidget* w : std::initializer_list<QWidget*>{Label41, DateTimePicker18, DateTimePicker19})
+    w->setEnabled(CheckBox8->isChecked());
+  ComboBox24->setEnabled(CheckBox3->isChecked());
+  ComboBox25->setEnabled(CheckBox4->isChecked());
+  ComboBox26->setEnabled(CheckBox5->isChecked());
+  for (QWidget* w : std::initializer_list<QWidget*>{ComboBox27, Label42, CheckBox7}) w->setEnabled(CheckBox6->isChecked());
+}
+
+void AnalysisPage::Button11Click() {
+  app::guarded(context_.tdm.dialogs(), [this] { run_request_analysis(); });
+}
+
+void AnalysisPage::StringGrid6DblClick(int col, int row) {
+  if (row == 0) app::sort_grid(*StringGrid6, col, 1, StringGrid6->row_count() - 1);
+}
+
+void AnalysisPage::run_request_analysis() {
+  setup_analysis_grid();
+  // Each checked filter adds its constant condition and binds its values.
+  QStringList conditions;
+  std::vector<db::Param> params;
+  if (CheckBox1->isChecked()) {
+    conditions << zaivka_sql::kAnalysisByCloser;
+    params.emplace_back(ComboBox23->selected_id());
+  }
+  if (CheckBox2->isChecked()) {
+    conditions << zaivka_sql::kAnalysisByDate;
+    params.emplace_back(DateTimePicker16->date());
+    params.emplace_back(DateTimePicker17->date());
+  }
+  if (CheckBox8->isChecked()) {
+    conditions << zaivka_sql::kAnalysisByClosingDate;
+    params.emplace_back(DateTimePicker18->date());
+    params.emplace_back(DateTimePicker19->date());
+  }
+  if (CheckBox3->isChecked()) {
+    conditions << zaivka_sql::kAnalysisByClient;
+    params.emplace_back(ComboBox24->selected_id());
+  }
+  if (CheckBox4->isChecked()) {
+    conditions << zaivka_sql::kAnalysisByPseudonym;
+    params.emplace_back(ComboBox25->selected_id());
+  }
+  QString sql = zaivka_sql::kAnalysisColumns;
+  if (!conditions.isEmpty()) sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+  sql += zaivka_sql::kAnalysisOrder;
+  db::Statement& s = context_.IBSQL1;
+  s.execute(sql, params);
+  int ordinal = 0;
+  StringGrid6->fill(s, [&](const db::Statement& r, QStringList& cells) {
+    cells << QString::number(++ordinal) << r.text(0) << r.date(1).toString(app::kDateFormat)
+          << r.date(2).toString(app::kDateFormat) << r.text(3) << r.text(4) << r.text(5);
+  });
+  app::set_status_panel(context_.status, 1, QStringLiteral("Всего записей ") + QString::number(StringGrid6->record_count()));
+}
+
+}  // namespace forms::zaivka

@@ -1,0 +1,133 @@
+#include "forms/zaivka_/request_list.h"
+
+#include "app/Udmss.h"
+#include "app/errors.h"
+#include "app/result_grid.h"
+#include "app/status_bar.h"
+#include "app/widgets.h"
+#include "db/statement.h"
+#include "forms/zaivka_/context.h"
+#include "forms/zaivka_/zaivka_sql.h"
+
+#include <optional>
+
+namespace forms::zaivka {
+
+namespace {
+
+}  // namespace
+
+void setup_request_grid(app::ResultGrid& grid) {
+  grid.set_columns({{QStringLiteral(" № "), 40},
+                    {QStringLiteral("Дата"), 70},
+                    {QStringLiteral("Клиент"), 150},
+                    {QStringLiteral("Заявка "), 200},
+                    {QStringLiteral("Адрес "), 200},
+                    {QStringLiteral("Статус"), 80},
+                    {QStringLiteral("Конт. лицо"), 90},
+                    {QStringLiteral("Конт. телефон"), 90},
+                    {QStringLiteral("Принял"), 80},
+                    {QStringLiteral("Присвоен"), 80},
+                    {QStringLiteral("Информ. для механика"), 150},
+                    {QStringLiteral("Закрыл"), 80},
+                    {QStringLiteral("Проделанная работа"), 150},
+                    {QStringLiteral("Дата Закрытия"), 80},
+                    {QStringLiteral("Время Закрытия"), 80}});
+}
+
+RequestLine::RequestLine(const db::Statement& s)
+    : id(s.column_index("zaivkaid")),
+      number(s.column_index("zaivkanum")),
+      date(s.column_index("zaivkadate")),
+      client_id(s.column_index("zaivkaklientid")),
+      caller(s.column_index("zaivkaklientdescr")),
+      klient1(s.column_index("klient1")),
+      text(s.column_index("zaivkadescr")),
+      town(s.column_index("cityname")),
+      street_kind(s.column_index("streetsokr")),
+      street(s.column_index("streetname")),
+      house(s.column_index("zaivkahouse")),
+      place(s.column_index("zaivkadescraddr")),
+      urgency(s.column_index("zvkspeedname")),
+      taker(s.column_index("taker")),
+      assigned(s.column_index("assigned")),
+      note(s.column_index("zaivkainfoformast")),
+      closer_id(s.column_index("zaivkafinishmastid")),
+      closer(s.column_index("closer")),
+      work(s.column_index("zaivkawork")),
+      closing_date(s.column_index("zaivkafinishdate")),
+      closing_time(s.column_index("zaivkafinishtime")) {}
+
+QString RequestLine::client_text(const db::Statement& s, int unregistered_client) const {
+  return s.integer(client_id) == unregistered_client ? s.text(caller) : s.text(klient1);
+}
+
+QString RequestLine::address(const db::Statement& s) const {
+  QString a = s.text(town);
+  for (int column : {street_kind, street, house, place}) a += QLatin1Char(' ') + s.text(column);
+  return a;
+}
+
+void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate from, QDate to) {
+  if (kind < 0 || kind > 3) return;
+  grid.reset();
+  db::Statement& s = context.IBSQL1;
+  if (kind == 0)
+    s.execute(zaivka_sql::kRequestLists[0]);
+  else
+    s.execute(zaivka_sql::kRequestLists[kind], {from, to});
+  const int unregistered = context.tdm.constants.klientnotiddog_open;
+  std::optional<RequestLine> c;
+  grid.fill(
+      s,
+      [&](const db::Statement& row, QStringList& cells) {
+        if (!c) c.emplace(row);
+        cells << row.text(c->number) << row.date(c->date).toString(app::kDateFormat)
+              << c->client_text(row, unregistered) << row.text(c->text) << c->address(row)
+              << row.text(c->urgency) << QString() << QString() << row.text(c->taker) << row.text(c->assigned)
+              << row.text(c->note) << row.text(c->closer) << row.text(c->work)
+              << row.date(c->closing_date).toString(app::kDateFormat)
+              << row.time(c->closing_time).toString(kTimeFormat);
+      },
+      [&](const db::Statement& row) { return row.integer(c ? c->id : row.column_index("zaivkaid")); });
+  app::set_status_panel(context.status, 1, QStringLiteral("Всего записей: ") + QString::number(grid.record_count()));
+}
+
+QString joined_row(const app::ResultGrid& grid, int row) {
+  QString line;
+  for (int c = 0; c < grid.column_count(); ++c) line += QLatin1Char(' ') + grid.cell(c, row);
+  return line;
+}
+
+int count_open_requests(Context& context) {
+  db::Statement& s = context.IBSQL2;
+  s.execute(zaivka_sql::kCountOpen);
+  const int count = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
+  s.close();
+  return count;
+}
+
+}  // namespace forms::zaivka
+
+namespace forms::zaivka {
+
+void check_picked_request(const app::ResultGrid& grid, const QString& picked_number, qint64 picked_id) {
+  const int row = grid.current_row() > 0 ? grid.current_row() : 1;
+  const QString row_number = grid.cell(kNumberColumn, row);
+  if (picked_number != row_number || picked_id != grid.row_key(row))
+    throw app::Stop(QStringLiteral("Номер закрытия заявки ") + picked_number + QLatin1Char(' ') +
+                    QStringLiteral("не совпадает с выбранной заявкой ") + row_number + QStringLiteral("!\r\n") +
+                    QStringLiteral("Заявка не присвоена!"));
+  if (grid.cell(kNumberColumn, 1).isEmpty())
+    throw app::Stop(QStringLiteral("Нет заявки для закрепления за сотрудником."));
+}
+
+QString employee_full_name(Context& context, int employee_id) {
+  db::Statement& s = context.IBSQL2;
+  s.execute(zaivka_sql::kEmployeeFullName, {employee_id});
+  const QString name = s.fetch() ? s.text(0) : QString();
+  s.close();
+  return name;
+}
+
+}  // namespace forms::zaivka

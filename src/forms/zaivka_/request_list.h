@@ -1,0 +1,71 @@
+#pragma once
+// The request list shown on "Текущие", "Закрытие" and "Путевой лист": fifteen columns, one row a
+// request, each row carrying its request's zaivkaid as the grid's hidden key.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace app {
+class ResultGrid;
+}
+namespace db {
+class Statement;
+}
+
+namespace forms::zaivka {
+
+struct Context;
+
+// The list kinds, the items of the kind combos in this order.
+inline const QStringList kRequestKinds = {
+    QStringLiteral("ОТКРЫТЫЕ ЗАЯВКИ"), QStringLiteral("ОТКРЫТЫЕ ЗАЯВКИ ЗА ТЕКУЩИЙ ПЕРИОД"),
+    QStringLiteral("ЗАКРЫТЫЕ ЗАЯВКИ ЗА ТЕКУЩИЙ ПРЕИОД"), QStringLiteral("ЗАЯВКИ ЗА ТЕКУЩИЙ ПЕРИОД")};
+
+// Columns of the list.
+enum RequestColumn {
+  kNumberColumn = 0,
+  kClientColumn = 2,
+  kTextColumn = 3,
+  kAddressColumn = 4,
+  kAssignedColumn = 9,
+  kNoteColumn = 10,
+  kCloserColumn = 11,
+  kWorkColumn = 12,
+  kClosingDateColumn = 13,
+  kClosingTimeColumn = 14,
+};
+
+inline const QString kTimeFormat = QStringLiteral("hh:mm:ss");
+
+void setup_request_grid(app::ResultGrid& grid);
+// Fills the grid with the requests of the kind (0 to 3); from and to bound the request date of
+// kinds 1 to 3, both included. Shows the record count in status panel 1.
+void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate from, QDate to);
+
+// The columns of a request line (zaivka_sql::kRequestSummary, kRequestLists) in a result, looked
+// up once per reading.
+struct RequestLine {
+  explicit RequestLine(const db::Statement& s);
+  int id, number, date, client_id, caller, klient1, text, town, street_kind, street, house, place, urgency, taker,
+      assigned, note, closer_id, closer, work, closing_date, closing_time;
+
+  // The stored caller name for the unregistered client, else the client's klient1.
+  QString client_text(const db::Statement& s, int unregistered_client) const;
+  // Town, street kind, street, house and place, joined with one blank each.
+  QString address(const db::Statement& s) const;
+};
+
+// The cells of a data row, each preceded by one blank.
+QString joined_row(const app::ResultGrid& grid, int row);
+
+int count_open_requests(Context& context);
+
+// The checks before the picked request (its number as shown, its key) is assigned or closed: it
+// must be the grid's current row, and the list must hold a request.
+void check_picked_request(const app::ResultGrid& grid, const QString& picked_number, qint64 picked_id);
+
+// The full name of an employee, for the questions.
+QString employee_full_name(Context& context, int employee_id);
+
+}  // namespace forms::zaivka

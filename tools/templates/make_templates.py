@@ -1,0 +1,508 @@
+#!/usr/bin/env python3
+"""Writes the document templates (.docx) of the program into a folder (templates/ by default).
+
+Each template is an A4 page in Russian with an empty bookmark wherever the program types a value.
+The files are reproducible: the same script writes the same bytes (fixed times in the archive).
+
+    tools/templates/make_templates.py [folder]
+"""
+
+import os
+import sys
+import zipfile
+from xml.sax.saxutils import escape
+
+W = "http://schemas.openxmlformats.org/wordprocessingml/2006/main"
+
+
+class BM:
+    """An empty bookmark: the program types its value here."""
+
+    def __init__(self, name):
+        self.name = name
+
+
+class Doc:
+    def __init__(self):
+        self.body = []
+        self.next_id = 0
+        self.names = []
+
+    # -- inline content -------------------------------------------------------------------------
+    def runs(self, parts, bold=False, size=None, underline=False):
+        out = []
+        props = ""
+        if bold:
+            props += "<w:b/><w:bCs/>"
+        if size:
+            props += '<w:sz w:val="%d"/><w:szCs w:val="%d"/>' % (size * 2, size * 2)
+        if underline:
+            props += '<w:u w:val="single"/>'
+        rpr = "<w:rPr>%s</w:rPr>" % props if props else ""
+        for part in parts:
+            if isinstance(part, BM):
+                assert part.name not in self.names, part.name
+                self.names.append(part.name)
+                out.append('<w:bookmarkStart w:id="%d" w:name="%s"/><w:bookmarkEnd w:id="%d"/>'
+                           % (self.next_id, part.name, self.next_id))
+                self.next_id += 1
+            elif part:
+                out.append('<w:r>%s<w:t xml:space="preserve">%s</w:t></w:r>' % (rpr, escape(part)))
+        return "".join(out)
+
+    def para(self, *parts, align=None, bold=False, size=None, after=60, indent=None, underline=False):
+        ppr = '<w:spacing w:before="0" w:after="%d"/>' % after
+        if indent:
+            ppr += '<w:ind w:firstLine="%d"/>' % indent
+        if align:
+            ppr += '<w:jc w:val="%s"/>' % align
+        return "<w:p><w:pPr>%s</w:pPr>%s</w:p>" % (ppr, self.runs(parts, bold, size, underline))
+
+    # -- blocks ---------------------------------------------------------------------------------
+    def p(self, *parts, **kw):
+        self.body.append(self.para(*parts, **kw))
+
+    def title(self, text, size=14):
+        self.p(text, align="center", bold=True, size=size, after=120)
+
+    def gap(self):
+        self.p("")
+
+    def table(self, rows, widths, borders=True, size=None):
+        """rows: lists of cells; a cell is a text, a BM, a tuple of parts, or a list of such paragraphs."""
+        grid = "".join('<w:gridCol w:w="%d"/>' % w for w in widths)
+        border = ""
+        if borders:
+            border = ("<w:tblBorders>" + "".join('<w:%s w:val="single" w:sz="4" w:space="0" w:color="000000"/>' % s
+                                                for s in ("top", "left", "bottom", "right", "insideH", "insideV"))
+                      + "</w:tblBorders>")
+        out = ['<w:tbl><w:tblPr><w:tblW w:w="%d" w:type="dxa"/>%s<w:tblLayout w:type="fixed"/>'
+               '<w:tblCellMar><w:left w:w="57" w:type="dxa"/><w:right w:w="57" w:type="dxa"/></w:tblCellMar>'
+               "</w:tblPr><w:tblGrid>%s</w:tblGrid>" % (sum(widths), border, grid)]
+        for row in rows:
+            out.append("<w:tr>")
+            for width, cell in zip(widths, row):
+                paragraphs = cell if isinstance(cell, list) else [cell]
+                inner = ""
+                for content in paragraphs:
+                    parts = content if isinstance(content, tuple) else (content,)
+                    inner += self.para(*parts, size=size, after=0)
+                out.append('<w:tc><w:tcPr><w:tcW w:w="%d" w:type="dxa"/></w:tcPr>%s</w:tc>' % (width, inner))
+            out.append("</w:tr>")
+        out.append("</w:tbl>")
+        self.body.append("".join(out))
+        self.p("", after=0)
+
+    def signatures(self, rows):
+        """Signature lines: (position, name-or-bookmark) pairs."""
+        self.table([[pos, "______________", who] for pos, who in rows], [3600, 2600, 3430], borders=False)
+
+    # -- the file -------------------------------------------------------------------------------
+    def document_xml(self):
+        sect = ('<w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1134" w:right="850" w:bottom="1134" '
+                'w:left="1418" w:header="709" w:footer="709" w:gutter="0"/><w:cols w:space="708"/></w:sectPr>')
+        return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document xmlns:w="%s"><w:body>%s%s'
+                "</w:body></w:document>" % (W, "".join(self.body), sect))
+
+
+CONTENT_TYPES = (
+    '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+    '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+    '<Default Extension="xml" ContentType="application/xml"/>'
+    '<Override PartName="/word/document.xml" '
+    'ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>'
+    '<Override PartName="/word/styles.xml" '
+    'ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>'
+    '<Override PartName="/docProps/core.xml" ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>'
+    "</Types>")
+
+ROOT_RELS = (
+    '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+    '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" '
+    'Target="word/document.xml"/>'
+    '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" '
+    'Target="docProps/core.xml"/></Relationships>')
+
+DOCUMENT_RELS = (
+    '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+    '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" '
+    'Target="styles.xml"/></Relationships>')
+
+STYLES = (
+    '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    '<w:styles xmlns:w="%s"><w:docDefaults><w:rPrDefault><w:rPr>'
+    '<w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:eastAsia="Times New Roman" w:cs="Times New Roman"/>'
+    '<w:sz w:val="22"/><w:szCs w:val="22"/><w:lang w:val="ru-RU" w:eastAsia="ru-RU" w:bidi="ar-SA"/></w:rPr>'
+    '</w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr>'
+    '</w:pPrDefault></w:docDefaults><w:style w:type="paragraph" w:default="1" w:styleId="Normal">'
+    '<w:name w:val="Normal"/><w:qFormat/></w:style><w:style w:type="table" w:default="1" w:styleId="TableNormal">'
+    '<w:name w:val="Normal Table"/><w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar>'
+    '<w:top w:w="0" w:type="dxa"/><w:left w:w="108" w:type="dxa"/><w:bottom w:w="0" w:type="dxa"/>'
+    '<w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style></w:styles>' % W)
+
+
+def core(title):
+    return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+            '<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties" '
+            'xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:dcterms="http://purl.org/dc/terms/" '
+            'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><dc:title>%s</dc:title>'
+            '<dc:language>ru-RU</dc:language></cp:coreProperties>' % escape(title))
+
+
+def write(folder, file_name, title, doc):
+    path = os.path.join(folder, file_name)
+    with zipfile.ZipFile(path + ".part", "w", zipfile.ZIP_DEFLATED) as z:
+        for name, text in (("[Content_Types].xml", CONTENT_TYPES), ("_rels/.rels", ROOT_RELS),
+                           ("word/_rels/document.xml.rels", DOCUMENT_RELS), ("word/document.xml", doc.document_xml()),
+                           ("word/styles.xml", STYLES), ("docProps/core.xml", core(title))):
+            info = zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, text.encode("utf-8"))
+    os.replace(path + ".part", path)
+    return doc.names
+
+
+UNIFIED = "Унифицированная форма № %s\nУтверждена постановлением Госкомстата России от 25.12.98 № 132"
+
+
+def form_header(d, form, okud):
+    for line in (UNIFIED % form).split("\n"):
+        d.p(line, align="right", size=8, after=0)
+    d.table([["", "Код"], ["Форма по ОКУД", okud], ["по ОКПО", ""]], [7800, 1830], size=9)
+
+
+# ---------------------------------------------------------------------------------------------------
+# The contract card's documents
+
+
+def certificate():
+    d = Doc()
+    d.title("СПРАВКА", 16)
+    d.p("о постановке контрольно-кассовой техники на техническое обслуживание", align="center", after=200)
+    d.p("Дата выдачи: ", BM("DateSprav"), after=120)
+    d.p("Настоящая справка выдана владельцу контрольно-кассовой техники: ", BM("spravklient"), after=120)
+    d.p("в том, что контрольно-кассовая техника, указанная ниже, состоит на техническом обслуживании "
+        "в центре технического обслуживания.", indent=567, after=120)
+    d.table([
+        ["Модель ККТ", BM("spravmodel")],
+        ["Заводской номер ККТ", BM("spravnumkkt")],
+        ["Дата выпуска ККТ", BM("spravkktdate")],
+        ["Версия ККТ", BM("sprapvver")],
+        ["Номер паспорта версии", BM("spravpvnum")],
+        ["Дата паспорта версии", BM("spravpvdate")],
+        ["Голограмма «Государственный реестр»: номер / год", (BM("spravgrnum"), " / ", BM("spravgryear"))],
+        ["Голограмма «Сервисное обслуживание»: номер / год", (BM("spravsonum"), " / ", BM("spravsoyear"))],
+        ["ЭКЛЗ", [BM("spraveklzrn"), BM("spraveklzzn")]],
+        ["Место установки", BM("spravmestoustan")],
+        ["Договор на техническое обслуживание №", BM("spravdognum")],
+        ["Срок действия договора", ("с ", BM("spravdogdate"), " по ", BM("spravdogdateend"))],
+    ], [4200, 5430])
+    d.gap()
+    d.signatures([("Руководитель ЦТО", "М.П.")])
+    return d
+
+
+def km1():
+    d = Doc()
+    form_header(d, "КМ-1", "0333001")
+    d.p("Организация (владелец ККМ): ", BM("Klient"), after=0)
+    d.p("ИНН: ", BM("inn"), after=120)
+    d.table([["Номер документа", "Дата составления"], [BM("numkm1"), BM("datedoc")]], [2800, 2800])
+    d.title("АКТ")
+    d.p("о переводе показаний суммирующих денежных счетчиков на нули и опломбировании счетчиков "
+        "контрольно-кассовой машины", align="center", bold=True, after=120)
+    d.p("Мы, нижеподписавшиеся, представитель центра технического обслуживания: ", BM("udnum"), after=60)
+    d.p("и представитель владельца, составили настоящий акт о том, что в ", BM("year"),
+        " г. произведен перевод показаний суммирующих денежных счетчиков на нули и опломбирование "
+        "контрольно-кассовой машины:", after=60)
+    d.table([
+        ["Модель ККМ", BM("kkm")],
+        ["Заводской номер", BM("numkkm")],
+        ["Регистрационный номер", BM("rnmkkm")],
+    ], [4200, 5430])
+    d.p("Показания счетчиков на момент перевода на нули:", bold=True, after=60)
+    d.table([
+        ["Показатель", "рубли", "копейки", "сумма прописью"],
+        ["Номер последнего отчета (Z-отчета)", BM("znum"), "", BM("ztext")],
+        ["Суммирующий денежный счетчик", BM("summgrossnumrub"), BM("summgrossnumkop"),
+         (BM("summgrosstextrub"), " руб. ", BM("summgrosstextkop"), " коп.")],
+        ["Фискальная память", BM("summgfptextrub"), BM("summfptextkop"), ""],
+        ["ЭКЛЗ", BM("summeklztextrub"), BM("summeklztextkop"), ""],
+    ], [3400, 1300, 1100, 3830])
+    d.p("Основание: ", BM("osnreg"), after=120)
+    d.signatures([("Представитель ЦТО", ""), ("Представитель владельца", "")])
+    d.p("Удостоверение мастера: ", BM("mast_ud"), size=8)
+    return d
+
+
+def application(form2008):
+    d = Doc()
+    d.p("В ", BM("zvln_ifns"), align="right", after=0)
+    d.p("г. ", BM("zvlncityifns"), align="right", after=200)
+    d.title("ЗАЯВЛЕНИЕ" + (" (форма 2008 г.)" if form2008 else ""))
+    d.p("о регистрации контрольно-кассовой техники", align="center", after=120)
+    d.table([
+        ["Полное наименование организации", BM("zvlnklient")],
+        ["Сокращенное наименование", BM("zvlnurname")],
+        ["ИНН / КПП", BM("zvlninn")],
+        ["Свидетельство о государственной регистрации", BM("zvlnsvid")],
+        ["ОГРН", BM("zvlnogrn")],
+        ["Юридический адрес", BM("zvlnuradres")],
+        ["Телефон", BM("zvlntel")],
+        ["Руководитель", BM("zvlndirektor")],
+        ["Главный бухгалтер", BM("zvlnglbug")],
+        ["Банк", BM("zvlnbank")],
+        ["Счета", BM("zvlnrs")],
+        ["Обособленное подразделение", [BM("zvlnop1"), BM("zvlnop2")]],
+        ["Модель ККТ", BM("zvlnkkm")],
+        ["Заводской номер", BM("zvlnnumkkm")],
+        ["Дата выпуска", BM("zvlndatekkm")],
+        ["Номер первого отчета", BM("zvlnnumotchet")],
+        ["Сумма тестового чека", BM("zvlnsummnum")],
+        ["Место установки", BM("zvlnmestokkm")],
+        ["Голограмма «Государственный реестр»", BM("zvlngr")],
+        ["Голограмма «Сервисное обслуживание»", BM("zvlnso")],
+        ["Паспорт версии: номер", BM("zvlnnumpv")],
+        ["Паспорт версии: версия", BM("zvlnverpv")],
+        ["Паспорт версии: дата", BM("zvlndatepv")],
+        ["ЭКЛЗ: заводской номер", BM("zvlneklzzn")],
+        ["ЭКЛЗ: регистрационный номер", BM("zvlneklzrn")],
+        ["Формуляр (паспорт) ККТ", BM("zvlnkkmform")],
+        ["Вид деятельности (ОКВЭД)", BM("zvlntypeform")],
+        ["Вид торговой точки", BM("zvlntypett")],
+        ["Договор с ЦТО №", BM("zvlndognum")],
+        ["Срок действия договора", ("с ", BM("zvlndogdate"), " по ", BM("zvlndogdateend"))],
+    ], [4200, 5430])
+    d.gap()
+    d.signatures([("Руководитель организации", ""), ("Главный бухгалтер", "")])
+    d.p("М.П.")
+    return d
+
+
+def contract():
+    d = Doc()
+    d.p("ДОГОВОР № ", BM("dognum"), align="center", bold=True, size=14, after=60)
+    d.p("на техническое обслуживание контрольно-кассовой техники", align="center", bold=True, after=120)
+    d.table([["", ("«", BM("dogdate"), "»")]], [6000, 3630], borders=False)
+    d.p(BM("cto_long_name"), ", именуемое в дальнейшем «Исполнитель», в лице", BM("cto_stat_dir"), BM("cto_direktor"),
+        ", действующего на основании", BM("cto_dir_osn"), ", с одной стороны, и", BM("ClientName"),
+        ", именуемое в дальнейшем «Заказчик», в лице", BM("ClientDirectorStat"), BM("ClientDirector"),
+        ", действующего на основании", BM("ClientDirectorOsn"),
+        ", с другой стороны, заключили настоящий договор о нижеследующем.", indent=567, after=120)
+    d.p("1. Предмет договора", bold=True, align="center")
+    d.p("1.1. Исполнитель принимает на себя обязательства по техническому обслуживанию и ремонту "
+        "контрольно-кассовой техники Заказчика: модель ", BM("dogkkm"), ", заводской номер ", BM("dognumkkm"),
+        ", дата выпуска ", BM("kkmdate"), ".", indent=567)
+    d.p("1.2. Место установки: ", BM("dogadr"), ".", indent=567, after=120)
+    d.p("2. Обязанности сторон", bold=True, align="center")
+    for line in ("2.1. Исполнитель проводит техническое обслуживание ККТ не реже одного раза в месяц, устраняет "
+                 "неисправности, ведет журнал вызова технических специалистов.",
+                 "2.2. Заказчик соблюдает правила эксплуатации ККТ, своевременно сообщает о неисправностях и "
+                 "оплачивает услуги Исполнителя."):
+        d.p(line, indent=567)
+    d.p("3. Стоимость услуг и порядок расчетов", bold=True, align="center")
+    d.p("3.1. Стоимость обслуживания определяется тарифом Исполнителя и оплачивается ежемесячно.", indent=567)
+    d.p("4. Ответственность сторон", bold=True, align="center")
+    d.p("4.1. За неисполнение обязательств стороны несут ответственность по законодательству Российской "
+        "Федерации.", indent=567)
+    d.p("5. Срок действия договора", bold=True, align="center")
+    d.p("5.1. Договор действует с ", BM("data1end"), " по ", BM("datedogend"),
+        " и продлевается на каждый следующий год, если ни одна из сторон не заявит о его расторжении.",
+        indent=567)
+    d.p("5.2. Договор вступает в силу ", BM("date2end"), ".", indent=567, after=120)
+    d.p("6. Адреса и реквизиты сторон", bold=True, align="center")
+    d.table([
+        ["Исполнитель", "Заказчик"],
+        [("Наименование:", BM("cto_name")), ("Наименование:", BM("ClientName_1"))],
+        [("Юридический адрес:", BM("cto_ur_adres")), ("Юридический адрес:", BM("AdressUr"))],
+        [("Почтовый адрес:", BM("cto_f_addr")), ("Почтовый адрес:", BM("AdressPost"))],
+        [("Телефон:", BM("cto_tel")), ("Телефон:", BM("telefon"))],
+        [("ИНН:", BM("cto_inn")), ("ИНН:", BM("INN"))],
+        [("КПП:", BM("cto_kpp")), ("КПП:", BM("KPP"))],
+        [("Р/с:", BM("CTO_rs")), ("Р/с:", BM("rs"))],
+        [("Банк:", BM("CTO_BANK")), ("Банк:", BM("bank"))],
+        [("К/с:", BM("CTO_ks")), ("К/с:", BM("ks"))],
+        [("БИК:", BM("cto_bik")), ("БИК:", BM("bik"))],
+        [(BM("cto_dir"), BM("cto_sname")), (BM("dirstatend"), BM("klientnameend"))],
+        [("______________ ", BM("cto_dir_")), ("______________ ", BM("klientdirend"))],
+        ["М.П.", "М.П."],
+    ], [4815, 4815])
+    return d
+
+
+# ---------------------------------------------------------------------------------------------------
+# The passport window's documents
+
+
+def eklz_application():
+    d = Doc()
+    d.p("В ", BM("zeklzifns"), align="right", after=0)
+    d.p("г. ", BM("zeklzifnscity"), align="right", after=200)
+    d.title("ЗАЯВЛЕНИЕ")
+    d.p("о замене электронной контрольной ленты защищенной (ЭКЛЗ)", align="center", after=120)
+    d.table([
+        ["Владелец ККТ", BM("zeklzclient")],
+        ["ОГРН", BM("zeklzogrn")],
+        ["ИНН", BM("zeklzinn")],
+        ["Юридический адрес", BM("zeklzadres")],
+        ["Центр технического обслуживания", BM("cto_name")],
+        ["Договор с ЦТО №", BM("zeklzdognum")],
+        ["Срок действия договора", ("с ", BM("zeklzdatedog"), " по ", BM("zeklzdateend"))],
+        ["Причина замены", BM("zeklzdescription")],
+        ["Модель ККТ", BM("zeklzkkm")],
+        ["Заводской номер ККТ", BM("zeklzkkmnum")],
+        ["Дата выпуска ККТ", BM("zeklzlkkmdate")],
+        ["Регистрационный номер ККТ", BM("zeklzkkmrnm")],
+        ["Снятая ЭКЛЗ: заводской / регистрационный номер", (BM("zeklzeklzzn1"), " / ", BM("zeklzeklzrn1"))],
+        ["Установленная ЭКЛЗ: заводской / регистрационный номер", (BM("zeklzzn2"), " / ", BM("zeklzrn2"))],
+        ["Голограмма «Государственный реестр»: номер / год", (BM("zeklzgr"), " / ", BM("zeklzgrdate"))],
+        ["Голограмма «Сервисное обслуживание»: номер / год", (BM("zeklzso"), " / ", BM("zeklzsodate"))],
+    ], [4200, 5430])
+    d.p("Дата: ", BM("zeklzdate"), after=120)
+    d.signatures([("Владелец ККТ", "М.П."), ("Представитель ЦТО", "")])
+    return d
+
+
+def eklz_conclusion():
+    d = Doc()
+    d.p("В ", BM("zveklz_ifns"), align="right", after=0)
+    d.p("г. ", BM("zveklz_city"), align="right", after=200)
+    d.title("ЗАКЛЮЧЕНИЕ")
+    d.p("о замене ЭКЛЗ. Акт № ", BM("zveklz_num"), align="center", after=120)
+    d.table([
+        ["Модель ККТ", BM("zveklz_kkm")],
+        ["Заводской номер ККТ", BM("zveklz_kkmnum")],
+        ["ЭКЛЗ: заводской номер", BM("zveklz_zn")],
+        ["ЭКЛЗ: регистрационный номер", BM("zveklz_rn")],
+        ["Владелец, договор", BM("zveklz_client")],
+        ["Состояние ККТ", BM("zveklz_descrkkm")],
+        ["Результат проверки", BM("zveklz_descr_pc")],
+        ["Причина замены", BM("zveklz_descr")],
+        ["Блок ФП", BM("zveklz_fp")],
+    ], [4200, 5430])
+    d.p("Мастер: ", BM("zveklz_mast"), ", удостоверение № ", BM("zveklz_mastnum"), " от ", BM("zveklz_mastnumdate"))
+    d.p("Дата: ", BM("zveklz_date"), after=120)
+    d.signatures([("Мастер ЦТО", ""), ("Руководитель ЦТО", "М.П.")])
+    return d
+
+
+def km2():
+    d = Doc()
+    form_header(d, "КМ-2", "0333002")
+    d.p("Организация (владелец ККМ): ", BM("km2_klient"), after=0)
+    d.p("ИНН: ", BM("km2_inn"), after=120)
+    d.table([["Номер документа", "Дата составления"], [BM("km2_num"), BM("km2_date")]], [2800, 2800])
+    d.title("АКТ")
+    d.p("о снятии показаний контрольных и суммирующих денежных счетчиков при сдаче (отправке) "
+        "контрольно-кассовых машин в ремонт и при возвращении их в организацию", align="center", bold=True,
+        after=60)
+    d.p(BM("km2_description"), align="center", after=120)
+    d.table([
+        ["Модель ККМ", BM("km2_kkm")],
+        ["Заводской номер", BM("km2_kkmzn")],
+        ["Регистрационный номер", BM("km2_kkmrn")],
+    ], [4200, 5430])
+    d.table([
+        ["Показатель", "при сдаче в ремонт", "при возвращении"],
+        ["Номер Z-отчета", BM("km2_z1"), BM("km2_z2")],
+        ["Показания фискальной памяти", BM("km2_fp1"), BM("km2_fp2")],
+        ["Показания ЭКЛЗ", BM("km2_eklz1"), BM("km2_eklz2")],
+        ["Суммирующий счетчик, руб.", BM("km2_summ_num_rub1"), BM("km2_summ_num_rub2")],
+        ["Суммирующий счетчик, коп.", BM("km2_summ_num_cop1"), BM("km2_summ_num_cop2")],
+        ["Сумма прописью", BM("km2_summ_str_rub1"), BM("km2_summ_str_rub2")],
+    ], [3400, 3115, 3115])
+    d.p("Сдал в ремонт: ", BM("km2_mast1"), after=60)
+    d.p("Принял из ремонта: ", BM("km2_mast2"), after=120)
+    d.signatures([("Руководитель организации", ""), ("Представитель ЦТО", "")])
+    return d
+
+
+def version_passport():
+    d = Doc()
+    d.title("ПАСПОРТ ВЕРСИИ", 16)
+    d.p("контрольно-кассовой техники", align="center", after=200)
+    d.table([
+        ["Составная часть", "Номер", "Наименование", "Версия ПО"],
+        ["Печатающее устройство", BM("pvpynum"), BM("pvpytext"), ""],
+        ["Системная плата", BM("pvspnum"), BM("pvsptext"), BM("pvfpversp")],
+        ["Фискальная память", BM("pvfpnum"), BM("pvfptext"), BM("pvfpverfp")],
+    ], [2800, 1700, 3330, 1800])
+    d.p("Центр технического обслуживания: ", BM("pvcto"), after=60)
+    d.table([[BM("pvctostatus"), "______________", BM("pvctoname"), BM("pvdatecto")]], [2800, 2000, 2830, 2000],
+            borders=False)
+    d.p("Владелец ККТ: ", BM("pvklient"), after=60)
+    d.table([[BM("pvklientstatus"), "______________", BM("pvklientname"), BM("pvklientdate")]],
+            [2800, 2000, 2830, 2000], borders=False)
+    return d
+
+
+def duplicate_passport():
+    d = Doc()
+    d.p("ДУБЛИКАТ", align="right", bold=True)
+    d.p(BM("dkkmname1"), align="center", bold=True, size=18)
+    d.p(BM("dkktformular"), align="center", after=200)
+    d.p("Контрольно-кассовая машина ", BM("dkkmname2"), after=60)
+    d.p("Настоящий формуляр ", BM("dkkmformular1"), " удостоверяет технические данные ККМ ", BM("dkkmname3"),
+        ", гарантии изготовителя и сведения о ее эксплуатации.", indent=567, after=120)
+    d.p("1. Общие сведения", bold=True)
+    d.p("1.1. ККМ ", BM("dkkmname5"), " предназначена для регистрации денежных расчетов с населением.",
+        indent=567)
+    d.p("1.2. ККМ ", BM("dkkmname6"), " включена в Государственный реестр контрольно-кассовой техники.",
+        indent=567)
+    d.p("2. Свидетельство о приемке", bold=True)
+    d.p(BM("dkkmname7"), align="center")
+    d.table([
+        ["Заводской номер", BM("dkkmnum")],
+        ["Версия", BM("dkkmver")],
+        ["Паспорт версии №", BM("dkkmpvnum")],
+        ["Дата выпуска", BM("dkkmdate")],
+        ["ЭКЛЗ: заводской номер", BM("dkkmeklzzn")],
+        ["ЭКЛЗ: регистрационный номер", BM("deklzrn")],
+    ], [4200, 5430])
+    d.p("ККМ ", BM("dkkmname8"), " соответствует техническим условиям и признана годной к эксплуатации.",
+        indent=567)
+    d.p("3. Гарантии изготовителя", bold=True)
+    d.p("Изготовитель гарантирует соответствие ККМ ", BM("dkkmname9"), " требованиям технических условий.",
+        indent=567)
+    d.p("4. Сведения о постановке на учет", bold=True)
+    d.table([
+        ["Модель", "Заводской номер", "Версия", "Паспорт версии", "Дата выпуска"],
+        [BM("dkkmname10"), BM("dkkmnum2"), BM("dkkmver2"), BM("dkkmpvnum2"), BM("dkkmdate2")],
+    ], [2400, 1900, 1400, 1900, 2030])
+    d.p("5. Сведения о техническом обслуживании и ремонте", bold=True)
+    for n in (11, 13, 14, 15, 16, 17, 18, 19):
+        d.p("ККМ ", BM("dkkmname%d" % n), ": ______________________________________", after=0)
+    d.p("6. Особые отметки", bold=True)
+    d.p("ККМ ", BM("dkkmname21"), ": ______________________________________", after=0)
+    d.p("ККМ ", BM("dkkmname22"), ": ______________________________________", after=120)
+    d.signatures([("Руководитель ЦТО", "М.П.")])
+    return d
+
+
+TEMPLATES = [
+    ("spravTO.docx", "Справка о постановке ККТ на техническое обслуживание", certificate),
+    ("KM_1.docx", "Акт КМ-1", km1),
+    ("Zreg.docx", "Заявление о регистрации ККТ", lambda: application(False)),
+    ("Zreg08.docx", "Заявление о регистрации ККТ (2008)", lambda: application(True)),
+    ("dogovor.docx", "Договор на техническое обслуживание ККТ", contract),
+    ("zeklz.docx", "Заявление о замене ЭКЛЗ", eklz_application),
+    ("zakl_eklz.docx", "Заключение о замене ЭКЛЗ", eklz_conclusion),
+    ("КМ-2.docx", "Акт КМ-2", km2),
+    ("paspver.docx", "Паспорт версии ККТ", version_passport),
+    ("dublikat.docx", "Дубликат паспорта ККМ", duplicate_passport),
+]
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "templates")
+    os.makedirs(folder, exist_ok=True)
+    for file_name, title, make in TEMPLATES:
+        names = write(folder, file_name, title, make())
+        print("%s: %d bookmarks" % (file_name, len(names)))
+
+
+if __name__ == "__main__":
+    main()
