@@ -42,6 +42,14 @@ OfficeDocuments::OfficeDocuments(Dialogs& dialogs, std::function<QString()> temp
       opener_(opener ? std::move(opener) : Opener(open_with_desktop)) {}
 
 void OfficeDocuments::produce(const DocumentRequest& request) {
+  try {
+    fill_and_show(request);
+  } catch (const std::exception& e) {
+    show_error(dialogs_, QString::fromUtf8(e.what()));
+  }
+}
+
+void OfficeDocuments::fill_and_show(const DocumentRequest& request) {
   last_file_.clear();
   office::ConnectWord word;
   word.word_connect();

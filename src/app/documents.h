@@ -84,6 +84,8 @@ class OfficeDocuments : public Documents {
   const QString& last_file() const { return last_file_; }
 
  private:
+  void fill_and_show(const DocumentRequest& request);
+
   Dialogs& dialogs_;
   std::function<QString()> templates_folder_;
   QString output_folder_;
@@ -91,7 +93,8 @@ class OfficeDocuments : public Documents {
   QString last_file_;
 };
 
-// The desktop's way of opening a file (QDesktopServices::openUrl).
+// The desktop's way of opening a file (QDesktopServices::openUrl); false also when the desktop
+// names no program for files of its kind.
 bool open_with_desktop(const QString& file);
 
 // The texts the real port shows: a template that cannot be found (with the path looked for), and

@@ -134,7 +134,9 @@ TEST_F(OfficePort, FillsANewFileInTheOutputFolderAndOpensIt) {
   const std::string template_bytes = office_test::docx(kTwoBookmarks);
   const QString tpl = put(QStringLiteral("KM_1.docx"), template_bytes);
   auto documents = port();
-  documents.produce(request(QStringLiteral("km_1.doc")));
+  app::DocumentRequest margins = request(QStringLiteral("km_1.doc"));
+  margins.page_margins = true;
+  documents.produce(margins);
   ASSERT_EQ(out_files().size(), 1u);
   EXPECT_EQ(opened, out_files());
   EXPECT_EQ(documents.last_file(), out_files().front());
@@ -145,6 +147,7 @@ TEST_F(OfficePort, FillsANewFileInTheOutputFolderAndOpensIt) {
   const std::string xml = office::ooxml::Package::open(path_of(documents.last_file())).read("word/document.xml");
   EXPECT_NE(xml.find(">0012<"), std::string::npos);
   EXPECT_NE(xml.find(">Двенадцать <"), std::string::npos);
+  EXPECT_NE(xml.find("w:top=\"567\""), std::string::npos);
 
   // A second document is a second file beside the first.
   documents.produce(request(QStringLiteral("KM_1.doc")));

@@ -509,9 +509,9 @@ TEST_F(MainWindowTest, ButtonsAndMenuItems) {
   w.Button5Click();
   w.MenuSkladClick();
   w.MenuBaseVersionClick();
-  const Shown not_yet = message(QStringLiteral("Окно ещё не реализовано"), app::kTitle);
   EXPECT_EQ(dialogs.shown,
-            std::vector<Shown>({not_yet, {Shown::Kind::Window, "Tsklad", "Склад", app::Icon::None},
+            std::vector<Shown>({{Shown::Kind::Window, "Tzaivka", "Заявки", app::Icon::None},
+                                {Shown::Kind::Window, "Tsklad", "Склад", app::Icon::None},
                                 message(QStringLiteral("Версия базы : 2 от 23/05/2008 \n"), QStringLiteral("О базе"))}));
   EXPECT_EQ(w.MenuHelp->title(), QStringLiteral("Помощь"));
   EXPECT_EQ(w.MenuSprav->text(), QStringLiteral("Справочник"));
@@ -695,7 +695,7 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
          EXPECT_EQ(dialogs.shown, std::vector<Shown>({{Shown::Kind::Window, "Tdogovor", "Ввод договора", app::Icon::None}}));
        }},
       {"Заявка", [&] { QTest::mouseClick(w.Button5, Qt::LeftButton); },
-       [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Окно ещё не реализовано"})); }},
+       [&] { EXPECT_EQ(dialogs.shown, std::vector<Shown>({{Shown::Kind::Window, "Tzaivka", "Заявки", app::Icon::None}})); }},
       {"Версия базы", [&] { w.MenuBaseVersion->trigger(); },
        [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Версия базы : 2 от 23/05/2008 \n"})); }},
       {"Справочник", [&] { w.MenuSprav->trigger(); },
