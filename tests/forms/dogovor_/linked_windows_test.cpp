@@ -5,6 +5,7 @@
 #include "card_fixture.h"
 
 #include "app/Info_.h"
+#include "forms/klient_/klient_.h"
 #include "forms/psapver_/eklz_tab.h"
 #include "forms/psapver_/hologram_tab.h"
 #include "forms/psapver_/passport_version_tab.h"
@@ -183,6 +184,28 @@ TEST_F(LinkedWindowsTest, RegisterOpensTheRegisterWindowWithThePeriodsOfThisMont
     EXPECT_EQ(w.TabSheet1->DateTimePicker2->date(), first.addYears(-1).addMonths(1).addDays(-1));
   });
   c.Button11->click();
+  EXPECT_TRUE(shown);
+}
+
+// On 29 February the EKLZ period is the whole of February a year back, which has 28 days.
+TEST_F(LinkedWindowsTest, TheRegisterPeriodsOnTheLastDayOfALeapFebruary) {
+  auto& c = open_on(kRomashka);
+  forms::TReestr w(tdm, c);
+  w.preset_periods(QDate(2024, 2, 29));
+  EXPECT_EQ(w.TabSheet1->DateTimePicker1->date(), QDate(2023, 2, 1));
+  EXPECT_EQ(w.TabSheet1->DateTimePicker2->date(), QDate(2023, 2, 28));
+  EXPECT_EQ(w.TabSheet1->DateTimePicker4->date(), QDate(2024, 2, 1));
+  EXPECT_EQ(w.TabSheet1->DateTimePicker5->date(), QDate(2024, 2, 29));
+}
+
+TEST_F(LinkedWindowsTest, ViewOpensTheClientCardOnTheCardsClient) {
+  auto& c = open_on(kRomashka2);
+  bool shown = false;
+  dialogs.on_window(QStringLiteral("TKlient"), [&](QDialog& d) {
+    shown = true;
+    EXPECT_EQ(static_cast<forms::TKlient&>(d).ComboBox1->selected_id(), kRomashka2);
+  });
+  c.header->Button2->click();
   EXPECT_TRUE(shown);
 }
 
