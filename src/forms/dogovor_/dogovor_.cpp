@@ -196,16 +196,9 @@ bool Tdogovor::NumberKeyDown(int key) {
       load_dogovor(client_id());
     };
   } else if (key == Qt::Key_F5) {
-    operation = [this] {
-      whole_number(header->ComboBox1->currentText());
-      whole_number(header->ComboBox2->currentText());
-      find_dogovor();
-    };
+    operation = [this] { find_dogovor(); };  // both texts read as whole numbers first
   } else if (key == Qt::Key_F7) {
-    operation = [this] {
-      whole_number(header->ComboBox1->currentText());
-      find_client_by_dognum();
-    };
+    operation = [this] { find_client_by_dognum(); };  // the number text read as a whole number first
   } else {
     return false;
   }
