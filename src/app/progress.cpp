@@ -9,7 +9,8 @@ namespace app {
 
 namespace {
 constexpr int kShowAfterMs = 400;
-constexpr int kScale = 1000;   // the bar counts in thousandths of the work
+constexpr int kScale = 100;       // the bar counts in hundredths of the work
+constexpr int kEventsEveryMs = 40;  // how often the operator's "Отмена" is looked at
 }  // namespace
 
 Progress::Progress(QWidget* parent, const QString& label, std::int64_t total) : parent_(parent) {
@@ -37,6 +38,7 @@ void Progress::restart(const QString& label, std::int64_t total) {
     dialog_->setLabelText(label);
   }
   dialog_->setValue(0);
+  since_events_.invalidate();   // the first step looks at the events at once
 }
 
 bool Progress::step(std::int64_t done) {
@@ -44,7 +46,10 @@ bool Progress::step(std::int64_t done) {
   if (!dialog_ || total_ < kProgressThreshold || done < next_) return true;
   next_ = done + std::max<std::int64_t>(1, total_ / kScale);
   dialog_->setValue(static_cast<int>(std::min<std::int64_t>(kScale, done * kScale / total_)));
-  QCoreApplication::processEvents();
+  if (!since_events_.isValid() || since_events_.elapsed() >= kEventsEveryMs) {
+    QCoreApplication::processEvents();
+    since_events_.start();
+  }
   cancelled_ = dialog_->wasCanceled();
   if (cancelled_ || done >= total_) dialog_->reset();
   return !cancelled_;

@@ -2,6 +2,7 @@
 // Progress of long work (an export, a list of many rows): a dialog with a bar and "Отмена" that
 // appears when the work goes on for more than a moment. Short work shows nothing.
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdint>
@@ -38,6 +39,7 @@ class Progress {
   std::unique_ptr<QProgressDialog> dialog_;
   std::int64_t total_ = 0;
   std::int64_t next_ = 0;      // the next step at which the bar moves
+  QElapsedTimer since_events_; // time since the operator's events were last handled
   bool cancelled_ = false;
 };
 

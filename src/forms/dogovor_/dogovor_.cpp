@@ -126,14 +126,32 @@ void Tdogovor::Button11Click() { tdm_.dialogs().message(kNotYet, app::kTitle, ap
 void Tdogovor::Button10Click() { request_close(); }
 
 // Every document button comes here: the required selections, then the document from what the
-// card shows. Until the documents are printed by the documents library, the document is named
-// as not yet available.
-void Tdogovor::print_document(ContractDocument) {
-  app::guarded(tdm_.dialogs(), [this] {
+// card shows. The certificate first lists what it misses and may be declined.
+void Tdogovor::print_document(ContractDocument document) {
+  app::guarded(tdm_.dialogs(), [this, document] {
     check_required_lookups();
-    const documents::ContractDocumentValues values = contract_document_values(*this);
-    (void)values;
-    tdm_.dialogs().message(QStringLiteral("Документ ещё не реализован"), app::kTitle, app::Icon::None);
+    documents::ContractDocumentValues values = contract_document_values(*this);
+    switch (document) {
+      case ContractDocument::Certificate: {
+        const documents::SpravCheck check = documents::check_sprav_input(values, QDate::currentDate());
+        show_register_numbers(*this, values);
+        if (!check.question.isEmpty() && !tdm_.dialogs().ask(check.question, documents::kSpravCheckCaption)) return;
+        documents::print_certificate(tdm_, values);
+        break;
+      }
+      case ContractDocument::RegistrationCard:
+        documents::print_km1(tdm_, values);
+        break;
+      case ContractDocument::Application:
+        documents::print_application(tdm_, documents::ApplicationForm::Original, values);
+        break;
+      case ContractDocument::Application2008:
+        documents::print_application(tdm_, documents::ApplicationForm::Form2008, values);
+        break;
+      case ContractDocument::Contract:
+        documents::print_contract(tdm_, values);
+        break;
+    }
   });
 }
 

@@ -39,7 +39,7 @@ Tpaspver::Tpaspver(app::TDM& tdm, const links::ContractCard& card, const Passpor
   lay_out();
   connect_controls();
   app::guarded(tdm_.dialogs(), [&] { fill_lists(card); });
-  open_at(card, opening);
+  open_at(opening);
 }
 
 void Tpaspver::create_controls() {
@@ -119,8 +119,7 @@ void Tpaspver::fill_lists(const links::ContractCard& card) {
   for (app::LookupCombo* c : {passport->ComboBox1, eklz->ComboBox23, zero->ComboBox20, holograms->ComboBox35,
                               kkm->ComboBox48, withdrawal->ComboBox44}) {
     c->set_items(models);
-    // The card's model, when it names one.
-    c->select_id(card.model_text().isEmpty() ? 0 : card.model_id());
+    c->select_id(card.model_id());
   }
 
   const Items clients = psapver::all_clients(tdm_);
@@ -158,8 +157,7 @@ void Tpaspver::fill_lists(const links::ContractCard& card) {
   passport->ComboBox46->setEditText(card.passport_number_text());
 }
 
-void Tpaspver::open_at(const links::ContractCard& card, const PassportOpening& opening) {
-  (void)card;
+void Tpaspver::open_at(const PassportOpening& opening) {
   PageControl1->setCurrentIndex(0);
   app::guarded(tdm_.dialogs(), [this] { passport->load_passport_versions(); });
   app::guarded(tdm_.dialogs(), [this] { passport->show_client_signer(); });

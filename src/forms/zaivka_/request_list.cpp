@@ -2,6 +2,7 @@
 
 #include "app/Udmss.h"
 #include "app/errors.h"
+#include "app/progress.h"
 #include "app/result_grid.h"
 #include "app/status_bar.h"
 #include "app/widgets.h"
@@ -16,6 +17,40 @@ namespace forms::zaivka {
 namespace {
 
 }  // namespace
+
+namespace {
+
+void two_digits(QChar*& out, int n) {
+  *out++ = QChar(u'0' + n / 10 % 10);
+  *out++ = QChar(u'0' + n % 10);
+}
+
+}  // namespace
+
+QString date_text(QDate date) {
+  if (!date.isValid() || date.year() < 1000 || date.year() > 9999) return date.toString(app::kDateFormat);
+  QString text(10, Qt::Uninitialized);
+  QChar* out = text.data();
+  two_digits(out, date.day());
+  *out++ = u'.';
+  two_digits(out, date.month());
+  *out++ = u'.';
+  two_digits(out, date.year() / 100);
+  two_digits(out, date.year() % 100);
+  return text;
+}
+
+QString time_text(QTime time) {
+  if (!time.isValid()) return {};
+  QString text(8, Qt::Uninitialized);
+  QChar* out = text.data();
+  two_digits(out, time.hour());
+  *out++ = u':';
+  two_digits(out, time.minute());
+  *out++ = u':';
+  two_digits(out, time.second());
+  return text;
+}
 
 void setup_request_grid(app::ResultGrid& grid) {
   grid.set_columns({{QStringLiteral(" № "), 40},
@@ -71,23 +106,27 @@ QString RequestLine::address(const db::Statement& s) const {
 void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate from, QDate to) {
   if (kind < 0 || kind > 3) return;
   grid.reset();
+  const std::vector<db::Param> range = kind == 0 ? std::vector<db::Param>{} : std::vector<db::Param>{from, to};
   db::Statement& s = context.IBSQL1;
-  if (kind == 0)
-    s.execute(zaivka_sql::kRequestLists[0]);
-  else
-    s.execute(zaivka_sql::kRequestLists[kind], {from, to});
+  s.execute(zaivka_sql::kRequestCounts[kind], range);
+  const std::int64_t expected = s.fetch() ? s.integer(0) : 0;
+  s.close();
+  app::Progress progress(grid.window(), QStringLiteral("Чтение списка заявок"), expected);
+  std::int64_t read = 0;
+  s.execute(zaivka_sql::kRequestLists[kind], range);
   const int unregistered = context.tdm.constants.klientnotiddog_open;
   std::optional<RequestLine> c;
   grid.fill(
       s,
       [&](const db::Statement& row, QStringList& cells) {
+        // A cancelled reading leaves the list empty.
+        if (!progress.step(++read)) throw app::Stop::silent();
         if (!c) c.emplace(row);
-        cells << row.text(c->number) << row.date(c->date).toString(app::kDateFormat)
+        cells << row.text(c->number) << date_text(row.date(c->date))
               << c->client_text(row, unregistered) << row.text(c->text) << c->address(row)
               << row.text(c->urgency) << QString() << QString() << row.text(c->taker) << row.text(c->assigned)
               << row.text(c->note) << row.text(c->closer) << row.text(c->work)
-              << row.date(c->closing_date).toString(app::kDateFormat)
-              << row.time(c->closing_time).toString(kTimeFormat);
+              << date_text(row.date(c->closing_date)) << time_text(row.time(c->closing_time));
       },
       [&](const db::Statement& row) { return row.integer(c ? c->id : row.column_index("zaivkaid")); });
   app::set_status_panel(context.status, 1, QStringLiteral("Всего записей: ") + QString::number(grid.record_count()));

@@ -38,6 +38,10 @@ enum RequestColumn {
 
 inline const QString kTimeFormat = QStringLiteral("hh:mm:ss");
 
+// dd.MM.yyyy and hh:mm:ss, empty for a null value; written directly, as the lists show many.
+QString date_text(QDate date);
+QString time_text(QTime time);
+
 void setup_request_grid(app::ResultGrid& grid);
 // Fills the grid with the requests of the kind (0 to 3); from and to bound the request date of
 // kinds 1 to 3, both included. Shows the record count in status panel 1.

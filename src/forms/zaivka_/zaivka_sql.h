@@ -74,6 +74,14 @@ inline const QString kRequestLists[4] = {
 
 #undef CTOKKM_REQUEST_LINE
 
+// About as many rows as each list has (the lists also need the joined rows), for the progress.
+inline const QString kRequestCounts[4] = {
+    QStringLiteral("select count(*) from zaivka z where z.zaivkastatusid = 1"),
+    QStringLiteral("select count(*) from zaivka z where z.zaivkastatusid = 1 and z.zaivkadate between ? and ?"),
+    QStringLiteral("select count(*) from zaivka z where z.zaivkastatusid = 0 and z.zaivkadate between ? and ?"),
+    QStringLiteral("select count(*) from zaivka z where z.zaivkadate between ? and ?"),
+};
+
 inline const QString kCountOpen = QStringLiteral("select count(*) from zaivka where zaivka.zaivkastatusid = 1");
 
 inline const QString kInsertRequest = QStringLiteral(

@@ -1,0 +1,263 @@
+// The requests window on a large database: the four request lists on 100 000 requests, each
+// against the bare fetch of the same statement, and the route-sheet export of 5 000 requests
+// against libxlsxwriter writing the same cells alone. Prints the times and the ratios.
+//
+//   bench_zaivka [--database PATH] [--requests N] [--export-rows N] [benchmark flags]
+//
+// The database is made on the first run and reused on later ones.
+
+#include "app/Udmss.h"
+#include "app/dialogs.h"
+#include "app/result_grid.h"
+#include "db/database.h"
+#include "db/statement.h"
+#include "forms/zaivka_/current_page.h"
+#include "forms/zaivka_/request_list.h"
+#include "forms/zaivka_/route_page.h"
+#include "forms/zaivka_/zaivka_.h"
+#include "forms/zaivka_/zaivka_sql.h"
+#include "office/xlsx/cell_value.h"
+#include "schema/create_database.h"
+
+#include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+const db::Credentials kLogin{QStringLiteral("SYSDBA"), QStringLiteral("bench")};
+const QDate kFrom(2026, 12, 1);
+const QDate kTo(2026, 12, 22);
+
+class SilentDialogs : public app::Dialogs {
+ public:
+  void message(const QString&, const QString&, app::Icon) override { ++messages; }
+  bool ask(const QString&, const QString&) override { return false; }
+  QString open_file(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
+  int show_modal(QDialog&) override { return 0; }
+  bool open_document(const QString&) override { return true; }
+  int messages = 0;
+};
+
+struct Setup {
+  std::string database;
+  int requests = 100000;
+  int export_rows = 5000;
+};
+
+Setup parse_setup(int& argc, char** argv) {
+  Setup s;
+  s.database = QStringLiteral("%1/ctokkm-bench-zaivka-%2.fdb").arg(QDir::tempPath()).arg(::getuid()).toStdString();
+  int out = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--database") == 0 && i + 1 < argc) {
+      s.database = argv[++i];
+    } else if (std::strcmp(argv[i], "--requests") == 0 && i + 1 < argc) {
+      s.requests = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--export-rows") == 0 && i + 1 < argc) {
+      s.export_rows = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--help") == 0) {
+      std::printf("bench_zaivka [--database PATH] [--requests N] [--export-rows N] [benchmark flags]\n");
+      std::exit(0);
+    } else {
+      argv[out++] = argv[i];
+    }
+  }
+  argc = out;
+  return s;
+}
+
+// Requests spread over two years up to the end of 2026, one in three open, with their clients,
+// streets and employees.
+void make_database(const Setup& setup) {
+  db::Database database;
+  schema::create_database(database, QString::fromStdString(setup.database), kLogin);
+  db::Statement s(database);
+  for (int i = 0; i < 200; ++i)
+    s.execute(QStringLiteral("insert into klient (klientformid, klientname, klientinn, klient1, klientstatus) "
+                             "values (1, ?, ?, ?, 1)"),
+              {QStringLiteral("КЛИЕНТ %1").arg(i), QStringLiteral("63%1").arg(i, 8, 10, QChar(u'0')),
+               QStringLiteral("ООО \"КЛИЕНТ %1\"").arg(i)});
+  for (int i = 0; i < 50; ++i)
+    s.execute(QStringLiteral("insert into street (streetname, streetsokr) values (?, 'УЛ')"),
+              {QStringLiteral("УЛИЦА %1").arg(i)});
+  for (int i = 0; i < 10; ++i)
+    s.execute(QStringLiteral("insert into \"sotr\" (sotrnameshort, sotrnamelong) values (?, ?)"),
+              {QStringLiteral("МАСТЕР %1.%1.").arg(i), QStringLiteral("МАСТЕР НОМЕР %1").arg(i)});
+  database.commit_retaining();
+  const QString insert = QStringLiteral(
+      "insert into zaivka (zaivkanum, zaivkadate, zaivkatime, zaivkaklientid, zaivkaklientdescr, zaivkadescr, "
+      "zaivkastreetid, zaivkahouse, zaivkacityid, zaivkaspeedid, zaivkamastid, zaivkadescraddr, zaivkadogid, "
+      "zaivkastatusid, zaivkastartmastid, zaivkainfoformast, zaivkafinishmastid, zaivkafinishdate, zaivkafinishtime, "
+      "zaivkawork) values (?, ?, '09:30:00', ?, '', ?, ?, ?, 1, 1, 1, 'МАГАЗИН', 0, ?, ?, ?, ?, ?, ?, ?)");
+  const QDate first(2025, 1, 1);
+  for (int i = 0; i < setup.requests; ++i) {
+    const bool open = i % 3 == 0;
+    const QDate date = first.addDays(i % 730);
+    const int master = 2 + i % 10;
+    s.execute(insert, {i + 1, date, 3 + i % 200, QStringLiteral("НЕ ПЕЧАТАЕТ ЧЕК, ЗАМЯТИЕ ЛЕНТЫ %1").arg(i),
+                       1 + i % 50, QString::number(1 + i % 120), open ? 1 : 0, master,
+                       QStringLiteral("ВЗЯТЬ ЗАПЧАСТИ"), open ? db::Param(db::null) : db::Param(master),
+                       open ? db::Param(db::null) : db::Param(date.addDays(1)),
+                       open ? db::Param(db::null) : db::Param(QTime(15, 0)),
+                       open ? db::Param(db::null) : db::Param(QStringLiteral("ЗАМЕНА ПЕЧАТАЮЩЕГО МЕХАНИЗМА"))});
+  }
+  database.commit_retaining();
+  database.detach();
+}
+
+qint64 bare_fetch(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params) {
+  statement.execute(sql, params);
+  qint64 rows = 0;
+  const int columns = statement.column_count();
+  while (statement.fetch()) {
+    for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(statement.text(c));
+    ++rows;
+  }
+  statement.close();
+  return rows;
+}
+
+// The same cells written by libxlsxwriter alone: texts as strings, plain numbers as numbers.
+void bare_export(const std::vector<QStringList>& rows, const std::string& file) {
+  lxw_workbook* wb = workbook_new(file.c_str());
+  lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+  lxw_format* zero = workbook_add_format(wb);
+  format_set_num_format(zero, "0");
+  worksheet_set_column(ws, 0, 25, LXW_DEF_COL_WIDTH, zero);
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < rows[r].size(); ++c) {
+      const office::xlsx::CellValue v = office::xlsx::classify(rows[r][c]);
+      if (v.kind == office::xlsx::CellValue::Kind::Number)
+        worksheet_write_number(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), v.number, zero);
+      else if (v.kind == office::xlsx::CellValue::Kind::Text)
+        worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), v.text.toUtf8().constData(),
+                               zero);
+    }
+  workbook_close(wb);
+}
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  SummaryReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& r : runs)
+      if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+        seconds[r.run_name.function_name] = r.real_accumulated_time / static_cast<double>(r.iterations);
+  }
+  std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Setup setup = parse_setup(argc, argv);
+  if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
+    const QString lock = QStringLiteral("%1/ctokkm-bench-lock-%2").arg(QDir::tempPath()).arg(::getuid());
+    QDir().mkpath(lock);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (!QFile::exists(QString::fromStdString(setup.database))) {
+    std::printf("Making %s with %d requests...\n", setup.database.c_str(), setup.requests);
+    make_database(setup);
+  }
+
+  SilentDialogs dialogs;
+  app::TDM tdm(dialogs);
+  QTemporaryDir out;
+  tdm.documents_folder = out.path();
+  tdm.database().attach(QString::fromStdString(setup.database), kLogin);
+  tdm.database().start_transaction();
+  db::Statement statement(tdm.database());
+  statement.execute(QStringLiteral("select constprogdata from constprog where constprogid = 13"));
+  if (statement.fetch()) tdm.constants.klientnotiddog_open = static_cast<int>(statement.integer(0));
+  statement.close();
+
+  forms::Tzaivka w(tdm, nullptr);
+  w.PageControl2->setCurrentIndex(forms::Tzaivka::kCurrent);
+  std::map<std::string, qint64> rows;
+  const char* const kinds[] = {"open", "open_in_period", "closed_in_period", "all_in_period"};
+  for (int kind = 0; kind < 4; ++kind) {
+    const std::string name = std::string("list_") + kinds[kind];
+    const std::vector<db::Param> params = kind == 0 ? std::vector<db::Param>{} : std::vector<db::Param>{kFrom, kTo};
+    benchmark::RegisterBenchmark((name + "/bare").c_str(), [&, kind, params, name](benchmark::State& state) {
+      qint64 n = 0;
+      for (auto _ : state) n = bare_fetch(statement, forms::zaivka_sql::kRequestLists[kind], params);
+      rows[name] = n;
+      state.counters["rows"] = static_cast<double>(n);
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+    benchmark::RegisterBenchmark((name + "/window").c_str(), [&, kind](benchmark::State& state) {
+      for (auto _ : state) {
+        w.current->ComboBox4->setCurrentIndex(kind);
+        w.current->DateTimePicker5->setDate(kFrom);
+        w.current->DateTimePicker14->setDate(kTo);
+        w.refresh_request_list();
+      }
+      state.counters["rows"] = static_cast<double>(w.current->StringGrid1->record_count());
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+  }
+
+  // The route sheet of export_rows requests from the open list, with typed arrival times.
+  forms::zaivka::RoutePage& route = *w.route;
+  route.StringGrid3->setRowCount(setup.export_rows);
+  {
+    statement.execute(forms::zaivka_sql::kRequestLists[0]);
+    const forms::zaivka::RequestLine c(statement);
+    for (int r = 0; r < setup.export_rows && statement.fetch(); ++r) {
+      const QStringList cells = {statement.text(c.number), c.client_text(statement, 2), c.address(statement),
+                                 statement.text(c.text), QStringLiteral("09:%1").arg(r % 60, 2, 10, QChar(u'0')),
+                                 QStringLiteral("10:00"), QStringLiteral("ЗАМЕНЕН БЛОК ПИТАНИЯ"), QString()};
+      for (int col = 0; col < cells.size(); ++col) route.StringGrid3->setItem(r, col, new QTableWidgetItem(cells[col]));
+    }
+    statement.close();
+  }
+  const std::vector<QStringList> route_rows = route.route_rows();
+  benchmark::RegisterBenchmark("export/bare", [&](benchmark::State& state) {
+    const std::string file = (out.path() + QStringLiteral("/bare.xlsx")).toStdString();
+    for (auto _ : state) bare_export(route_rows, file);
+    rows["export"] = static_cast<qint64>(route_rows.size());
+  })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+  benchmark::RegisterBenchmark("export/window", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      route.export_route();
+      state.PauseTiming();
+      for (const QString& f : QDir(out.path()).entryList({"Маршрут*"})) QFile::remove(out.path() + "/" + f);
+      state.ResumeTiming();
+    }
+  })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n%-24s %8s %11s %11s %7s\n", "operation", "rows", "bare, ms", "window, ms", "ratio");
+  std::vector<std::string> names;
+  for (const char* k : kinds) names.push_back(std::string("list_") + k);
+  names.push_back("export");
+  for (const std::string& name : names) {
+    const auto bare = reporter.seconds.find(name + "/bare");
+    const auto window = reporter.seconds.find(name + "/window");
+    if (bare == reporter.seconds.end() || window == reporter.seconds.end()) continue;
+    std::printf("%-24s %8lld %11.1f %11.1f %7.2f\n", name.c_str(), static_cast<long long>(rows[name]),
+                bare->second * 1e3, window->second * 1e3, window->second / bare->second);
+  }
+  std::printf("messages shown: %d\n", dialogs.messages);
+  benchmark::Shutdown();
+  return 0;
+}
