@@ -10,6 +10,7 @@
 // data generator and reused on later runs; by default it is the main window benchmark's.
 
 #include "app/Udmss.h"
+#include "app/client_lists.h"
 #include "app/dialogs.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
@@ -215,7 +216,8 @@ int main(int argc, char** argv) {
       {lists::kInspectorates.sql, {}},
       {QStringLiteral("select ifnsidcity from ifns where ifnsid = ?"), {k.ifns}},
       {lists::kStreetsStartingWith, {db::like_starts(QStringLiteral("АБАЕВА")), QStringLiteral("УЛ")}},
-      {lists::kClientsOfStatus, {lists::kActiveClient}},
+      {app::kLegalFormNames, {}},
+      {app::kClientRowsOfStatus, {lists::kActiveClient}},
       {lists::kClientGroup, {k.client}},
       {lists::kSubdivisionsOfGroup, {k.client_group}},
       {sql::kContractNumbersOfClient, {k.client}},

@@ -27,14 +27,16 @@ namespace bench {
 
 inline const db::Credentials kLogin{QStringLiteral("SYSDBA"), QStringLiteral("bench")};
 
-// Messages are counted, never shown; every question is answered No.
+// Messages are counted, never shown; every question is answered No (Yes once answer_yes is set,
+// for a benchmark of an operation that asks before it writes).
 class SilentDialogs : public app::Dialogs {
  public:
   void message(const QString&, const QString&, app::Icon) override { ++messages; }
-  bool ask(const QString&, const QString&) override { return false; }
+  bool ask(const QString&, const QString&) override { return answer_yes; }
   QString open_file(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
   int show_modal(QDialog&) override { return 0; }
   int messages = 0;
+  bool answer_yes = false;
 };
 
 struct Setup {

@@ -141,6 +141,28 @@ bool MyExcel::excel_set_cell(int index, const QString& range, const QString& val
   });
 }
 
+bool MyExcel::excel_set_row(int index, int row, int first_column, const QStringList& values) {
+  return guarded([&] {
+    if (row < 0 || row >= xlsx::kMaxRows || first_column < 0 || first_column + values.size() > xlsx::kMaxColumns)
+      return false;
+    bool all = true;
+    if (template_) {
+      for (qsizetype i = 0; i < values.size(); ++i)
+        if (!values[i].isEmpty())
+          all = template_->set_cell(index, xlsx::cell_address(row, first_column + static_cast<int>(i)), values[i]) && all;
+      return all;
+    }
+    xlsx::Sheet* s = sheet(index);
+    if (!s) return false;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+      if (values[i].isEmpty()) continue;
+      const int column = first_column + static_cast<int>(i);
+      all = book_->set_value(*s, xlsx::Range{row, column, row, column, false}, values[i]) && all;
+    }
+    return all;
+  });
+}
+
 bool MyExcel::excel_column_width(int index, int column, double width) {
   return guarded([&] {
     xlsx::Sheet* s = sheet(index);

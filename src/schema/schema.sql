@@ -701,12 +701,16 @@ CREATE INDEX ix_kkm_klientid ON kkm (kkmklientid);
 CREATE INDEX ix_eklz_zn ON eklz (eklzzn);
 CREATE INDEX ix_eklz_rn ON eklz (eklzrn);
 CREATE INDEX ix_eklz_kkmid ON eklz (eklzkkmid);
+-- Numbers longer than usual: with the number index they find the rows holding a typed number.
+CREATE INDEX ix_eklz_znlen ON eklz COMPUTED BY (char_length(eklzzn));
 
 CREATE INDEX ix_gologr_num ON gologr (gologrnum);
 CREATE INDEX ix_gologr_kkmid ON gologr (gologrkkmid);
+CREATE INDEX ix_gologr_numlen ON gologr COMPUTED BY (char_length(gologrnum));
 
 CREATE INDEX ix_paspver_num ON paspver (paspvernum);
 CREATE INDEX ix_paspver_kkmid ON paspver (paspverkkmid);
+CREATE INDEX ix_paspver_numlen ON paspver COMPUTED BY (char_length(paspvernum));
 
 CREATE INDEX ix_eklzchange_num ON eklzchange (eklzchangenum);
 CREATE INDEX ix_eklzchange_kkmid ON eklzchange (eklzchangekkmid);

@@ -87,7 +87,7 @@ TEST_F(Spreadsheet, TextsStayTextNumbersAndDatesKeepTheirKindUnderTheColumnsForm
       {"08:30", "s", "08:30"},    {"0012", "s", "0012"},      {"0012/1", "s", "0012/1"},
       {"'123", "s", "123"},       {"12345678901234567890", "s", "12345678901234567890"},
       {"01.02.2024", "n", "45323"}, {"31.02.2024", "s", "31.02.2024"}, {"ИВАНОВ И.И.", "s", "ИВАНОВ И.И."},
-      {"1.", "s", "1."}};
+      {"1.", "s", "1."},          {"01/02/2024", "s", "01/02/2024"}, {"0000012345", "s", "0000012345"}};
   for (size_t i = 0; i < cases.size(); ++i)
     ASSERT_TRUE(excel.excel_set_cell(1, QStringLiteral("A%1").arg(i + 1), QString::fromUtf8(cases[i].value)));
   ASSERT_TRUE(excel.excel_set_cell(1, "Z3", "Z"));
@@ -103,6 +103,28 @@ TEST_F(Spreadsheet, TextsStayTextNumbersAndDatesKeepTheirKindUnderTheColumnsForm
   EXPECT_EQ(book.text("AB3"), "за Z");
   EXPECT_EQ(book.style("Z3").number_format, "0");            // the column's format
   EXPECT_EQ(book.style("AB3").number_format, "");            // past Z, outside A:Z
+}
+
+TEST_F(Spreadsheet, ARowIsWrittenAsItsCellsOneByOne) {
+  MyExcel excel = new_book();
+  QStringList values;
+  for (int c = 0; c < 28; ++c) values << QString();
+  values[0] = QStringLiteral("0012 /0");
+  values[1] = QStringLiteral("15.03.2024");
+  values[2] = QStringLiteral("1000.5");
+  values[27] = QStringLiteral("за Z");
+  ASSERT_TRUE(excel.excel_set_cell(1, "D2", "стоит"));
+  ASSERT_TRUE(excel.excel_set_row(1, 1, 0, values));
+  EXPECT_FALSE(excel.excel_set_row(2, 1, 0, values));  // no second sheet
+  EXPECT_FALSE(excel.excel_set_row(1, -1, 0, values));
+  const ReadBook book = saved(excel);
+  EXPECT_EQ(book.type("A2"), "s");
+  EXPECT_EQ(book.text("A2"), "0012 /0");
+  EXPECT_EQ(book.type("B2"), "n");
+  EXPECT_EQ(book.style("B2").number_format, "dd.mm.yyyy");
+  EXPECT_EQ(book.text("C2"), "1000.5");
+  EXPECT_EQ(book.text("D2"), "стоит");  // an empty value leaves the cell alone
+  EXPECT_EQ(book.text("AB2"), "за Z");
 }
 
 TEST_F(Spreadsheet, FormatsReachTheCellsWrittenBeforeAndAfterThem) {

@@ -18,12 +18,11 @@ namespace {
 // As the program does: before the application object and before any thread.
 const bool kBlocked = (app::close_on_stop_signals(), true);
 
-// A run three windows deep: the main window, a window it opened, and a message box that
-// window is showing, when the signal comes.
 class StopSignals : public support::SessionTest {};
 
-// The signal is sent to the process, as a logout or kill does, while the session is attached:
-// no thread of the database client takes it.
+// A run three windows deep (the main window, a window it opened, and a message box that window
+// is showing) when the signal comes. The signal is sent to the process, as a logout or kill
+// does, while the session is attached: no thread of the database client takes it.
 TEST_F(StopSignals, CloseEveryWindowWithoutQuestionsAndEndTheRun) {
   ASSERT_TRUE(kBlocked);
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {

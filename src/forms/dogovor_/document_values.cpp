@@ -61,4 +61,15 @@ documents::ContractDocumentValues contract_document_values(const Tdogovor& card)
   return v;
 }
 
+void show_register_numbers(Tdogovor& card, const documents::ContractDocumentValues& v) {
+  RegisterPanel& k = *card.kkm;
+  k.Edit8->setText(v.factory_letters);
+  k.Edit1->setText(v.gr_hologram);
+  k.Edit2->setText(v.so_hologram);
+  k.Edit9->setText(v.passport_number);
+  k.Edit6->setText(v.version);
+  k.Edit4->setText(v.eklz_registration);
+  k.Edit5->setText(v.eklz_factory);
+}
+
 }  // namespace forms

@@ -9,4 +9,7 @@ class Tdogovor;
 
 documents::ContractDocumentValues contract_document_values(const Tdogovor& card);
 
+// Shows again the register's numbers that a document check corrected in the values.
+void show_register_numbers(Tdogovor& card, const documents::ContractDocumentValues& values);
+
 }  // namespace forms

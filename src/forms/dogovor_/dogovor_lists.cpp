@@ -3,6 +3,7 @@
 
 #include "app/Udmss.h"
 #include "app/client_entry.h"
+#include "app/client_lists.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
@@ -23,7 +24,6 @@ namespace forms {
 
 namespace {
 
-QString three_part(const db::Statement& s) { return app::client_entry_three(s.text(0), s.text(4), s.text(1)); }
 QString two_part(const db::Statement& s) { return app::client_entry_two(s.text(0), s.text(1)); }
 
 }  // namespace
@@ -72,7 +72,7 @@ void Tdogovor::preselect_client() {
   app::LookupCombo& clients = *header->ComboBox3;
   const QString name = app::client_name_part(opener_.client_text());
   const int wanted = opener_.client_id();
-  clients.fill(IBSQL1, app::lists::kClientsOfStatus, {app::lists::kActiveClient}, three_part, "klientid");
+  app::fill_client_entries(clients, IBSQL1, app::lists::kActiveClient);
 
   int found = -1;
   const auto& items = clients.items();
@@ -101,7 +101,7 @@ void Tdogovor::preselect_client() {
 }
 
 void Tdogovor::load_client(app::LookupCombo& combo) {
-  combo.fill(IBSQL1, app::lists::kClientsAll, {}, three_part, "klientid");
+  app::fill_client_entries(combo, IBSQL1);
 }
 
 void Tdogovor::load_client_descr() {

@@ -9,6 +9,7 @@
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
+#include "app/number_checks.h"
 #include "app/writing.h"
 #include "forms/dogovor_/address_panel.h"
 #include "forms/dogovor_/contract_header.h"
@@ -100,9 +101,7 @@ bool Tdogovor::check_contract_input() {
   if (with_eklz)
     exists(dogovor_sql::kEklzByNumbers, {kkm->Edit4->text(), kkm->Edit5->text()}, "Нет такой ЭКЛЗ в базе данных");
 
-  if (problems.isEmpty()) return false;
-  problems += QStringLiteral("Записать в базу данных?") + kCrLf;
-  return !tdm_.dialogs().ask(problems, QStringLiteral("Ошибка ввода данных"));
+  return !app::write_anyway(tdm_.dialogs(), problems, app::kWriteQuestion);
 }
 
 // Asks whether to end the contract that holds the found register; stops the operation on any

@@ -347,6 +347,8 @@ void EklzTab::load_eklz_act() {
   int new_eklz = 0;
   int ifns = 0;
   int client = 0;
+  QString number;
+  QString suffix;
   if (found) {
     DateTimePicker4->setDate(s.date("eklzchangedate"));
     Edit19->setText(s.text("eklzchangedescription"));
@@ -358,13 +360,14 @@ void EklzTab::load_eklz_act() {
     new_eklz = static_cast<int>(s.integer("eklzchangeeklz2id"));
     ifns = static_cast<int>(s.integer("EKLZCHANGEIFNSID"));
     client = static_cast<int>(s.integer("eklzchangeklientid"));
-    const QString number = s.text("EKLZCHANGEDOGNUM");
-    const QString suffix = s.text("EKLZCHANGEDOGNUMSUFF");
-    s.close();
+    number = s.text("EKLZCHANGEDOGNUM");
+    suffix = s.text("EKLZCHANGEDOGNUMSUFF");
+  }
+  s.close();
+  if (found) {
     ComboBox32->setEditText(number);
     ComboBox33->setEditText(suffix);
   }
-  s.close();
   show_single_register(tdm_, *ComboBox19, *ComboBox23, kkm);
   load_eklz_into(old_eklz, *ComboBox27, *ComboBox21, *DateTimePicker5, *CheckBox3);
   load_eklz_into(new_eklz, *ComboBox24, *ComboBox22, *DateTimePicker6, *CheckBox4);

@@ -236,14 +236,14 @@ void HologramTab::load_kkm_holograms() {
   s.close();
   ComboBox36->select_id(client);
   s.execute(sql::kContract, {contract});
-  if (s.fetch() && ComboBox38->count() == 0) {
-    const QString number = s.text(0);
-    const QString suffix = s.text(1);
-    s.close();
+  const bool found = s.fetch();
+  const QString number = found ? s.text(0) : QString();
+  const QString suffix = found ? s.text(1) : QString();
+  s.close();
+  if (found && ComboBox38->count() == 0) {
     ComboBox38->setEditText(number);
     ComboBox39->setEditText(suffix);
   }
-  s.close();
 }
 
 void HologramTab::show_hologram_status() {
@@ -354,9 +354,15 @@ void HologramTab::link_active_hologram(const QString& type) {
   const int kkm = ComboBox34->selected_key();
   db::Statement s(tdm_.database());
   s.execute(sql::kActiveHologram, {type, kkm});
-  const db::Param active = s.fetch() ? db::Param(static_cast<int>(s.integer(0))) : db::Param(db::null);
+  const int active = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
   s.close();
-  app::write(tdm_, s, type == kSo ? sql::kLinkRegisterSo : sql::kLinkRegisterGr, {active, kkm});
+  std::vector<db::Param> values;
+  if (active > 0)
+    values.emplace_back(active);
+  else
+    values.emplace_back(db::null);
+  values.emplace_back(kkm);
+  app::write(tdm_, s, type == kSo ? sql::kLinkRegisterSo : sql::kLinkRegisterGr, values);
 }
 
 void HologramTab::load_pseudonym_clients() {

@@ -301,7 +301,7 @@ void KkmTab::find_or_add_parts() {
   auto hologram = [&](app::LookupCombo& box, QDateEdit& year, const QString& type, std::vector<QDate>& years) {
     const QString text = box.currentText();
     if (!hologram_exists(tdm_, type, text, year.date())) insert_hologram(tdm_, type, text, year.date());
-    find_holograms(tdm_, box, year, type, years);
+    find_holograms(tdm_, box, year, type, years, Typed::whole);
     select_item_by_text(box, text);
   };
   hologram(*ComboBox52, *DateTimePicker10, QStringLiteral("GR"), gr_years_);
@@ -310,7 +310,7 @@ void KkmTab::find_or_add_parts() {
   const QString zn = ComboBox49->currentText();
   const QString rn = ComboBox50->currentText();
   if (!eklz_exists(tdm_, zn, rn)) insert_eklz(tdm_, zn, rn, DateTimePicker12->date());
-  find_eklz_by_zn(tdm_, *ComboBox49, *ComboBox50);
+  find_eklz_by_zn(tdm_, *ComboBox49, *ComboBox50, Typed::whole);
   app::colour_eklz_pair(*ComboBox49, *ComboBox50);
   // Only the row with both numbers typed is taken.
   int match = -1;
@@ -327,7 +327,7 @@ void KkmTab::find_or_add_parts() {
   const QString version = ComboBox51->currentText();
   if (!passport_exists(tdm_, version, passport))
     insert_passport(tdm_, version, passport, DateTimePicker13->date());
-  find_passports(tdm_, version, *ComboBox54);
+  find_passports(tdm_, version, *ComboBox54, Typed::whole);
   select_item_by_text(*ComboBox54, passport);
 }
 

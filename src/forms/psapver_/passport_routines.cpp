@@ -221,13 +221,18 @@ bool act_before(const app::LookupModel::Item& a, const app::LookupModel::Item& b
 
 }  // namespace
 
-void fill_act_list(app::TDM& tdm, app::LookupCombo& acts, const QString& sql) {
+Items read_act_list(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params) {
   db::Statement s(tdm.database());
-  s.execute(sql);
+  s.execute(sql, params);
   Items items;
   while (s.fetch()) items.push_back({s.text(1), static_cast<int>(s.integer(0))});
   s.close();
   std::stable_sort(items.begin(), items.end(), act_before);
+  return items;
+}
+
+void fill_act_list(app::TDM& tdm, app::LookupCombo& acts, const QString& sql) {
+  Items items = read_act_list(tdm, sql);
   const int last = static_cast<int>(items.size()) - 1;
   acts.set_items(std::move(items));
   acts.setCurrentIndex(last);
@@ -280,10 +285,16 @@ void insert_passport(app::TDM& tdm, const QString& version, const QString& numbe
 
 namespace {
 
-void fill_eklz_pair(app::TDM& tdm, const QString& sql, const QString& text, app::LookupCombo& zn,
+// The values that select the rows whose number contains the text.
+std::vector<db::Param> containing(const QString& text, Typed typed) {
+  if (typed == Typed::part) return {db::like_contains(text)};
+  return {text, static_cast<int>(text.size()), db::like_contains(text)};
+}
+
+void fill_eklz_pair(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params, app::LookupCombo& zn,
                     app::LookupCombo& rn) {
   db::Statement s(tdm.database());
-  s.execute(sql, {db::like_contains(text)});
+  s.execute(sql, params);
   Items zns;
   Items rns;
   while (s.fetch()) {
@@ -298,12 +309,13 @@ void fill_eklz_pair(app::TDM& tdm, const QString& sql, const QString& text, app:
 
 }  // namespace
 
-void find_eklz_by_zn(app::TDM& tdm, app::LookupCombo& zn, app::LookupCombo& rn) {
-  fill_eklz_pair(tdm, sql::kEklzByZn, zn.currentText(), zn, rn);
+void find_eklz_by_zn(app::TDM& tdm, app::LookupCombo& zn, app::LookupCombo& rn, Typed typed) {
+  fill_eklz_pair(tdm, typed == Typed::part ? sql::kEklzByZn : sql::kEklzHoldingZn, containing(zn.currentText(), typed),
+                 zn, rn);
 }
 
 void find_eklz_by_rn(app::TDM& tdm, app::LookupCombo& rn, app::LookupCombo& zn) {
-  fill_eklz_pair(tdm, sql::kEklzByRn, rn.currentText(), zn, rn);
+  fill_eklz_pair(tdm, sql::kEklzByRn, containing(rn.currentText(), Typed::part), zn, rn);
 }
 
 void pair_lists(app::LookupCombo& first, app::LookupCombo& second) {
@@ -316,11 +328,12 @@ void pair_lists(app::LookupCombo& first, app::LookupCombo& second) {
 }
 
 void find_holograms(app::TDM& tdm, app::LookupCombo& numbers, QDateEdit& year, const QString& type,
-                    std::vector<QDate>& years) {
+                    std::vector<QDate>& years, Typed typed) {
   const QDate date = year.date();
+  std::vector<db::Param> params = containing(numbers.currentText(), typed);
+  params.insert(params.end(), {type, year_start(date), year_end(date)});
   db::Statement s(tdm.database());
-  s.execute(sql::kHologramsContaining,
-            {db::like_contains(numbers.currentText()), type, year_start(date), year_end(date)});
+  s.execute(typed == Typed::part ? sql::kHologramsContaining : sql::kHologramsHolding, params);
   Items items;
   std::vector<QDate> found;
   while (s.fetch()) {
@@ -333,9 +346,11 @@ void find_holograms(app::TDM& tdm, app::LookupCombo& numbers, QDateEdit& year, c
   if (!years.empty()) year.setDate(years.front());
 }
 
-void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers) {
+void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers, Typed typed) {
+  std::vector<db::Param> params = containing(numbers.currentText(), typed);
+  params.push_back(version);
   db::Statement s(tdm.database());
-  numbers.fill(s, sql::kPassportsContaining, {db::like_contains(numbers.currentText()), version}, "PASPVERNUM",
+  numbers.fill(s, typed == Typed::part ? sql::kPassportsContaining : sql::kPassportsHolding, params, "PASPVERNUM",
                "PASPVER");
 }
 

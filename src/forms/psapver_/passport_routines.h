@@ -57,6 +57,9 @@ QString show_single_register(app::TDM& tdm, app::LookupCombo& registers, app::Lo
 bool select_item_by_text(QComboBox& combo, const QString& text);
 
 // ---- act lists: items ordered by the integer value of the act number
+// Reads (id, number) rows, ordered so.
+std::vector<app::LookupModel::Item> read_act_list(app::TDM& tdm, const QString& sql,
+                                                  const std::vector<db::Param>& params = {});
 void fill_act_list(app::TDM& tdm, app::LookupCombo& acts, const QString& sql);
 // The integer in an act number text; a text that is not an integer stops the operation.
 int act_number(const QString& text);
@@ -72,8 +75,12 @@ void insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date
 void insert_hologram(app::TDM& tdm, const QString& type, const QString& number, QDate date);
 void insert_passport(app::TDM& tdm, const QString& version, const QString& number, QDate date);
 
+// How a search reads the rows whose number contains the box's text: any part typed, or a whole
+// number typed (the same rows, found through the indexes; see psapver_sql.h).
+enum class Typed { part, whole };
+
 // Fills the pair (one item per EKLZ row, same order) and selects the first item in both.
-void find_eklz_by_zn(app::TDM& tdm, app::LookupCombo& zn, app::LookupCombo& rn);
+void find_eklz_by_zn(app::TDM& tdm, app::LookupCombo& zn, app::LookupCombo& rn, Typed typed = Typed::part);
 void find_eklz_by_rn(app::TDM& tdm, app::LookupCombo& rn, app::LookupCombo& zn);
 // Each selection in one box of the pair selects the same index in the other.
 void pair_lists(app::LookupCombo& first, app::LookupCombo& second);
@@ -81,8 +88,8 @@ void pair_lists(app::LookupCombo& first, app::LookupCombo& second);
 // Holograms of a type whose number contains the box's text in the picker's year; years receives
 // the year of each item. Selects the first and sets the picker to its year.
 void find_holograms(app::TDM& tdm, app::LookupCombo& numbers, QDateEdit& year, const QString& type,
-                    std::vector<QDate>& years);
-void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers);
+                    std::vector<QDate>& years, Typed typed = Typed::part);
+void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers, Typed typed = Typed::part);
 
 // Stops with a message when the EKLZ is in force on another register than this one.
 void refuse_eklz_fitted_elsewhere(app::TDM& tdm, int eklz_id, int kkm_id);

@@ -9,6 +9,7 @@
 #include "app/widgets.h"
 #include "db/statement.h"
 #include "forms/links/contract_card.h"
+#include "forms/psapver_/act_lists.h"
 #include "forms/psapver_/eklz_tab.h"
 #include "forms/psapver_/hologram_tab.h"
 #include "forms/psapver_/kkm_tab.h"
@@ -39,7 +40,7 @@ Tpaspver::Tpaspver(app::TDM& tdm, const links::ContractCard& card, const Passpor
   lay_out();
   connect_controls();
   app::guarded(tdm_.dialogs(), [&] { fill_lists(card); });
-  open_at(card, opening);
+  open_at(opening);
 }
 
 void Tpaspver::create_controls() {
@@ -89,6 +90,7 @@ void Tpaspver::connect_controls() {
   connect(PageControl1, &QTabWidget::currentChanged, this, &Tpaspver::PageControl1Change);
   // A new EKLZ replacement act joins the act list of the zeroing tab.
   eklz->on_acts_changed = [this] { app::guarded(tdm_.dialogs(), [this] { zero->reload_eklz_acts(); }); };
+  psapver::set_up_act_lists(tdm_, *eklz, *zero, *withdrawal, *StatusBar1);
 }
 
 // The lists of every tab, read once and in this order; the defaults and their warnings follow.
@@ -119,8 +121,7 @@ void Tpaspver::fill_lists(const links::ContractCard& card) {
   for (app::LookupCombo* c : {passport->ComboBox1, eklz->ComboBox23, zero->ComboBox20, holograms->ComboBox35,
                               kkm->ComboBox48, withdrawal->ComboBox44}) {
     c->set_items(models);
-    // The card's model, when it names one.
-    c->select_id(card.model_text().isEmpty() ? 0 : card.model_id());
+    c->select_id(card.model_id());
   }
 
   const Items clients = psapver::all_clients(tdm_);
@@ -158,8 +159,7 @@ void Tpaspver::fill_lists(const links::ContractCard& card) {
   passport->ComboBox46->setEditText(card.passport_number_text());
 }
 
-void Tpaspver::open_at(const links::ContractCard& card, const PassportOpening& opening) {
-  (void)card;
+void Tpaspver::open_at(const PassportOpening& opening) {
   PageControl1->setCurrentIndex(0);
   app::guarded(tdm_.dialogs(), [this] { passport->load_passport_versions(); });
   app::guarded(tdm_.dialogs(), [this] { passport->show_client_signer(); });

@@ -74,7 +74,7 @@ class Tpaspver : public app::Window {
   void lay_out();
   void connect_controls();
   void fill_lists(const links::ContractCard& card);
-  void open_at(const links::ContractCard& card, const PassportOpening& opening);
+  void open_at(const PassportOpening& opening);
 };
 
 }  // namespace forms

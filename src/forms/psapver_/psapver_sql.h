@@ -6,6 +6,13 @@
 
 namespace forms::psapver_sql {
 
+// The rows whose number holds a whole typed number are those equal to it and those longer that
+// contain it. Said so, the register card finds them through the number index and the index of
+// number lengths instead of reading the whole table; the values bound are the number, its length
+// and its contains pattern.
+#define CTOKKM_PASPVER_HOLDS(column) \
+  "(" column " = ? or (char_length(" column ") > ? and " column " like cast(? as varchar(250)) escape '\\'))"
+
 // ---------------------------------------------------------------------------------------------
 // Lists read at creation
 
@@ -86,6 +93,8 @@ inline const QString kEklzByZn =
     QStringLiteral("select EKLZID, EKLZZN, EKLZRN from EKLZ where EKLZZN like cast(? as varchar(250)) escape '\\' order by EKLZZN");
 inline const QString kEklzByRn =
     QStringLiteral("select EKLZID, EKLZZN, EKLZRN from EKLZ where EKLZRN like cast(? as varchar(250)) escape '\\' order by EKLZZN");
+inline const QString kEklzHoldingZn = QStringLiteral(
+    "select EKLZID, EKLZZN, EKLZRN from EKLZ where " CTOKKM_PASPVER_HOLDS("EKLZZN") " order by EKLZZN");
 inline const QString kEklz =
     QStringLiteral("select eklzzn, eklzrn, eklzdate, eklzStat, eklzkkmid from eklz where eklzid = ?");
 inline const QString kRegisterEklz = QStringLiteral(
@@ -109,6 +118,9 @@ inline const QString kInsertHologram =
 inline const QString kHologramsContaining = QStringLiteral(
     "select GOLOGRID, GOLOGRNUM, GOLOGRYEAR from gologr where gologrnum like cast(? as varchar(250)) escape '\\' and gologrtype = ? "
     "and gologryear between ? and ?");
+inline const QString kHologramsHolding = QStringLiteral(
+    "select GOLOGRID, GOLOGRNUM, GOLOGRYEAR from gologr where " CTOKKM_PASPVER_HOLDS("gologrnum")
+    " and gologrtype = ? and gologryear between ? and ?");
 inline const QString kFitHologram =
     QStringLiteral("update gologr set GOLOGRKKMID = ?, GOLOGRSTAT = 1 where GOLOGRID = ?");
 inline const QString kRegisterHolograms = QStringLiteral(
@@ -138,6 +150,8 @@ inline const QString kInsertPassport =
     QStringLiteral("insert into PASPVER (PASPVERver, PASPVERnum, PASPVERdate) values (?, ?, ?)");
 inline const QString kPassportsContaining = QStringLiteral(
     "select PASPVER, PASPVERNUM from paspver where PASPVERNUM like cast(? as varchar(250)) escape '\\' and PASPVERVER = ?");
+inline const QString kPassportsHolding = QStringLiteral(
+    "select PASPVER, PASPVERNUM from paspver where " CTOKKM_PASPVER_HOLDS("PASPVERNUM") " and PASPVERVER = ?");
 inline const QString kPassport =
     QStringLiteral("select PASPVERNUM, PASPVERDATE, PASPVERVER from PASPVER where PASPVER = ?");
 inline const QString kFitPassport =
@@ -217,5 +231,49 @@ inline const QString kUpdateWithdrawal = QStringLiteral(
     "update KKMEND set KKMENDKKMID = ?, KKMENDCLIENTID = ?, KKMENDDOGID = ?, KKMENDMASTID = ?, KKMENDNUM = ?, "
     "KKMENDDATE = ?, KKMENDZ = ?, KKMENDOZU = ?, KKMENDFP = ?, KKMENDEKLZ = ?, KKMENDINFO = ?, "
     "KKMENDIFNSID = ?, KKMENDRNM = ? where KKMENDID = ?");
+
+#undef CTOKKM_PASPVER_HOLDS
+
+// ---------------------------------------------------------------------------------------------
+// Act lists by sort order (id, number): the acts of one client, model, register, contract number
+// or master, or of a period (both bounds inclusive).
+
+struct ActFilters {
+  const QString& all;
+  QString client, model, kkm, contract, master, period;
+};
+
+#define CTOKKM_ACTS(columns) "select " columns " where "
+inline const ActFilters kEklzActFilters{
+    kEklzActs,
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange") "eklzchangeklientid = ?"),
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange")
+                       "eklzchangekkmid in (select kkmid from kkm where kkmkktid = ?)"),
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange") "eklzchangekkmid = ?"),
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange") "eklzchangedognum = ?"),
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange") "eklzchangemastid = ?"),
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange") "eklzchangedate between ? and ?"),
+};
+inline const ActFilters kZeroActFilters{
+    kZeroActs,
+    QStringLiteral(CTOKKM_ACTS("aktzeroid, aktzeronum from aktzero") "aktzeroklientid = ?"),
+    QStringLiteral(CTOKKM_ACTS("aktzeroid, aktzeronum from aktzero")
+                       "aktzerokkmid in (select kkmid from kkm where kkmkktid = ?)"),
+    QStringLiteral(CTOKKM_ACTS("aktzeroid, aktzeronum from aktzero") "aktzerokkmid = ?"),
+    QString(),
+    QStringLiteral(CTOKKM_ACTS("aktzeroid, aktzeronum from aktzero") "aktzeromasdid = ?"),
+    QStringLiteral(CTOKKM_ACTS("aktzeroid, aktzeronum from aktzero") "aktzerodate between ? and ?"),
+};
+inline const ActFilters kWithdrawalFilters{
+    kWithdrawals,
+    QStringLiteral(CTOKKM_ACTS("kkmendid, kkmendnum from kkmend") "kkmendclientid = ?"),
+    QStringLiteral(CTOKKM_ACTS("kkmendid, kkmendnum from kkmend")
+                       "kkmendkkmid in (select kkmid from kkm where kkmkktid = ?)"),
+    QStringLiteral(CTOKKM_ACTS("kkmendid, kkmendnum from kkmend") "kkmendkkmid = ?"),
+    QString(),
+    QStringLiteral(CTOKKM_ACTS("kkmendid, kkmendnum from kkmend") "kkmendmastid = ?"),
+    QStringLiteral(CTOKKM_ACTS("kkmendid, kkmendnum from kkmend") "kkmenddate between ? and ?"),
+};
+#undef CTOKKM_ACTS
 
 }  // namespace forms::psapver_sql

@@ -103,7 +103,7 @@ TEST_F(SavingTest, TheSoftCheckListsItsFindingsAndKeepsWhatWasTyped) {
   c.Button1Click();
   EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAddQuestion,
                                                    "Не введен дом\r\nНе введено место установки\r\nНе введен КПП\r\n"
-                                                   "Не правильно введен КПП\r\nЗаписать в базу данных?\r\n",
+                                                   "Не правильно введен КПП\r\nЗаписать в базу данных?\n",
                                                    kNotAdded}));
   EXPECT_EQ(dialogs.shown[1].caption, QStringLiteral("Ошибка ввода данных"));
   EXPECT_EQ(c.address->Edit3->text(), QStringLiteral("0"));
@@ -118,7 +118,7 @@ TEST_F(SavingTest, TheSoftCheckListsItsFindingsAndKeepsWhatWasTyped) {
   dialogs.answer({true, true});
   card->Button6Click();
   EXPECT_EQ(dialogs.texts(),
-            (std::vector<QString>{kChangeQuestion, "Не правильно введен КПП\r\nЗаписать в базу данных?\r\n", kChanged}));
+            (std::vector<QString>{kChangeQuestion, "Не правильно введен КПП\r\nЗаписать в базу данных?\n", kChanged}));
   EXPECT_EQ(card->address->Edit3->text(), QStringLiteral("12345"));
   EXPECT_EQ(text_of(QStringLiteral("select dogkpp from dogovor where dogid = ?"), {held_contract}),
             QStringLiteral("12345"));
@@ -140,7 +140,7 @@ TEST_F(SavingTest, TheRegisterIsFoundWithItsModel) {
 
 TEST_F(SavingTest, AMissingRegisterRefusesAddingAndChangingKeepsTheStoredOne) {
   auto& c = filled(QStringLiteral("13"), QStringLiteral("0"), QStringLiteral("99999999"));
-  const QString list = QStringLiteral("Нет такого ККМ в базе данных\r\nЗаписать в базу данных?\r\n");
+  const QString list = QStringLiteral("Нет такого ККМ в базе данных\r\nЗаписать в базу данных?\n");
   dialogs.answer({true, true});
   c.Button1Click();
   EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAddQuestion, list, "Не хватает данных для записи договора"}));

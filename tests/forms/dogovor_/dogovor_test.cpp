@@ -2,6 +2,7 @@
 
 #include "forms/dogovor_/document_values.h"
 #include "forms/dogovor_/document_buttons.h"
+#include "support/recording_documents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,6 +248,39 @@ TEST_F(ContractCardTest, TheDocumentsReadTheCardAsItShowsAndNeedTheRequiredSelec
   c.documents->Button13->click();
   EXPECT_EQ(dialogs.shown,
             (std::vector<Shown>{error(app::error_display_text(QStringLiteral("Укажите тип торговой точки")))}));
+}
+
+TEST_F(ContractCardTest, EachDocumentButtonProducesItsTemplateFromTheCard) {
+  support::RecordingDocuments recorded;
+  tdm.set_documents(recorded);
+  exec(QStringLiteral("update constprog set constprogdata = ? where constprogid = 16"), {kRomashka});
+  tdm.constants.cto_open = kRomashka;
+  auto& c = loaded();
+  c.kkm->Edit8->setText(QStringLiteral("аб"));
+  c.documents->Button3->click();
+  EXPECT_EQ(recorded.last().template_name, QStringLiteral("KM_1.doc"));
+  EXPECT_EQ(recorded.text_at(QStringLiteral("numkkm")), QStringLiteral(" аб12345678"));
+  c.documents->Button4->click();
+  EXPECT_EQ(recorded.last().template_name, QStringLiteral("Zreg.doc"));
+  c.documents->Button9->click();
+  EXPECT_EQ(recorded.last().template_name, QStringLiteral("Zreg08.doc"));
+  c.documents->Button13->click();
+  EXPECT_EQ(recorded.last().template_name, QStringLiteral("dogovor.doc"));
+  ASSERT_EQ(recorded.requests.size(), 4u);
+
+  // The certificate's check corrects the card and may be declined.
+  c.kkm->Edit1->clear();
+  dialogs.clear();
+  dialogs.answer({false});
+  c.documents->Button7->click();
+  EXPECT_EQ(recorded.requests.size(), 4u);
+  EXPECT_EQ(c.kkm->Edit1->text(), QStringLiteral("0"));
+  EXPECT_EQ(c.kkm->Edit8->text(), QStringLiteral("АБ"));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("Не введен номер голограммы ГР")));
+  dialogs.answer({true});
+  c.documents->Button7->click();
+  EXPECT_EQ(recorded.last().template_name, QStringLiteral("spravTO.doc"));
 }
 
 TEST_F(ContractCardTest, ViewOpensTheClientCardOnTheCardsClient) {

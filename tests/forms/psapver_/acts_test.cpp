@@ -338,6 +338,18 @@ TEST_F(WithdrawalTest, AnActForNoContractStoresMinusOneAndChangesNoStatus) {
   dialogs.answer({true});
   t.change_record();
   EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Нет такого акта!"), QStringLiteral("Отмена записи")));
+
+  // An act loaded for a number that names none leaves items with id 0: they select nothing.
+  t.ComboBox62->setEditText(QStringLiteral("4"));
+  t.ComboBox62KeyDown(Qt::Key_F3);
+  exec(QStringLiteral("update kkmend set kkmendkkmid = 0"));
+  t.ComboBox62KeyDown(Qt::Key_F3);
+  EXPECT_EQ(t.ComboBox43->id_at(0), 0);
+  dialogs.clear();
+  t.ComboBox62->setEditText(QStringLiteral("5"));
+  t.write_record();
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{error(QStringLiteral("Укажите ККМ."))});
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkmend")), 1);
 }
 
 }  // namespace

@@ -117,6 +117,21 @@ TEST_F(RegisterWindowTest, SelectionFillsEveryColumnByItsCodeAndListsContractsWi
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Укажите улицу."))}));
 }
 
+TEST_F(RegisterWindowTest, StoppedSelectionShowsNoRowsAndTheNextOneRuns) {
+  for (int n = 100; n < 400; ++n) contract({.number = n});
+  auto w = open();
+  bool stop = true;
+  w->set_progress([&stop](const QString&, int) { return [&stop](int, int) { return !stop; }; });
+  w->select_contracts();
+  EXPECT_EQ(w->StringGrid1->row_count(), 2);
+  EXPECT_EQ(w->StringGrid1->row_key(1), 0);
+  EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), QStringLiteral("Выборка прервана"));
+  stop = false;
+  w->select_contracts();
+  EXPECT_EQ(w->StringGrid1->record_count(), 303);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(RegisterWindowTest, StreetIsAskedForOnlyWhenItsFilterIsOnAndF5FindsIt) {
   auto w = open();
   forms::reestr::RegisterPage& r = *w->TabSheet1;
