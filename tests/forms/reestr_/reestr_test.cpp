@@ -92,6 +92,29 @@ TEST_F(RegisterWindowTest, OpensWithTheIniColumnChoiceTheListsAndTheCardsClient)
   EXPECT_FALSE(other->TabSheet1->ComboBox9->has_selection());
 }
 
+TEST_F(RegisterWindowTest, MissingDefaultsAreReportedAndLeaveTheFirstItem) {
+  tdm.constants.descr_open = 99;
+  tdm.constants.kkt_open = 99;
+  tdm.constants.tarif_open = 99;
+  tdm.constants.mast_open = 99;
+  tdm.constants.city_open = 99;
+  tdm.constants.dogtrue = 99;
+  auto w = open();
+  const QString caption = QStringLiteral("Загрузка настроек");
+  const auto missing = [&caption](const char* what) {
+    return warning(QStringLiteral("Не присвоен %1 для первоначальной загрузки!").arg(QString::fromUtf8(what)), caption);
+  };
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{missing("псевдоним"), missing("ККТ"), missing("тариф"), missing("мастер")}));
+  forms::reestr::RegisterPage& r = *w->TabSheet1;
+  EXPECT_EQ(r.ComboBox3->currentIndex(), 0);
+  EXPECT_EQ(r.ComboBox8->currentIndex(), 0);
+  // The town and the status are looked for among the rows read: no selection, no message.
+  EXPECT_FALSE(r.ComboBox7->has_selection());
+  EXPECT_FALSE(r.ComboBox12->has_selection());
+  EXPECT_FALSE(w->TabSheet2->ComboBox11->has_selection());
+}
+
 TEST_F(RegisterWindowTest, SelectionFillsEveryColumnByItsCodeAndListsContractsWithoutEklz) {
   auto w = open();
   check_all(*w);
@@ -203,8 +226,9 @@ TEST_F(RegisterWindowTest, BulkChangeGoesOnPastAFailingRowAndCountsBoth) {
   w->assign_to_all();
   EXPECT_EQ(dialogs.shown,
             (std::vector<Shown>{
-                question(QStringLiteral("Внимание!!! Вы хотите присвоить мастера: ПЕТРОВ П.П. всем  выбранным договорам"),
-                         QStringLiteral("Изменение договоров")),
+                question(
+                    QStringLiteral("Внимание!!! Вы хотите присвоить мастера: ПЕТРОВ П.П. всем  выбранным договорам"),
+                    QStringLiteral("Изменение договоров")),
                 kUpdateFailed,
                 warning(QStringLiteral("Изменены не все договора\nИзменено договоров: 2\nНе изменено из-за ошибок: 1"),
                         QStringLiteral("Изменение договоров "))}));
@@ -236,7 +260,8 @@ TEST_F(RegisterWindowTest, StoppedBulkChangeSaysHowManyWereChanged) {
   w->TabSheet2->ComboBox11->select_id(2);
   dialogs.answer({true});
   w->assign_to_all();
-  EXPECT_EQ(dialogs.last().text, QStringLiteral("Изменение договоров прервано\nИзменено договоров: 1\nНе обработано: 2"));
+  EXPECT_EQ(dialogs.last().text,
+            QStringLiteral("Изменение договоров прервано\nИзменено договоров: 1\nНе обработано: 2"));
   EXPECT_EQ(rows_of(QStringLiteral("select dogstatusid from dogovor order by dogid")),
             (std::vector<QString>{"2", "1", "2"}));
 }
