@@ -12,6 +12,7 @@
 #include "forms/reestr_/register_page.h"
 #include "register_window.h"
 #include "support/printers.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -381,6 +382,33 @@ TEST_F(RegisterWindowTest, AnalysisListsInForceContractsWithOrWithoutAVisitAndSu
   w->analyse_visits();
   EXPECT_EQ(w->listed_contracts(), (std::vector<int>{a}));
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(RegisterWindowTest, KeysAndClicksReachTheirOperations) {
+  auto w = open();
+  forms::reestr::RegisterPage& r = *w->TabSheet1;
+  r.Button1->click();
+  EXPECT_EQ(w->StringGrid1->record_count(), 3);
+  r.ComboBox4->setEditText(QStringLiteral("ЛЕН"));
+  support::press_key(r.ComboBox4->lineEdit(), Qt::Key_F5);
+  EXPECT_EQ(r.ComboBox4->selected_id(), lenina);
+  support::press_key(w->TabSheet3->DateTimePicker6, Qt::Key_F10);
+  EXPECT_FALSE(w->TabSheet3->Edit1->isHidden());
+
+  // F10 in the pseudonym: the reference books on "Псевдоним", then the list read again with the
+  // default selected and the sections of it.
+  forms::reestr::ProceduresPage& p = *w->TabSheet2;
+  dialogs.on_window(QStringLiteral("TSprav"), [this](QDialog&) { pseudonym(QStringLiteral("НОВЫЙ")); });
+  support::press_key(p.ComboBox15->lineEdit(), Qt::Key_F10);
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.front().kind, Shown::Kind::Window);
+  EXPECT_EQ(dialogs.shown.front().text, QStringLiteral("TSprav"));
+  EXPECT_EQ(p.ComboBox15->count(), 3);
+  EXPECT_EQ(p.ComboBox15->selected_id(), 1);
+  EXPECT_EQ(p.ComboBox16->count(), 0);  // the default pseudonym has no sections
+  p.ComboBox15->select_id(chain);
+  support::press_key(p.ComboBox16->lineEdit(), Qt::Key_F8);
+  EXPECT_EQ(p.ComboBox16->selected_id(), department);
 }
 
 TEST_F(RegisterWindowTest, ClientsDefaultPseudonymIsWrittenAndShown) {
