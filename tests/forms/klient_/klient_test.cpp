@@ -213,6 +213,17 @@ TEST_F(KlientTest, NameWithQuoteAndPercentIsStoredAndFoundAsTyped) {
   EXPECT_EQ(other.Edit2->text(), QStringLiteral("ООО \"100%\""));
   EXPECT_EQ(other.Edit3->text(), QStringLiteral("7707083893"));
   EXPECT_TRUE(dialogs.shown.empty());
+
+  other.ComboBox1->setEditText(QStringLiteral("ОМАШ"));
+  EXPECT_TRUE(other.ComboBox1KeyDown(Qt::Key_F5));
+  EXPECT_EQ(items(*other.ComboBox1), (QStringList{QStringLiteral("РОМАШКА"), QStringLiteral("РОМАШКА")}));
+
+  // A search as long as a whole name, its pattern signs and escapes included, finds nothing
+  // and is no error.
+  other.ComboBox1->setEditText(QString(240, u'Я') + QStringLiteral("%%%%%%%%%%"));
+  EXPECT_TRUE(other.ComboBox1KeyDown(Qt::Key_F5));
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(other.ComboBox1->count(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
