@@ -426,7 +426,7 @@ TEST_F(KlientTest, KppOfAFormWithoutKppIsWrittenAsZeroWithoutAMessage) {
   EXPECT_EQ(text_of(QStringLiteral("select klientkpp from klient where klientinn = '773370857141'")), QStringLiteral("0"));
 }
 
-TEST_F(KlientTest, RefusedInsertShowsTheWriteErrorAndRefillsNothing) {
+TEST_F(KlientTest, RefusedWritesShowTheWriteErrorAndChangeNothing) {
   support::refuse_writes(tdm.database(), QStringLiteral("klient"), QStringLiteral("new.klientname = 'СБЕРБАНК'"));
   forms::TKlient& c = valid_card();
   dialogs.answer({true});
@@ -435,6 +435,14 @@ TEST_F(KlientTest, RefusedInsertShowsTheWriteErrorAndRefillsNothing) {
   EXPECT_TRUE(contract_list.refills.empty());
   EXPECT_EQ(c.ComboBox1->selected_id(), 1);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from klient")), 5);
+
+  forms::TKlient& changed = open(kPetrov);
+  changed.Edit2->setText(QStringLiteral("сбербанк"));
+  dialogs.answer({true, true});  // the change, then the report of the missing fields
+  changed.Button1Click();
+  EXPECT_EQ(dialogs.last(), message("Ошибка при добавлении данных! Данные не изменены.", "Ошибка Ввода", app::Icon::Error));
+  EXPECT_TRUE(dialogs.answers.empty());
+  EXPECT_EQ(text_of(QStringLiteral("select klientname from klient where klientid = ?"), {kPetrov}), QStringLiteral("ПЕТРОВ"));
 }
 
 TEST_F(KlientTest, AddAnsweredNoWritesNothing) {
