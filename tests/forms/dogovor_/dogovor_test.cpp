@@ -163,6 +163,24 @@ TEST_F(ContractCardTest, AContractIsLoadedForTheChosenClientOnly) {
   }
 }
 
+TEST_F(ContractCardTest, AContractsInspectorateMissingFromTheListSelectsNoTownAndNoMessage) {
+  exec(QStringLiteral("update dogovor set dogifnsid = 99 where dogid = ?"), {held_contract});
+  auto& c = open_on(kRomashka);
+  c.header->ComboBox1->setEditText(QStringLiteral("12"));
+  c.header->ComboBox2->setEditText(QStringLiteral("1"));
+  c.NumberKeyDown(Qt::Key_F3);
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+  EXPECT_EQ(c.address->Edit3->text(), QStringLiteral("632101001"));
+  EXPECT_FALSE(c.address->ComboBox17->has_selection());
+  EXPECT_FALSE(c.address->ComboBox18->has_selection());
+
+  // An empty list of inspectorates is what the message is for.
+  c.address->ComboBox17->clear_items();
+  c.show_ifns_city();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{message(QStringLiteral("В базе данных нет ИФНС"),
+                                                       QStringLiteral("Ошибка ввода данных"), app::Icon::Question)}));
+}
+
 TEST_F(ContractCardTest, ARegisterWithoutItsEklzRowIsLoadedAndNothingOfTheLastOneStays) {
   auto& c = loaded();
   c.load_kkm(kTwin);
