@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -39,6 +40,9 @@ TEST_F(ContractCardTest, OpensWithTheDefaultsAndTheClientChosenById) {
   EXPECT_TRUE(c.kkm->CheckBox5->isChecked());
   EXPECT_TRUE(c.documents->CheckBox4->isChecked());
   EXPECT_TRUE(c.header->ComboBox19->isHidden());
+  QStringList labels;
+  for (const QLabel* label : c.kkm->findChildren<QLabel*>()) labels << label->text();
+  EXPECT_TRUE(labels.contains(QStringLiteral("ЭКЛЗ: ")) && labels.contains(QStringLiteral("РН"))) << labels.join('/').toStdString();
 
   // The client typed rather than chosen: found by its name among the clients in use.
   open(0, QStringLiteral("РОМАШКА"));
