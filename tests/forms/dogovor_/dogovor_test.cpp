@@ -42,7 +42,8 @@ TEST_F(ContractCardTest, OpensWithTheDefaultsAndTheClientChosenById) {
   EXPECT_TRUE(c.header->ComboBox19->isHidden());
   QStringList labels;
   for (const QLabel* label : c.kkm->findChildren<QLabel*>()) labels << label->text();
-  EXPECT_TRUE(labels.contains(QStringLiteral("ЭКЛЗ: ")) && labels.contains(QStringLiteral("РН"))) << labels.join('/').toStdString();
+  EXPECT_TRUE(labels.contains(QStringLiteral("ЭКЛЗ: ")) && labels.contains(QStringLiteral("РН")))
+      << labels.join(u'/').toStdString();
 
   // The client typed rather than chosen: found by its name among the clients in use.
   open(0, QStringLiteral("РОМАШКА"));
