@@ -15,6 +15,7 @@
 #include "office/xlsx/workbook_model.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <filesystem>
@@ -48,8 +49,8 @@ class MyExcel {
   MyExcel& operator=(MyExcel&&) noexcept;
   ~MyExcel();
 
-  // On a template only values and the page set-up (margins, gridlines, orientation) are
-  // written; the cell formats are the template's own and the format routines return false.
+  // On a template the format routines change the formats of the cells they name (each cell's
+  // own format copied with the change); whole columns and column widths are refused there.
 
   // Starts a new session of the service, dropping any workbook not handed over. False when the
   // output folder cannot be made.
@@ -64,6 +65,10 @@ class MyExcel {
   bool excel_open_workbook(const QString& path);
   bool excel_select_sheet(int sheet);
   bool excel_set_cell(int sheet, const QString& range, const QString& value);
+  // The values of one row from a column on (row and column counted from 0), each as
+  // excel_set_cell would write it; an empty value leaves its cell alone. For large tables: no
+  // address is written out and read back.
+  bool excel_set_row(int sheet, int row, int first_column, const QStringList& values);
   // column counts from 1; width in the program's character units.
   bool excel_column_width(int sheet, int column, double width);
   bool excel_number_format(int sheet, const QString& range, const QString& format);

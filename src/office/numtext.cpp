@@ -108,7 +108,7 @@ QString number_in_words(const QString& digits) {
   if (millions)
     words += group_words(millions, false) +
              QString::fromUtf8(counted(millions, "миллион", "миллиона", "миллионов")) + u' ';
-  if (thousands == 1)
+  if (thousands == 1 && millions == 0)
     words += QStringLiteral("тысяча ");  // a thousand alone is not counted: "тысяча один"
   else if (thousands)
     words += group_words(thousands, true) + QString::fromUtf8(counted(thousands, "тысяча", "тысячи", "тысяч")) + u' ';

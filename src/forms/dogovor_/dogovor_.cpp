@@ -22,10 +22,6 @@
 
 namespace forms {
 
-namespace {
-const QString kNotYet = QStringLiteral("Окно ещё не реализовано");
-}
-
 Tdogovor::Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent,
                    links::ClientList* opener_clients)
     : app::Window(tdm, parent, QStringLiteral("Tdogovor"), QStringLiteral("Ввод договора")),
@@ -92,6 +88,8 @@ void Tdogovor::connect_controls() {
   connect(address->ComboBox17, &QComboBox::activated, this, [this] { ComboBox17Change(); });
   connect(kkm->ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
   connect(kkm->CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
+  connect_searches();
+  connect_jumps();
 }
 
 void Tdogovor::FormCreate() {
@@ -123,9 +121,6 @@ void Tdogovor::Button2Click() {
     tdm_.dialogs().show_modal(client);
   });
 }
-void Tdogovor::Button5Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
-void Tdogovor::Button12Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
-void Tdogovor::Button11Click() { tdm_.dialogs().message(kNotYet, app::kTitle, app::Icon::None); }
 void Tdogovor::Button10Click() { request_close(); }
 
 // Every document button comes here: the required selections, then the document from what the
@@ -182,6 +177,8 @@ bool Tdogovor::ComboBox3KeyDown(int key) {
     };
   } else if (key == Qt::Key_F3) {
     operation = [this] { load_dogovor(client_id()); };
+  } else if (key == Qt::Key_F5) {
+    operation = [this] { find_client(); };
   } else if (key == Qt::Key_F8) {
     operation = [this] { load_client(*header->ComboBox3); };
   } else {
@@ -192,12 +189,23 @@ bool Tdogovor::ComboBox3KeyDown(int key) {
 }
 
 bool Tdogovor::NumberKeyDown(int key) {
-  if (key != Qt::Key_F3) return false;
-  app::guarded(tdm_.dialogs(), [this] {
-    remembered_suffix = whole_number(header->ComboBox2->currentText());
-    remembered_number = whole_number(header->ComboBox1->currentText());
-    load_dogovor(client_id());
-  });
+  std::function<void()> operation;
+  if (key == Qt::Key_F2) {
+    operation = [this] { show_last_dognum(); };
+  } else if (key == Qt::Key_F3) {
+    operation = [this] {
+      remembered_suffix = whole_number(header->ComboBox2->currentText());
+      remembered_number = whole_number(header->ComboBox1->currentText());
+      load_dogovor(client_id());
+    };
+  } else if (key == Qt::Key_F5) {
+    operation = [this] { find_dogovor(); };  // both texts read as whole numbers first
+  } else if (key == Qt::Key_F7) {
+    operation = [this] { find_client_by_dognum(); };  // the number text read as a whole number first
+  } else {
+    return false;
+  }
+  app::guarded(tdm_.dialogs(), operation);
   return true;
 }
 

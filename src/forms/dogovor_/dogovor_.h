@@ -22,6 +22,7 @@ class LookupCombo;
 namespace forms {
 
 class AddressPanel;
+struct PassportOpening;
 class ContractHeader;
 class RegisterPanel;
 
@@ -94,6 +95,34 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void change_contract();
   void link_kkm(int dogid, int kkm_id, int client_id);
 
+  // Searches (card_searches.cpp).
+  void find_client();
+  void show_last_dognum();
+  void find_dogovor();
+  void find_client_by_dognum();
+  void load_from_history();
+  // The contract of this number and suffix with its client and lists; false when there is none.
+  bool find_dogovor_by_num(int number, int suffix);
+  void find_kkm();
+  void load_selected_kkm();
+  void load_kkm_dogovor();
+  void load_kkm_history();
+  void find_street();
+  void load_subdescr_sorted();
+  bool ComboBox19KeyDown(int key);
+  bool ComboBox12KeyDown(int key);
+  bool ComboBox13KeyDown(int key);
+  bool ComboBox16KeyDown(int key);
+
+  // Reference-book jumps and the inspectorate's summary (card_jumps.cpp).
+  void reload_tariff_wording();
+  void show_ifns_info();
+  bool ComboBox17KeyDown(int key);
+
+  // The windows the card opens (linked_windows.cpp); Button5Click, Button12Click
+  // and Button11Click above.
+  bool Edit2KeyDown(int key);
+
   // links::ContractCard
   QString client_text() const override;
   int client_id() const override;
@@ -107,6 +136,10 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void create_controls();
   void lay_out();
   void connect_controls();
+  // The function keys of the searches and jumps, with the boxes' hints.
+  void connect_searches();
+  void connect_jumps();
+  void open_passport_window(const PassportOpening& opening);
   void load_lookups();
   void preselect_client();
   void fill_numbers(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params);

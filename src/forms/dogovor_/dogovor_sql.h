@@ -77,4 +77,39 @@ inline const QString kUpdateContract = QStringLiteral(
 inline const QString kLinkRegister =
     QStringLiteral("update kkm set KKMdogovorID = ?, kkmklientID = ? where kkmid = ?");
 
+// Searches. Of several contracts of one number the lowest key is taken, so the same one opens
+// every time.
+inline const QString kLastContractNumber = QStringLiteral("select max(dognum) from dogovor ");
+inline const QString kContractOfNumberAndSuffix = QStringLiteral(
+    "select first 1 dogid, dogclientid, dognum, dognumsuff from dogovor where dognumsuff = ? and dognum = ? "
+    "order by dogid");
+inline const QString kFirstContractOfNumber = QStringLiteral(
+    "select first 1 dogid, dogclientid, dognum, dognumsuff from dogovor where dognum = ? order by dogid");
+// Registers whose factory number contains an escaped pattern (db::like_contains), of every model
+// or of one.
+#define CTOKKM_REGISTER_SEARCH                                                                    \
+  "select kkmid, kkmnum, kkmnumstring, kkmkktid, kktid, kktname from kkm join kkt on kkmkktid = kktid " \
+  "where kkmnum like cast(? as varchar(250)) escape '\\' "
+inline const QString kRegistersNumberContains =
+    QStringLiteral(CTOKKM_REGISTER_SEARCH "order by kkmnum, kkmid");
+inline const QString kRegistersOfModelNumberContains =
+    QStringLiteral(CTOKKM_REGISTER_SEARCH "and kkmkktid = ? order by kkmnum, kkmid");
+#undef CTOKKM_REGISTER_SEARCH
+inline const QString kRegisterHolder = QStringLiteral(
+    "select kkmid, kkmnum, kkmnumstring, kkmkktid, kkmdogovorid, kkmklientid from kkm where kkmid = ?");
+inline const QString kContractInForce =
+    QStringLiteral("select dognum, dognumsuff from dogovor where dogid = ? and dogstatusid = ?");
+// The clients that have or had a contract on a register, as three-part entries, and those contracts.
+inline const QString kClientsOfRegister = QStringLiteral(
+    "select klientname, klientinn, klientid, klientformid, typeformshortname from klient, \"TypeForm\" "
+    "where klientformid = typeformid and klientid in (select dogclientid from dogovor where dogkkmid = ?) "
+    "order by klientname");
+inline const QString kContractsOfRegister = QStringLiteral(
+    "select dognum, dognumsuff, dogid from dogovor where dogkkmid = ? order by dognum, dognumsuff, dogid");
+
+// The inspectorate's summary.
+inline const QString kInspectorateInfo = QStringLiteral(
+    "select ifnsname, cityname, ifnsadres, ifnstelefon, ifnsworkdate, ifnsinspektor, ifnsinn, ifnspropert "
+    "from ifns left join citi on citiid = ifnsidcity where ifnsid = ?");
+
 }  // namespace forms::dogovor_sql

@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/client_entry.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
@@ -156,6 +157,11 @@ void TKlient::connect_controls() {
 
 void TKlient::FormCreate() {
   app::guarded(tdm_.dialogs(), [this] {
+    // Each input holds no more than its column; the update writes the same columns.
+    app::limit_to_marks(tdm_.database(), klient_sql::kInsert,
+                        {nullptr, nullptr, nullptr, nullptr, Edit2,   Edit3,   Edit4,  Edit5,  Edit7,
+                         Edit8,   Edit9,   Edit10,  Edit11,  Edit18,  Edit12,  Edit21, nullptr, nullptr,
+                         Edit15,  Edit16,  Edit17,  Edit1,   Edit19,  Edit6,   Edit13, Edit14});
     ComboBox2->fill(IBSQL1, app::lists::kPseudonyms.sql);
     ComboBox3->fill(IBSQL1, app::lists::kLegalForms.sql);
     ComboBox5->fill(IBSQL1, app::lists::kTowns.sql);

@@ -221,13 +221,18 @@ bool act_before(const app::LookupModel::Item& a, const app::LookupModel::Item& b
 
 }  // namespace
 
-void fill_act_list(app::TDM& tdm, app::LookupCombo& acts, const QString& sql) {
+Items read_act_list(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params) {
   db::Statement s(tdm.database());
-  s.execute(sql);
+  s.execute(sql, params);
   Items items;
   while (s.fetch()) items.push_back({s.text(1), static_cast<int>(s.integer(0))});
   s.close();
   std::stable_sort(items.begin(), items.end(), act_before);
+  return items;
+}
+
+void fill_act_list(app::TDM& tdm, app::LookupCombo& acts, const QString& sql) {
+  Items items = read_act_list(tdm, sql);
   const int last = static_cast<int>(items.size()) - 1;
   acts.set_items(std::move(items));
   acts.setCurrentIndex(last);

@@ -57,6 +57,9 @@ QString show_single_register(app::TDM& tdm, app::LookupCombo& registers, app::Lo
 bool select_item_by_text(QComboBox& combo, const QString& text);
 
 // ---- act lists: items ordered by the integer value of the act number
+// Reads (id, number) rows, ordered so.
+std::vector<app::LookupModel::Item> read_act_list(app::TDM& tdm, const QString& sql,
+                                                  const std::vector<db::Param>& params = {});
 void fill_act_list(app::TDM& tdm, app::LookupCombo& acts, const QString& sql);
 // The integer in an act number text; a text that is not an integer stops the operation.
 int act_number(const QString& text);

@@ -9,6 +9,7 @@
 #include "app/widgets.h"
 #include "db/statement.h"
 #include "forms/links/contract_card.h"
+#include "forms/psapver_/act_lists.h"
 #include "forms/psapver_/eklz_tab.h"
 #include "forms/psapver_/hologram_tab.h"
 #include "forms/psapver_/kkm_tab.h"
@@ -89,6 +90,7 @@ void Tpaspver::connect_controls() {
   connect(PageControl1, &QTabWidget::currentChanged, this, &Tpaspver::PageControl1Change);
   // A new EKLZ replacement act joins the act list of the zeroing tab.
   eklz->on_acts_changed = [this] { app::guarded(tdm_.dialogs(), [this] { zero->reload_eklz_acts(); }); };
+  psapver::set_up_act_lists(tdm_, *eklz, *zero, *withdrawal, *StatusBar1);
 }
 
 // The lists of every tab, read once and in this order; the defaults and their warnings follow.

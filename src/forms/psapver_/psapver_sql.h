@@ -234,4 +234,46 @@ inline const QString kUpdateWithdrawal = QStringLiteral(
 
 #undef CTOKKM_PASPVER_HOLDS
 
+// ---------------------------------------------------------------------------------------------
+// Act lists by sort order (id, number): the acts of one client, model, register, contract number
+// or master, or of a period (both bounds inclusive).
+
+struct ActFilters {
+  const QString& all;
+  QString client, model, kkm, contract, master, period;
+};
+
+#define CTOKKM_ACTS(columns) "select " columns " where "
+inline const ActFilters kEklzActFilters{
+    kEklzActs,
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange") "eklzchangeklientid = ?"),
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange")
+                       "eklzchangekkmid in (select kkmid from kkm where kkmkktid = ?)"),
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange") "eklzchangekkmid = ?"),
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange") "eklzchangedognum = ?"),
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange") "eklzchangemastid = ?"),
+    QStringLiteral(CTOKKM_ACTS("eklzchangeid, eklzchangenum from eklzchange") "eklzchangedate between ? and ?"),
+};
+inline const ActFilters kZeroActFilters{
+    kZeroActs,
+    QStringLiteral(CTOKKM_ACTS("aktzeroid, aktzeronum from aktzero") "aktzeroklientid = ?"),
+    QStringLiteral(CTOKKM_ACTS("aktzeroid, aktzeronum from aktzero")
+                       "aktzerokkmid in (select kkmid from kkm where kkmkktid = ?)"),
+    QStringLiteral(CTOKKM_ACTS("aktzeroid, aktzeronum from aktzero") "aktzerokkmid = ?"),
+    QString(),
+    QStringLiteral(CTOKKM_ACTS("aktzeroid, aktzeronum from aktzero") "aktzeromasdid = ?"),
+    QStringLiteral(CTOKKM_ACTS("aktzeroid, aktzeronum from aktzero") "aktzerodate between ? and ?"),
+};
+inline const ActFilters kWithdrawalFilters{
+    kWithdrawals,
+    QStringLiteral(CTOKKM_ACTS("kkmendid, kkmendnum from kkmend") "kkmendclientid = ?"),
+    QStringLiteral(CTOKKM_ACTS("kkmendid, kkmendnum from kkmend")
+                       "kkmendkkmid in (select kkmid from kkm where kkmkktid = ?)"),
+    QStringLiteral(CTOKKM_ACTS("kkmendid, kkmendnum from kkmend") "kkmendkkmid = ?"),
+    QString(),
+    QStringLiteral(CTOKKM_ACTS("kkmendid, kkmendnum from kkmend") "kkmendmastid = ?"),
+    QStringLiteral(CTOKKM_ACTS("kkmendid, kkmendnum from kkmend") "kkmenddate between ? and ?"),
+};
+#undef CTOKKM_ACTS
+
 }  // namespace forms::psapver_sql

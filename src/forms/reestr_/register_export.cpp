@@ -29,12 +29,12 @@ QString exported_contract(const QString& grid_text) {
 bool write_grid_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const RowStep& step) {
   const int contract = grid_column_of(grid, column_code::kContract);
   const int columns = grid.column_count();
+  QStringList values;
   for (int row = 0; row < grid.row_count(); ++row) {
-    for (int col = 0; col < columns; ++col) {
-      QString value = grid.cell(col, row);
-      if (row > 0 && col == contract) value = exported_contract(value);
-      if (!value.isEmpty()) excel.excel_set_cell(kSheet, address(row, col), value);
-    }
+    values.clear();
+    for (int col = 0; col < columns; ++col) values << grid.cell(col, row);
+    if (row > 0 && contract >= 0) values[contract] = exported_contract(values[contract]);
+    excel.excel_set_row(kSheet, row, 0, values);
     if (step && !step(row)) return false;
   }
   return true;

@@ -32,6 +32,18 @@ bool plain_number(const QString& text, double& value) {
   return ok;
 }
 
+// dd.mm.yyyy read digit by digit (as QDate::fromString with that format, many times faster: an
+// export classifies every cell); an invalid date when the text is not one.
+QDate short_date(const QString& text) {
+  static constexpr int kDigits[] = {0, 1, 3, 4, 6, 7, 8, 9};
+  if (text.size() != 10 || text[2] != u'.' || text[5] != u'.') return {};
+  for (int i : kDigits)
+    if (text[i] < u'0' || text[i] > u'9') return {};
+  const auto digit = [&text](int i) { return text[i].unicode() - u'0'; };
+  return QDate(digit(6) * 1000 + digit(7) * 100 + digit(8) * 10 + digit(9), digit(3) * 10 + digit(4),
+               digit(0) * 10 + digit(1));
+}
+
 }  // namespace
 
 CellValue classify(const QString& text, bool text_only) {
@@ -49,7 +61,7 @@ CellValue classify(const QString& text, bool text_only) {
     return v;
   }
   if (text.size() == 10) {
-    const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    const QDate date = short_date(text);
     if (date.isValid() && date.year() >= 1900) {
       v.kind = CellValue::Kind::Date;
       v.number = date_serial(date);

@@ -8,6 +8,7 @@
 #include "forms/links/client_choice.h"
 #include "forms/links/client_list.h"
 #include "support/printers.h"
+#include "support/refusals.h"
 #include "support/test_database.h"
 
 #include <QCheckBox>
@@ -212,6 +213,17 @@ TEST_F(KlientTest, NameWithQuoteAndPercentIsStoredAndFoundAsTyped) {
   EXPECT_EQ(other.Edit2->text(), QStringLiteral("ООО \"100%\""));
   EXPECT_EQ(other.Edit3->text(), QStringLiteral("7707083893"));
   EXPECT_TRUE(dialogs.shown.empty());
+
+  other.ComboBox1->setEditText(QStringLiteral("ОМАШ"));
+  EXPECT_TRUE(other.ComboBox1KeyDown(Qt::Key_F5));
+  EXPECT_EQ(items(*other.ComboBox1), (QStringList{QStringLiteral("РОМАШКА"), QStringLiteral("РОМАШКА")}));
+
+  // A search as long as a whole name, its pattern signs and escapes included, finds nothing
+  // and is no error.
+  other.ComboBox1->setEditText(QString(240, u'Я') + QStringLiteral("%%%%%%%%%%"));
+  EXPECT_TRUE(other.ComboBox1KeyDown(Qt::Key_F5));
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(other.ComboBox1->count(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -414,15 +426,23 @@ TEST_F(KlientTest, KppOfAFormWithoutKppIsWrittenAsZeroWithoutAMessage) {
   EXPECT_EQ(text_of(QStringLiteral("select klientkpp from klient where klientinn = '773370857141'")), QStringLiteral("0"));
 }
 
-TEST_F(KlientTest, RefusedInsertShowsTheWriteErrorAndRefillsNothing) {
+TEST_F(KlientTest, RefusedWritesShowTheWriteErrorAndChangeNothing) {
+  support::refuse_writes(tdm.database(), QStringLiteral("klient"), QStringLiteral("new.klientname = 'СБЕРБАНК'"));
   forms::TKlient& c = valid_card();
-  c.Edit2->setText(QString(251, u'Я'));  // longer than the column
   dialogs.answer({true});
   c.Button3Click();
   EXPECT_EQ(dialogs.last(), message("Ошибка при добавлении данных! Данные не введены.", "Ошибка Ввода", app::Icon::Error));
   EXPECT_TRUE(contract_list.refills.empty());
   EXPECT_EQ(c.ComboBox1->selected_id(), 1);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from klient")), 5);
+
+  forms::TKlient& changed = open(kPetrov);
+  changed.Edit2->setText(QStringLiteral("сбербанк"));
+  dialogs.answer({true, true});  // the change, then the report of the missing fields
+  changed.Button1Click();
+  EXPECT_EQ(dialogs.last(), message("Ошибка при добавлении данных! Данные не изменены.", "Ошибка Ввода", app::Icon::Error));
+  EXPECT_TRUE(dialogs.answers.empty());
+  EXPECT_EQ(text_of(QStringLiteral("select klientname from klient where klientid = ?"), {kPetrov}), QStringLiteral("ПЕТРОВ"));
 }
 
 TEST_F(KlientTest, AddAnsweredNoWritesNothing) {
@@ -441,6 +461,37 @@ TEST_F(KlientTest, AddAnsweredNoWritesNothing) {
     EXPECT_TRUE(contract_list.refills.empty());
   }
   EXPECT_EQ(exec(QStringLiteral("select count(*) from klient")), 5);
+}
+
+// Every input holds no more than the column it is written to; a narrower limit of its own stays.
+TEST_F(KlientTest, EveryInputHoldsNoMoreThanItsColumn) {
+  forms::TKlient& c = open(kRomashka);
+  const std::pair<QLineEdit*, const char*> inputs[] = {
+      {c.Edit2, "KLIENTNAME"},    {c.Edit3, "KLIENTINN"},       {c.Edit5, "KLIENTTEL"},
+      {c.Edit10, "KLIENTDIREKTOR"}, {c.Edit12, "KLIENTSVSER"},  {c.Edit21, "KLIENTSVNUM"},
+      {c.Edit19, "KLIENTBIK"},    {c.Edit6, "KLIENT1"},         {c.Edit13, "KLIENTDIREKTORSTAT"},
+      {c.Edit14, "KLIENTDESKR2"}, {c.Edit18, "KLIENTGLBUG"}};
+  for (const auto& [edit, column] : inputs) {
+    const int width = static_cast<int>(
+        exec(QStringLiteral("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f "
+                            "on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = 'KLIENT' "
+                            "and rf.rdb$field_name = ?"),
+             {QString::fromLatin1(column)}));
+    ASSERT_GT(width, 0) << column;
+    EXPECT_EQ(edit->maxLength(), width) << column;
+  }
+  EXPECT_EQ(c.Edit4->maxLength(), 9);
+
+  // What is typed past the width is not taken, so the add goes through.
+  forms::TKlient& v = valid_card();
+  v.ComboBox2->select_id(kFlowers);
+  v.Edit2->setText(QString(251, u'Я'));
+  v.Edit12->setText(QString(21, u'7'));
+  dialogs.answer({true});
+  v.Button3Click();
+  EXPECT_EQ(dialogs.last(), message("Новый клиент добавлен", "Добавление записи"));
+  EXPECT_EQ(rows_of(QStringLiteral("select char_length(klientname), klientsvser from klient where klientinn = '7707083893'")),
+            std::vector<QString>{QStringLiteral("250|") + QString(20, u'7')});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -220,6 +220,23 @@ TEST_F(KkmCardTest, AmbiguousPartsStopUnlessManualThenOnlyTheTypedOneIsLinked) {
                                   QString::number(longer) + "|0|0"}));
 }
 
+TEST_F(KkmCardTest, AFailedPartInsertStopsBeforeAnythingElseIsWritten) {
+  // An older sticker holding the number must not be linked in its place.
+  hologram(QStringLiteral("22222229"), QStringLiteral("SO"), QDate(2023, 1, 1));
+  exec(QStringLiteral("create exception e_refused 'refused'"));
+  exec(QStringLiteral("create trigger t_refuse_so for gologr before insert as begin "
+                      "if (new.gologrtype = 'SO') then exception e_refused; end"));
+  auto w = open_card();
+  dialogs.answer({true});
+  w->kkm->add_kkm();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskAdd, {Shown::Kind::Message,
+                                                         QStringLiteral("Ошибка при добавлении данных! Данные не введены."),
+                                                         QStringLiteral("Ошибка Ввода"), app::Icon::Error}}));
+  EXPECT_EQ(registers(), 0);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from eklz")), 0);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from gologr where gologrstat = 1")), 0);
+}
+
 TEST_F(KkmCardTest, RefusesAnEklzInForceOnAnotherRegister) {
   const int other = kkm(QStringLiteral("87654321"));
   eklz(kZn, kRn, 1, other);

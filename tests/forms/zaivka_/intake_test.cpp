@@ -63,6 +63,18 @@ TEST_F(IntakeTest, OpensWithTheListsItsDefaultsAndTheOpenersClient) {
   EXPECT_EQ(p.DateTimePicker2->time(), kNow.time());
 }
 
+TEST_F(IntakeTest, ExitAsksAndClosesOnYesOnly) {
+  auto w = open();
+  const Shown ask = question(QStringLiteral("Вы хотите выйти?"), QStringLiteral("Закрытие формы"));
+  dialogs.answer({false});
+  w->Button6Click();
+  EXPECT_FALSE(w->closed());
+  dialogs.answer({true});
+  w->Button6Click();
+  EXPECT_TRUE(w->closed());
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{ask, ask}));
+}
+
 TEST_F(IntakeTest, AnOpenerClientNotFoundWarnsAndOffersTheNamesContainingIt) {
   exec(QStringLiteral("delete from \"sotr\" where sotrid = 1"));
   opener.text = QStringLiteral("РОМАШ");
