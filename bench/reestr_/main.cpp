@@ -63,10 +63,17 @@ void write_alone(const std::vector<PlainCell>& cells, const std::string& file) {
     const auto row = static_cast<lxw_row_t>(c.row);
     const auto col = static_cast<lxw_col_t>(c.column);
     switch (c.kind) {
-      case office::xlsx::CellValue::Kind::Text: worksheet_write_string(sheet, row, col, c.text.constData(), nullptr); break;
-      case office::xlsx::CellValue::Kind::Number: worksheet_write_number(sheet, row, col, c.number, nullptr); break;
-      case office::xlsx::CellValue::Kind::Date: worksheet_write_number(sheet, row, col, c.number, date); break;
-      default: break;
+      case office::xlsx::CellValue::Kind::Text:
+        worksheet_write_string(sheet, row, col, c.text.constData(), nullptr);
+        break;
+      case office::xlsx::CellValue::Kind::Number:
+        worksheet_write_number(sheet, row, col, c.number, nullptr);
+        break;
+      case office::xlsx::CellValue::Kind::Date:
+        worksheet_write_number(sheet, row, col, c.number, date);
+        break;
+      default:
+        break;
     }
   }
   workbook_close(book);

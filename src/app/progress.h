@@ -16,10 +16,13 @@ namespace app {
 
 // Work of fewer steps than this shows no dialog and cannot be cancelled.
 inline constexpr std::int64_t kProgressThreshold = 2000;
+// The total of work whose size is not known beforehand: a busy bar appears once it has gone on
+// for a moment, and it can always be cancelled.
+inline constexpr std::int64_t kUnknownTotal = 0;
 
 class Progress {
  public:
-  // label is shown above the bar; total is the number of steps (rows).
+  // label is shown above the bar; total is the number of steps (rows), or kUnknownTotal.
   Progress(QWidget* parent, const QString& label, std::int64_t total);
   ~Progress();
   Progress(const Progress&) = delete;
@@ -31,12 +34,18 @@ class Progress {
   // cancelled.
   bool step(std::int64_t done);
   bool cancelled() const { return cancelled_; }
+  // Takes the dialog away when the work ends before its last step.
+  void finish();
   // step() as a callback that also takes the total, for the office services.
   std::function<bool(std::int64_t done, std::int64_t total)> callback();
 
  private:
+  void make_dialog(int maximum);
+
   QWidget* parent_;
+  QString label_;
   std::unique_ptr<QProgressDialog> dialog_;
+  QElapsedTimer started_;
   std::int64_t total_ = 0;
   std::int64_t next_ = 0;      // the next step at which the bar moves
   QElapsedTimer since_events_; // time since the operator's events were last handled

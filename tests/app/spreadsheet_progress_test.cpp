@@ -5,6 +5,7 @@
 #include "support/test_database.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +30,23 @@ TEST(Progress, ShortWorkShowsNothingAndLongWorkCanBeCancelled) {
   EXPECT_TRUE(long_work.cancelled());
   EXPECT_LT(done, 10000);
   EXPECT_FALSE(long_work.step(done + 1));   // stays cancelled
+
+  // Work of unknown size shows a busy bar once it lasts, and can be cancelled as well.
+  QWidget other_window;
+  app::Progress unknown(&other_window, "Чтение", app::kUnknownTotal);
+  QElapsedTimer clock;
+  clock.start();
+  bool cancel_sent = false;
+  int steps = 0;
+  while (unknown.step(++steps) && clock.elapsed() < 5000) {
+    if (!cancel_sent && other_window.findChild<QProgressDialog*>("Progress")) {
+      QTimer::singleShot(0, [&] { other_window.findChild<QProgressDialog*>("Progress")->cancel(); });
+      cancel_sent = true;
+    }
+  }
+  EXPECT_TRUE(cancel_sent);
+  EXPECT_TRUE(unknown.cancelled());
+  EXPECT_GE(clock.elapsed(), 400);   // nothing was shown for the first moment
 }
 
 class HandOver : public support::SessionTest {};

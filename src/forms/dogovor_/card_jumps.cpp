@@ -70,7 +70,9 @@ void Tdogovor::connect_jumps() {
 bool Tdogovor::ComboBox17KeyDown(int key) {
   std::function<void()> operation;
   if (key == Qt::Key_F10)
-    operation = [this] { add_reference_entry(tdm_, *address->ComboBox17, address->ComboBox18, kInspectorateTab, this); };
+    operation = [this] {
+      add_reference_entry(tdm_, *address->ComboBox17, address->ComboBox18, kInspectorateTab, this);
+    };
   else if (key == Qt::Key_F11)
     operation = [this] { show_ifns_info(); };
   else

@@ -68,7 +68,9 @@ void TReestr::create_form() {
 
   // Every operation guards itself: a stop or a database error ends in the standard error display.
   const auto handler = [this](void (TReestr::*operation)()) { return [this, operation] { (this->*operation)(); }; };
-  const auto key = [&handler](QWidget* w, int k, void (TReestr::*operation)()) { app::on_key(w, k, handler(operation)); };
+  const auto key = [&handler](QWidget* w, int k, void (TReestr::*operation)()) {
+    app::on_key(w, k, handler(operation));
+  };
 
   reestr::RegisterPage& r = *TabSheet1;
   connect(r.Button5, &QPushButton::clicked, this, handler(&TReestr::build_register_columns));

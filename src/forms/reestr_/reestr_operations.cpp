@@ -219,7 +219,8 @@ void TReestr::assign_to_all() {
     const std::vector<int> contracts = listed_contracts();
     if (contracts.empty()) throw app::Stop(kNoContract);
     const Progress go_on = progress(QStringLiteral("Изменение договоров"), static_cast<int>(contracts.size()));
-    const reestr::BulkResult result = reestr::change_contracts(tdm_, IBSQL2, change.sql, change.values, contracts, go_on);
+    const reestr::BulkResult result =
+        reestr::change_contracts(tdm_, IBSQL2, change.sql, change.values, contracts, go_on);
     dialogs.message(reestr::bulk_result_text(result), reestr::kBulkCaption, app::Icon::Warning);
   });
 }
@@ -259,7 +260,8 @@ void TReestr::assign_to_one(int row) {
       load_descriptors();
     }
     if (confirm)
-      dialogs.message(QStringLiteral("Договор изменен"), QStringLiteral("Подтверждение записи"), app::Icon::Information);
+      dialogs.message(QStringLiteral("Договор изменен"), QStringLiteral("Подтверждение записи"),
+                      app::Icon::Information);
   });
 }
 

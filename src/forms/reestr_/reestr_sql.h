@@ -67,7 +67,8 @@ inline const QString kPlaces = QStringLiteral(
 inline const QString kPlacesOfClient = QStringLiteral(
     "select distinct dogdescription from dogovor where dogclientid = ? and dogdescription like ? escape '\\' "
     "order by dogdescription");
-inline const QString kSections = QStringLiteral("select subdescrname, subdescrid from subdescr where subdescrdescrid = ?");
+inline const QString kSections =
+    QStringLiteral("select subdescrname, subdescrid from subdescr where subdescrdescrid = ?");
 inline const QString kSectionsSorted =
     QStringLiteral("select subdescrname, subdescrid from subdescr where subdescrdescrid = ? order by subdescrname");
 inline const QString kClientPseudonym = QStringLiteral("select klientdescription from klient where klientid = ?");

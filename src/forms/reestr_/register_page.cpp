@@ -128,9 +128,11 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   add_filter(CheckBox8, QStringLiteral("Клиент"), {ComboBox9});
   add_filter(CheckBox7, QStringLiteral("Дескриптор"), {ComboBox6, CheckBox9});
   add_filter(CheckBox14, QStringLiteral("СО"), {DateTimePicker3, CheckBox13});
-  add_filter(CheckBox12, QStringLiteral("ЭКЛЗ за период с"), {DateTimePicker1, add_label(DateTimePicker2, QStringLiteral("по")), DateTimePicker2});
+  add_filter(CheckBox12, QStringLiteral("ЭКЛЗ за период с"),
+             {DateTimePicker1, add_label(DateTimePicker2, QStringLiteral("по")), DateTimePicker2});
   add_filter(CheckBox15, QStringLiteral("ТО за период с"),
-             {DateTimePicker4, add_label(DateTimePicker5, QStringLiteral("по")), DateTimePicker5, CheckBox16, CheckBox17});
+             {DateTimePicker4, add_label(DateTimePicker5, QStringLiteral("по")), DateTimePicker5, CheckBox16,
+              CheckBox17});
   add_filter(CheckBox21, QStringLiteral("Тип ККМ"), {ComboBox19});
   connect(CheckBox9, &QCheckBox::clicked, this, [this] { apply_filter_states(); });
 
@@ -170,7 +172,8 @@ QLabel* RegisterPage::label_of(QWidget* control) const {
 
 std::vector<bool> RegisterPage::checked_items() const {
   std::vector<bool> checked;
-  for (int i = 0; i < CheckListBox1->count(); ++i) checked.push_back(CheckListBox1->item(i)->checkState() == Qt::Checked);
+  for (int i = 0; i < CheckListBox1->count(); ++i)
+    checked.push_back(CheckListBox1->item(i)->checkState() == Qt::Checked);
   return checked;
 }
 

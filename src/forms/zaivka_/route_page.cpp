@@ -85,6 +85,8 @@ void RoutePage::setup_route_grid() {
   StringGrid3->setHorizontalHeaderLabels(kRouteTitles);
   StringGrid3->setRowCount(1);
   StringGrid3->horizontalHeader()->setStretchLastSection(true);
+  const int widths[] = {40, 160, 200, 200, 50, 50, 200, 120};
+  for (int c = 0; c < static_cast<int>(std::size(widths)); ++c) StringGrid3->setColumnWidth(c, widths[c]);
 }
 
 bool RoutePage::ComboBox28KeyDown(int key) {

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -34,6 +35,7 @@ Tzaivka::Tzaivka(app::TDM& tdm, const links::ClientChoice* opener_client, QWidge
       IBSQL2(tdm.database()),
       context_{tdm, IBSQL1, IBSQL2, *(StatusBar1 = new QStatusBar(this)), std::move(clock), {}, {}} {
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  app::status_panel(*StatusBar1, 0).setMinimumWidth(420);   // the wider panel
   app::status_panel(*StatusBar1, 1);
   context_.refresh_current_time = [this] { refresh_current_time(); };
   context_.refresh_request_list = [this] { refresh_request_list(); };

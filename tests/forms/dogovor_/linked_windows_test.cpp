@@ -79,7 +79,8 @@ TEST_F(ContractCardTest, F10OnEachLookupOpensItsReferenceTabAndReloadsTheLookup)
     });
     press_key(k.box(c), Qt::Key_F10);
     EXPECT_EQ(opened_tab, k.tab);
-    EXPECT_TRUE(texts(*k.reloaded(c)).contains(QString::fromUtf8(k.added))) << texts(*k.reloaded(c)).join(", ").toStdString();
+    const QStringList listed = texts(*k.reloaded(c));
+    EXPECT_TRUE(listed.contains(QString::fromUtf8(k.added))) << listed.join(", ").toStdString();
     EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Window, "TSprav", "Справочники", app::Icon::None}}));
     dialogs.clear();
   }
@@ -102,7 +103,8 @@ TEST_F(ContractCardTest, F11ShowsTheInspectorateInTheInformationWindow) {
   auto& c = open_on(kRomashka);
   c.address->ComboBox17->select_id(50);
   QString shown;
-  dialogs.on_window(QStringLiteral("TInfo"), [&](QDialog& d) { shown = static_cast<app::TInfo&>(d).Memo1->toPlainText(); });
+  dialogs.on_window(QStringLiteral("TInfo"),
+                    [&](QDialog& d) { shown = static_cast<app::TInfo&>(d).Memo1->toPlainText(); });
   press_key(c.address->ComboBox17, Qt::Key_F11);
   EXPECT_EQ(shown, QStringLiteral(" ИФНС МРИ №3 г. СЫЗРАНЬ\n Адрес: УЛ. МИРА, 1\n Телефон: 22-33-44\n"
                                   " Приемные дни: ПН-ПТ\n Инспектор: ПЕТРОВА\n ИНН: 6325000011\n"

@@ -213,6 +213,17 @@ TEST_F(KlientTest, NameWithQuoteAndPercentIsStoredAndFoundAsTyped) {
   EXPECT_EQ(other.Edit2->text(), QStringLiteral("ООО \"100%\""));
   EXPECT_EQ(other.Edit3->text(), QStringLiteral("7707083893"));
   EXPECT_TRUE(dialogs.shown.empty());
+
+  other.ComboBox1->setEditText(QStringLiteral("ОМАШ"));
+  EXPECT_TRUE(other.ComboBox1KeyDown(Qt::Key_F5));
+  EXPECT_EQ(items(*other.ComboBox1), (QStringList{QStringLiteral("РОМАШКА"), QStringLiteral("РОМАШКА")}));
+
+  // A search as long as a whole name, its pattern signs and escapes included, finds nothing
+  // and is no error.
+  other.ComboBox1->setEditText(QString(240, u'Я') + QStringLiteral("%%%%%%%%%%"));
+  EXPECT_TRUE(other.ComboBox1KeyDown(Qt::Key_F5));
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(other.ComboBox1->count(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -415,7 +426,7 @@ TEST_F(KlientTest, KppOfAFormWithoutKppIsWrittenAsZeroWithoutAMessage) {
   EXPECT_EQ(text_of(QStringLiteral("select klientkpp from klient where klientinn = '773370857141'")), QStringLiteral("0"));
 }
 
-TEST_F(KlientTest, RefusedInsertShowsTheWriteErrorAndRefillsNothing) {
+TEST_F(KlientTest, RefusedWritesShowTheWriteErrorAndChangeNothing) {
   support::refuse_writes(tdm.database(), QStringLiteral("klient"), QStringLiteral("new.klientname = 'СБЕРБАНК'"));
   forms::TKlient& c = valid_card();
   dialogs.answer({true});
@@ -424,6 +435,14 @@ TEST_F(KlientTest, RefusedInsertShowsTheWriteErrorAndRefillsNothing) {
   EXPECT_TRUE(contract_list.refills.empty());
   EXPECT_EQ(c.ComboBox1->selected_id(), 1);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from klient")), 5);
+
+  forms::TKlient& changed = open(kPetrov);
+  changed.Edit2->setText(QStringLiteral("сбербанк"));
+  dialogs.answer({true, true});  // the change, then the report of the missing fields
+  changed.Button1Click();
+  EXPECT_EQ(dialogs.last(), message("Ошибка при добавлении данных! Данные не изменены.", "Ошибка Ввода", app::Icon::Error));
+  EXPECT_TRUE(dialogs.answers.empty());
+  EXPECT_EQ(text_of(QStringLiteral("select klientname from klient where klientid = ?"), {kPetrov}), QStringLiteral("ПЕТРОВ"));
 }
 
 TEST_F(KlientTest, AddAnsweredNoWritesNothing) {

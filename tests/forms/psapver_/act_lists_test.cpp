@@ -161,9 +161,9 @@ TEST_P(ActListsTest, PeriodsIncludeTheirBoundsOnly) {
     EXPECT_EQ(count(*w), QStringLiteral("Всего записей %1").arg(c.acts.size()));
   }
   // The day: no act on 15 February.
-  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{empty_message(
-                               message_for("Нет актов замены ЭКЛЗ на текущую дату!", "Нет актов обнуления на текущую дату!",
-                                           "Нет актов на текущую дату!"))}));
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{empty_message(message_for("Нет актов замены ЭКЛЗ на текущую дату!",
+                                                                         "Нет актов обнуления на текущую дату!",
+                                                                         "Нет актов на текущую дату!"))}));
   EXPECT_TRUE(list.acts->currentText().isEmpty());
 }
 

@@ -99,6 +99,30 @@ TEST_F(EklzActTest, WithTheStatusTickedTheNewTapeIsTheOnlyOneInForce) {
   dialogs.answer({true});
   w->eklz->write_record();
   EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Такой акт уже есть!"), QStringLiteral("Отмена записи")));
+
+  // Loaded back into a cleared tab, then changed: only the act row changes.
+  auto& e = *w->eklz;
+  for (app::LookupCombo* c : {e.ComboBox19, e.ComboBox27, e.ComboBox21, e.ComboBox24, e.ComboBox22, e.ComboBox17})
+    c->clear_items();
+  e.Edit1->clear();
+  e.ComboBox25->setEditText(QStringLiteral("1"));
+  e.ComboBox25KeyDown(Qt::Key_F3);
+  EXPECT_EQ(e.ComboBox19->selected_key(), register_id);
+  EXPECT_EQ(e.ComboBox27->selected_key(), old_eklz);
+  EXPECT_EQ(e.ComboBox22->currentText(), kNewRn);
+  EXPECT_EQ(e.ComboBox17->selected_key(), kCentre);
+  EXPECT_EQ(e.ComboBox32->currentText(), QStringLiteral("12"));
+  EXPECT_EQ(e.Edit1->text(), QStringLiteral("555"));
+  e.ComboBox27->set_items({{QStringLiteral("4600000000003"), stale_eklz}});
+  e.Edit6->setText(QStringLiteral("ПОВТОРНО"));
+  dialogs.clear();
+  dialogs.answer({true});
+  w->Button4Click();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Акт замены ЭКЛЗ изменен"), QStringLiteral("Изменение записи")));
+  EXPECT_EQ(rows_of(QStringLiteral("select eklzchangeeklz1id, eklzchangedeskr from eklzchange where eklzchangeid > 1")),
+            std::vector<QString>{QString::number(stale_eklz) + "|ПОВТОРНО"});
+  EXPECT_EQ(statuses(), "0/" + r + " 0/" + r + " 1/" + r);
+  EXPECT_EQ(exec(QStringLiteral("select kkmeklzid from kkm where kkmid = ?"), {register_id}), new_eklz);
 }
 
 TEST_F(EklzActTest, WithTheStatusClearTheRegisterPointsAtAnInactiveTape) {

@@ -128,6 +128,30 @@ TEST_F(HologramTest, StickerOfAnotherRegisterMovesOnlyAfterYes) {
   }
 }
 
+TEST_F(HologramTest, TheYearPickerFollowsTheSelectedSticker) {
+  const int a = kkm(QStringLiteral("11111111"));
+  const int first = hologram(QStringLiteral("1000001"), QStringLiteral("GR"), QDate(2021, 4, 4), 1, a);
+  const int second = hologram(QStringLiteral("1000002"), QStringLiteral("GR"), QDate(2023, 6, 6), 0, a);
+  auto w = open_register(a, QStringLiteral("11111111"));
+  auto& h = *w->holograms;
+  ASSERT_EQ(h.ComboBox40->count(), 2);
+  EXPECT_EQ(h.ComboBox40->currentIndex(), 0);
+  EXPECT_EQ(h.DateTimePicker8->date().year(), 2021);
+  h.ComboBox40->setCurrentIndex(1);
+  EXPECT_EQ(h.DateTimePicker8->date().year(), 2023);
+  EXPECT_FALSE(h.CheckBox8->isChecked());
+  h.ComboBox40->setCurrentIndex(0);
+  EXPECT_TRUE(h.CheckBox8->isChecked());
+
+  // Expiring the selected sticker reaches its row, not the other.
+  h.CheckBox8->setChecked(false);
+  dialogs.answer({true});
+  h.Button8Click();
+  EXPECT_EQ(rows_of(QStringLiteral("select gologrid, gologrstat from gologr order by gologrid")),
+            (std::vector<QString>{QString::number(first) + "|0", QString::number(second) + "|0"}));
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
 class PassportVersionTest : public PassportTest {
  protected:
   void component(const QString& kind, const QString& number, const QString& name, const QString& software = "01") {

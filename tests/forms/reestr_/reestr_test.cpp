@@ -12,6 +12,7 @@
 #include "forms/reestr_/register_page.h"
 #include "register_window.h"
 #include "support/printers.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,29 @@ TEST_F(RegisterWindowTest, OpensWithTheIniColumnChoiceTheListsAndTheCardsClient)
   auto other = open();
   EXPECT_FALSE(other->TabSheet3->ComboBox1->has_selection());
   EXPECT_FALSE(other->TabSheet1->ComboBox9->has_selection());
+}
+
+TEST_F(RegisterWindowTest, MissingDefaultsAreReportedAndLeaveTheFirstItem) {
+  tdm.constants.descr_open = 99;
+  tdm.constants.kkt_open = 99;
+  tdm.constants.tarif_open = 99;
+  tdm.constants.mast_open = 99;
+  tdm.constants.city_open = 99;
+  tdm.constants.dogtrue = 99;
+  auto w = open();
+  const QString caption = QStringLiteral("Загрузка настроек");
+  const auto missing = [&caption](const char* what) {
+    return warning(QStringLiteral("Не присвоен %1 для первоначальной загрузки!").arg(QString::fromUtf8(what)), caption);
+  };
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{missing("псевдоним"), missing("ККТ"), missing("тариф"), missing("мастер")}));
+  forms::reestr::RegisterPage& r = *w->TabSheet1;
+  EXPECT_EQ(r.ComboBox3->currentIndex(), 0);
+  EXPECT_EQ(r.ComboBox8->currentIndex(), 0);
+  // The town and the status are looked for among the rows read: no selection, no message.
+  EXPECT_FALSE(r.ComboBox7->has_selection());
+  EXPECT_FALSE(r.ComboBox12->has_selection());
+  EXPECT_FALSE(w->TabSheet2->ComboBox11->has_selection());
 }
 
 TEST_F(RegisterWindowTest, SelectionFillsEveryColumnByItsCodeAndListsContractsWithoutEklz) {
@@ -203,8 +227,9 @@ TEST_F(RegisterWindowTest, BulkChangeGoesOnPastAFailingRowAndCountsBoth) {
   w->assign_to_all();
   EXPECT_EQ(dialogs.shown,
             (std::vector<Shown>{
-                question(QStringLiteral("Внимание!!! Вы хотите присвоить мастера: ПЕТРОВ П.П. всем  выбранным договорам"),
-                         QStringLiteral("Изменение договоров")),
+                question(
+                    QStringLiteral("Внимание!!! Вы хотите присвоить мастера: ПЕТРОВ П.П. всем  выбранным договорам"),
+                    QStringLiteral("Изменение договоров")),
                 kUpdateFailed,
                 warning(QStringLiteral("Изменены не все договора\nИзменено договоров: 2\nНе изменено из-за ошибок: 1"),
                         QStringLiteral("Изменение договоров "))}));
@@ -236,7 +261,8 @@ TEST_F(RegisterWindowTest, StoppedBulkChangeSaysHowManyWereChanged) {
   w->TabSheet2->ComboBox11->select_id(2);
   dialogs.answer({true});
   w->assign_to_all();
-  EXPECT_EQ(dialogs.last().text, QStringLiteral("Изменение договоров прервано\nИзменено договоров: 1\nНе обработано: 2"));
+  EXPECT_EQ(dialogs.last().text,
+            QStringLiteral("Изменение договоров прервано\nИзменено договоров: 1\nНе обработано: 2"));
   EXPECT_EQ(rows_of(QStringLiteral("select dogstatusid from dogovor order by dogid")),
             (std::vector<QString>{"2", "1", "2"}));
 }
@@ -356,6 +382,33 @@ TEST_F(RegisterWindowTest, AnalysisListsInForceContractsWithOrWithoutAVisitAndSu
   w->analyse_visits();
   EXPECT_EQ(w->listed_contracts(), (std::vector<int>{a}));
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(RegisterWindowTest, KeysAndClicksReachTheirOperations) {
+  auto w = open();
+  forms::reestr::RegisterPage& r = *w->TabSheet1;
+  r.Button1->click();
+  EXPECT_EQ(w->StringGrid1->record_count(), 3);
+  r.ComboBox4->setEditText(QStringLiteral("ЛЕН"));
+  support::press_key(r.ComboBox4->lineEdit(), Qt::Key_F5);
+  EXPECT_EQ(r.ComboBox4->selected_id(), lenina);
+  support::press_key(w->TabSheet3->DateTimePicker6, Qt::Key_F10);
+  EXPECT_FALSE(w->TabSheet3->Edit1->isHidden());
+
+  // F10 in the pseudonym: the reference books on "Псевдоним", then the list read again with the
+  // default selected and the sections of it.
+  forms::reestr::ProceduresPage& p = *w->TabSheet2;
+  dialogs.on_window(QStringLiteral("TSprav"), [this](QDialog&) { pseudonym(QStringLiteral("НОВЫЙ")); });
+  support::press_key(p.ComboBox15->lineEdit(), Qt::Key_F10);
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.front().kind, Shown::Kind::Window);
+  EXPECT_EQ(dialogs.shown.front().text, QStringLiteral("TSprav"));
+  EXPECT_EQ(p.ComboBox15->count(), 3);
+  EXPECT_EQ(p.ComboBox15->selected_id(), 1);
+  EXPECT_EQ(p.ComboBox16->count(), 0);  // the default pseudonym has no sections
+  p.ComboBox15->select_id(chain);
+  support::press_key(p.ComboBox16->lineEdit(), Qt::Key_F8);
+  EXPECT_EQ(p.ComboBox16->selected_id(), department);
 }
 
 TEST_F(RegisterWindowTest, ClientsDefaultPseudonymIsWrittenAndShown) {

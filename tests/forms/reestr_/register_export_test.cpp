@@ -51,7 +51,8 @@ TEST_F(RegisterExportTest, ImportWritesEveryColumnPastZTextsAsTextAndDatesAsDate
   for (const char* ref : {"W2", "T2", "G3"}) {
     SCOPED_TRACE(ref);
     EXPECT_EQ(book.type(ref), QStringLiteral("n"));
-    EXPECT_TRUE(office::xlsx::is_date_format(book.style(ref).number_format)) << book.style(ref).number_format.toStdString();
+    const QString format = book.style(ref).number_format;
+    EXPECT_TRUE(office::xlsx::is_date_format(format)) << format.toStdString();
   }
   EXPECT_EQ(book.text("W2").toDouble(), office::xlsx::date_serial(QDate(2024, 3, 15)));
   EXPECT_EQ(book.text("AA2"), QStringLiteral("1000.5"));
