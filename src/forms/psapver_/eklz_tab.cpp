@@ -65,7 +65,7 @@ void EklzTab::create_controls() {
   ComboBox31 = app::make_lookup(this, QStringLiteral("ComboBox31"), QStringLiteral("ИФНС город"), false);
   ComboBox31->setEnabled(false);
   ComboBox19 = app::make_lookup(this, QStringLiteral("ComboBox19"), QStringLiteral("ККМ номер"));
-  Edit1 = app::make_edit(this, QStringLiteral("Edit1"));
+  Edit1 = app::make_edit(this, QStringLiteral("Edit1"), false);
   ComboBox26 = app::make_lookup(this, QStringLiteral("ComboBox26"), QStringLiteral("Мастер"));
   ComboBox27 = make_number_combo(this, QStringLiteral("ComboBox27"), QStringLiteral("ЭКЛЗ зав №"), 13);
   ComboBox21 = make_number_combo(this, QStringLiteral("ComboBox21"), QStringLiteral("ЭКЛЗ рег. №"), 10);

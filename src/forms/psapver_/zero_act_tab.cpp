@@ -80,7 +80,7 @@ void ZeroActTab::create_controls() {
   ComboBox14 = app::make_lookup(this, QStringLiteral("ComboBox14"), QStringLiteral("ККМ номер"));
   ComboBox28 = app::make_lookup(this, QStringLiteral("ComboBox28"), QStringLiteral("Клиент"));
   ComboBox15 = make_number_combo(this, QStringLiteral("ComboBox15"), QStringLiteral("№ Акта"), 10);
-  Edit8 = app::make_edit(this, QStringLiteral("Edit8"));
+  Edit8 = app::make_edit(this, QStringLiteral("Edit8"), false);
   ComboBox18 = app::make_lookup(this, QStringLiteral("ComboBox18"), QStringLiteral("Тип акта обнуления"));
   DateTimePicker3 = app::make_date_picker(this, QStringLiteral("DateTimePicker3"));
   ComboBox29 = app::make_lookup(this, QStringLiteral("ComboBox29"), QStringLiteral("Мастер"));

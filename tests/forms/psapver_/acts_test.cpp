@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTest>
 
 namespace passport_test {
 namespace {
@@ -463,6 +464,21 @@ TEST_F(ActInputsTest, EveryInputHoldsNoMoreThanItsColumn) {
     const int width = column_width(i.table, i.column);
     ASSERT_GT(width, 0) << i.column;
     EXPECT_EQ(i.input->maxLength(), width) << i.column;
+  }
+
+  // Typed text: the registration numbers of the acts keep their case as typed, the withdrawal's
+  // and the free texts are forced upper, the act numbers take digits only.
+  const struct {
+    QLineEdit* input;
+    const char* shown;
+  } typed[] = {{w->eklz->Edit1, "7a"},           {w->zero->Edit8, "7a"},     {w->withdrawal->Edit18, "7A"},
+               {w->eklz->Edit6, "7A"},           {w->zero->Edit5, "7A"},     {w->withdrawal->Edit31, "7A"},
+               {w->eklz->ComboBox25->lineEdit(), "7"}, {w->zero->ComboBox15->lineEdit(), "7"},
+               {w->withdrawal->ComboBox62->lineEdit(), "7"}};
+  for (const auto& c : typed) {
+    c.input->clear();
+    QTest::keyClicks(c.input, QStringLiteral("7a"));
+    EXPECT_EQ(c.input->text(), QString::fromUtf8(c.shown)) << c.input->objectName().toStdString();
   }
 
   // What is typed past the width is not taken, so the act is written.
