@@ -176,6 +176,10 @@ TEST_F(EklzPrintingTest, TheActTypeChoosesTheDocuments) {
     w->Button2Click();
     EXPECT_EQ(templates(recording), expected) << "choice " << choice;
   }
+  // Both: the conclusion reads the "0" the application wrote and prints no suffix.
+  EXPECT_EQ(recording.requests.front().find(u("zeklzdognum"))->text, u("0007"));
+  EXPECT_EQ(recording.text_at(u("zveklz_client")),
+            u("ИП Сидоров С.С.  Договор ЦТО № 7 с ООО \"Острел-Сервис\""));
   // The window opens at application and conclusion.
   auto w = open_at(1);
   w->Button2Click();
