@@ -135,6 +135,11 @@ void KkmTab::lay_out() {
 
 void KkmTab::connect_controls() {
   app::on_key_down(ComboBox55, [this](int key) { return ComboBox55KeyDown(key); });
+  for (QWidget* w : std::initializer_list<QWidget*>{ComboBox48, Edit27, DateTimePicker9, CheckBox11, Edit30, ComboBox52,
+                                                    DateTimePicker10, ComboBox53, DateTimePicker11, ComboBox51,
+                                                    ComboBox54, DateTimePicker13, ComboBox49, ComboBox50,
+                                                    DateTimePicker12})
+    app::enter_moves_focus(w);
   connect(ComboBox48, &QComboBox::currentTextChanged, this, [this] { ComboBox48Change(); });
   connect(Edit27, &QLineEdit::textChanged, this,
           [this](const QString& t) { app::show_number_valid(*Edit27, t.size() == required_number_length()); });

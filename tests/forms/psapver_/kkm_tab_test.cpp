@@ -14,6 +14,8 @@
 #include "forms/psapver_/hologram_tab.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -327,6 +329,23 @@ TEST_F(KkmCardTest, LoadsAFoundRegisterAndTheYearPickerFollowsTheSelectedSticker
   EXPECT_EQ(k.DateTimePicker11->date(), QDate(2023, 2, 2));
   k.ComboBox53->setCurrentIndex(k.ComboBox53->findText(QStringLiteral("2222222")));
   EXPECT_EQ(k.DateTimePicker11->date(), stored);
+}
+
+TEST_F(KkmCardTest, EnterMovesOnToTheNextShownField) {
+  auto w = open();
+  auto& k = *w->kkm;
+  auto enter = [](QWidget* field) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &press);
+  };
+  // The text part is hidden for this model, so the issue date comes next.
+  k.Edit27->setFocus();
+  enter(k.Edit27);
+  EXPECT_EQ(w->focusWidget(), k.DateTimePicker9);
+  enter(k.ComboBox52->lineEdit());
+  EXPECT_EQ(w->focusWidget(), k.DateTimePicker10);
+  enter(k.DateTimePicker10);
+  EXPECT_EQ(w->focusWidget(), k.ComboBox53);
 }
 
 TEST(PassportDates, TwentyNinthOfFebruaryInAnotherYear) {
