@@ -4,6 +4,7 @@
 #include "app/client_entry.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/writing.h"
@@ -47,6 +48,11 @@ HologramTab::HologramTab(app::TDM& tdm, QWidget* parent) : PassportTab(parent), 
   create_controls();
   lay_out();
   connect_controls();
+  // A sticker number holds no more than its column (the "/year" of a list item is cut off anyway).
+  guard([this] {
+    for (app::LookupCombo* box : {ComboBox37, ComboBox40})
+      app::limit_to_marks(tdm_.database(), sql::kInsertHologramInForce, {box->lineEdit()});
+  });
 }
 
 void HologramTab::create_controls() {

@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/status_bar.h"
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace sql = psapver_sql;
@@ -41,6 +44,7 @@ KkmTab::KkmTab(app::TDM& tdm, QStatusBar& status_bar, QWidget* parent)
   create_controls();
   lay_out();
   connect_controls();
+  guard([this] { limit_inputs(); });
 }
 
 void KkmTab::create_controls() {
@@ -165,6 +169,22 @@ void KkmTab::connect_controls() {
   connect(Button9, &QPushButton::clicked, this, &KkmTab::Button9Click);
 }
 
+// Each input holds no more than the column it is written to; the model's lengths stay within it.
+void KkmTab::limit_inputs() {
+  db::Database& database = tdm_.database();
+  app::limit_to_marks(database, sql::kInsertKkm,
+                      {nullptr, Edit27, Edit28, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Edit3, Edit30});
+  app::limit_to_marks(database, sql::kUpdateKkm,
+                      {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Edit3, Edit30});
+  for (app::LookupCombo* c : {ComboBox52, ComboBox53})
+    app::limit_to_marks(database, sql::kInsertHologram, {c->lineEdit()});
+  app::limit_to_marks(database, sql::kInsertEklz, {ComboBox50->lineEdit(), ComboBox49->lineEdit()});
+  app::limit_to_marks(database, sql::kInsertPassport, {ComboBox51->lineEdit(), ComboBox54->lineEdit()});
+  app::limit_to_marks(database, sql::kChangeCardPassport, {ComboBox51->lineEdit()});
+  number_width_ = Edit27->maxLength();
+  text_width_ = Edit28->maxLength();
+}
+
 void KkmTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
 
 int KkmTab::required_number_length() const { return app::status_panel_text(status_bar_, 0).toInt(); }
@@ -226,8 +246,9 @@ void KkmTab::apply_kkt_model() {
   for (QWidget* w : std::initializer_list<QWidget*>{ComboBox49, ComboBox50, DateTimePicker12, Label51, Label52, Label54})
     w->setHidden(!eklz);
   Edit28->setHidden(texts == 0);
-  if (numbers > 0) Edit27->setMaxLength(numbers);
-  if (texts > 0) Edit28->setMaxLength(texts);
+  // A model without a length (0) sets no limit of its own.
+  Edit27->setMaxLength(numbers > 0 ? std::min(numbers, number_width_) : number_width_);
+  Edit28->setMaxLength(texts > 0 ? std::min(texts, text_width_) : text_width_);
   colour_fields();
 }
 

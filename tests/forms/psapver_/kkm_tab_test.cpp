@@ -348,6 +348,22 @@ TEST_F(KkmCardTest, EnterMovesOnToTheNextShownField) {
   EXPECT_EQ(w->focusWidget(), k.ComboBox53);
 }
 
+TEST_F(KkmCardTest, InputsHoldNoMoreThanTheirColumns) {
+  exec(QStringLiteral("insert into kkt (kktid, kktname, kktnumcount, kktstringcount, kkteklz) "
+                      "values (2, 'ПРИМ', 0, 0, 1)"));
+  auto w = open();
+  const std::pair<QLineEdit*, int> limits[] = {
+      {w->kkm->Edit30, 30},  {w->kkm->Edit3, 1000},  {w->kkm->ComboBox52->lineEdit(), 10},
+      {w->kkm->ComboBox50->lineEdit(), 10}, {w->holograms->ComboBox37->lineEdit(), 10},
+      {w->passport->Edit10, 250}};
+  for (const auto& [input, width] : limits) EXPECT_EQ(input->maxLength(), width) << input->objectName().toStdString();
+  EXPECT_EQ(w->kkm->Edit27->maxLength(), 8);
+  // A model that sets no length leaves the column's width, not the last model's length.
+  w->kkm->ComboBox48->select_id(2);
+  EXPECT_EQ(w->kkm->Edit27->maxLength(), 100);
+  EXPECT_EQ(w->kkm->Edit28->maxLength(), 100);
+}
+
 TEST(PassportDates, TwentyNinthOfFebruaryInAnotherYear) {
   using forms::psapver::with_year;
   EXPECT_EQ(with_year(QDate(2024, 2, 29), 2023), QDate(2023, 2, 28));
