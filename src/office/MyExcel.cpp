@@ -178,6 +178,11 @@ bool MyExcel::excel_number_format(int index, const QString& range, const QString
     xlsx::Sheet* s = sheet(index);
     const auto r = xlsx::parse_range(range);
     const QString f = format.compare(u"General", Qt::CaseInsensitive) == 0 ? QString() : format;
+    if (template_) {
+      xlsx::StyleChange change;
+      change.number_format = f;
+      return r && template_->restyle(index, *r, change);
+    }
     return s && r && book_->restyle(*s, *r, [&](xlsx::Style& st) { st.number_format = f; });
   });
 }
@@ -186,6 +191,11 @@ bool MyExcel::excel_wrap_text(int index, const QString& range, bool flag) {
   return guarded([&] {
     xlsx::Sheet* s = sheet(index);
     const auto r = xlsx::parse_range(range);
+    if (template_) {
+      xlsx::StyleChange change;
+      change.wrap = flag;
+      return r && template_->restyle(index, *r, change);
+    }
     return s && r && book_->restyle(*s, *r, [&](xlsx::Style& st) { st.wrap = flag; });
   });
 }
@@ -194,7 +204,15 @@ bool MyExcel::excel_font(int index, const QString& range, double size, bool bold
   return guarded([&] {
     xlsx::Sheet* s = sheet(index);
     const auto r = xlsx::parse_range(range);
-    if (!s || !r || size <= 0 || size > 409) return false;
+    if (!r || size <= 0 || size > 409) return false;
+    if (template_) {
+      xlsx::StyleChange change;
+      change.font_size = size;
+      change.font_name = kFontName;
+      change.bold = bold;
+      return template_->restyle(index, *r, change);
+    }
+    if (!s) return false;
     return book_->restyle(*s, *r, [&](xlsx::Style& st) {
       st.font_name = kFontName;
       st.bold = bold;
@@ -220,7 +238,7 @@ bool MyExcel::excel_border(int index, const QString& range, int edge, int line_s
     xlsx::Sheet* s = sheet(index);
     const auto r = xlsx::parse_range(range);
     const int line = border_line(line_style, weight);
-    if (!s || !r || line < 0) return false;
+    if ((!s && !template_) || !r || line < 0) return false;
     std::uint32_t rgb = 0;
     if (colour_index > 0) {
       if (colour_index > static_cast<int>(kPalette.size())) return false;
@@ -228,37 +246,59 @@ bool MyExcel::excel_border(int index, const QString& range, int edge, int line_s
     } else {
       rgb = rgb_of_colour(colour);
     }
-    const xlsx::Edge e{static_cast<std::uint8_t>(line), rgb};
+    // The cells whose edge the range's edge is, and which of their edges.
     xlsx::Range part = *r;
+    xlsx::Edge xlsx::Style::*side = nullptr;
     using namespace border;
     switch (edge) {
       case kLeft:
         part.last_column = part.first_column;
-        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.left = e; });
+        side = &xlsx::Style::left;
+        break;
       case kRight:
         part.first_column = part.last_column;
-        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.right = e; });
+        side = &xlsx::Style::right;
+        break;
       case kTop:
         part.last_row = part.first_row;
         part.whole_columns = false;
-        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.top = e; });
+        side = &xlsx::Style::top;
+        break;
       case kBottom:
         if (r->whole_columns) return true;  // the bottom of a whole column is beyond any print
         part.first_row = part.last_row;
-        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.bottom = e; });
+        side = &xlsx::Style::bottom;
+        break;
       case kInsideVertical:
         if (part.first_column == part.last_column) return true;
         --part.last_column;
-        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.right = e; });
+        side = &xlsx::Style::right;
+        break;
       case kInsideHorizontal:
         if (!r->whole_columns) {
           if (part.first_row == part.last_row) return true;
           --part.last_row;
         }
-        return book_->restyle(*s, part, [&](xlsx::Style& st) { st.bottom = e; });
+        side = &xlsx::Style::bottom;
+        break;
       default:
         return false;
     }
+    if (template_) {
+      static const char* const kLineNames[] = {"",      "thin",         "medium",  "dashed",        "dotted",
+                                               "thick", "double",       "hair",    "mediumDashed",  "dashDot",
+                                               "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot"};
+      xlsx::StyleChange change;
+      change.border_side = side == &xlsx::Style::left    ? "left"
+                           : side == &xlsx::Style::right ? "right"
+                           : side == &xlsx::Style::top   ? "top"
+                                                         : "bottom";
+      change.border_style = kLineNames[line];
+      change.border_rgb = rgb;
+      return template_->restyle(index, part, change);
+    }
+    const xlsx::Edge e{static_cast<std::uint8_t>(line), rgb};
+    return book_->restyle(*s, part, [&](xlsx::Style& st) { st.*side = e; });
   });
 }
 

@@ -49,8 +49,8 @@ class MyExcel {
   MyExcel& operator=(MyExcel&&) noexcept;
   ~MyExcel();
 
-  // On a template only values and the page set-up (margins, gridlines, orientation) are
-  // written; the cell formats are the template's own and the format routines return false.
+  // On a template the format routines change the formats of the cells they name (each cell's
+  // own format copied with the change); whole columns and column widths are refused there.
 
   // Starts a new session of the service, dropping any workbook not handed over. False when the
   // output folder cannot be made.

@@ -251,6 +251,13 @@ std::string template_bytes() {
         "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
         "<drawing r:id=\"rId1\"/></worksheet>"},
        {"xl/sharedStrings.xml", "<sst " + ns + "><si><t>Дата</t></si></sst>"},
+       {"xl/styles.xml",
+        "<styleSheet " + ns + "><fonts count=\"1\"><font><sz val=\"10\"/><name val=\"Arial\"/></font></fonts>"
+        "<fills count=\"1\"><fill><patternFill patternType=\"none\"/></fill></fills>"
+        "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+        "<cellXfs count=\"3\"><xf numFmtId=\"0\" fontId=\"0\" borderId=\"0\"/>"
+        "<xf numFmtId=\"14\" fontId=\"0\" borderId=\"0\" applyNumberFormat=\"1\"/>"
+        "<xf numFmtId=\"0\" fontId=\"0\" borderId=\"0\"/></cellXfs></styleSheet>"},
        {"xl/media/image1.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10)}});
 }
 
@@ -273,7 +280,14 @@ TEST_F(Spreadsheet, ATemplateIsFilledAsACopyKeepingEveryOtherPartAndTheTemplateS
   ASSERT_TRUE(excel.excel_set_cell(1, "A1", "шапка"));
   ASSERT_TRUE(excel.excel_print_gridlines(1, true));
   ASSERT_TRUE(excel.excel_orientation(1, office::kLandscape));
-  EXPECT_FALSE(excel.excel_font(1, "A1", 8, true));   // a template keeps its own formats
+  // Formats change the named cells only, each from its own format.
+  ASSERT_TRUE(excel.excel_font(1, "B2:C2", 8, true));
+  ASSERT_TRUE(excel.excel_number_format(1, "A5", "0.00"));
+  ASSERT_TRUE(excel.excel_wrap_text(1, "A5", true));
+  ASSERT_TRUE(excel.excel_border(1, "A5:B5", office::border::kBottom, office::border::kDouble, office::border::kThin,
+                                 3, 0));
+  EXPECT_FALSE(excel.excel_font(1, "A:A", 8, true));     // whole columns are refused on a template
+  EXPECT_FALSE(excel.excel_column_width(1, 1, 20));
   ASSERT_TRUE(excel.excel_set_visible(true));
   ASSERT_EQ(handed.size(), 1u);
   EXPECT_EQ(handed[0].filename().string().rfind("pl ", 0), 0u);
@@ -282,18 +296,29 @@ TEST_F(Spreadsheet, ATemplateIsFilledAsACopyKeepingEveryOtherPartAndTheTemplateS
   const ReadBook book(handed[0]);
   EXPECT_EQ(book.type("B2"), "n");
   EXPECT_EQ(book.text("B2"), "46378");
-  EXPECT_EQ(book.cells.at("B2").style, 1);            // the template's own style is kept
+  EXPECT_EQ(book.style("B2").number_format, "mm-dd-yy");   // its own date format, with the new font
+  EXPECT_EQ(book.style("B2").font_name, "Arial Cyr");
+  EXPECT_EQ(book.style("B2").font_size, 8);
+  EXPECT_TRUE(book.style("B2").bold);
+  EXPECT_EQ(book.style("C2").font_name, "Arial Cyr");
+  EXPECT_EQ(book.style("C2").number_format, "");
+  EXPECT_EQ(book.style("A5").number_format, "0.00");
+  EXPECT_TRUE(book.style("A5").wrap);
+  EXPECT_EQ(book.style("A5").border.at("bottom"), "double FFFF0000");
+  EXPECT_EQ(book.style("A5").font_name, "Arial");
+  EXPECT_EQ(book.style("B5").border.at("bottom"), "double FFFF0000");
+  EXPECT_EQ(book.styles.at(1).font_name, "Arial");       // cells sharing the old format keep it
+  EXPECT_EQ(book.styles.at(2).number_format, "");
   EXPECT_EQ(book.text("C3"), "08:30");
   EXPECT_EQ(book.type("C3"), "s");
   EXPECT_EQ(book.text("A5"), "ИВАНОВ");
-  EXPECT_EQ(book.cells.at("A5").style, 2);
   EXPECT_EQ(book.text("AA5"), "дальше Z");
   EXPECT_EQ(book.text("A1"), "шапка");
   // Rows and cells stay in the order the format requires.
   std::vector<std::string> refs;
   for (pugi::xml_node row : book.sheet.child("worksheet").child("sheetData").children("row"))
     for (pugi::xml_node c : row.children("c")) refs.push_back(c.attribute("r").value());
-  EXPECT_EQ(refs, (std::vector<std::string>{"A1", "B2", "D2", "C3", "B4", "A5", "AA5"}));
+  EXPECT_EQ(refs, (std::vector<std::string>{"A1", "B2", "C2", "D2", "C3", "B4", "A5", "B5", "AA5"}));
   const pugi::xml_node ws = book.sheet.child("worksheet");
   EXPECT_FALSE(ws.select_node("//c[@r='D2']/v"));     // a stale formula result is dropped
   EXPECT_TRUE(ws.select_node("//c[@r='D2']/f"));

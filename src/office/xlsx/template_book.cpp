@@ -3,6 +3,9 @@
 #include "office/xlsx/cell_value.h"
 #include "office/xlsx/sheet_range.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace office::xlsx {
@@ -77,31 +80,37 @@ pugi::xml_node TemplateBook::child_in_order(pugi::xml_node worksheet, const char
   return worksheet.append_child(name);
 }
 
+pugi::xml_node TemplateBook::cell_node(int sheet, int row_index, int column) {
+  pugi::xml_node data = sheet_xml(sheet).child("worksheet").child("sheetData");
+  if (!data) return {};
+  const int row_number = row_index + 1;
+  pugi::xml_node row;
+  for (pugi::xml_node r = data.child("row"); r; r = r.next_sibling("row")) {
+    const int n = r.attribute("r").as_int();
+    if (n == row_number) { row = r; break; }
+    if (n > row_number) { row = data.insert_child_before("row", r); break; }
+  }
+  if (!row) row = data.append_child("row");
+  if (!row.attribute("r")) row.append_attribute("r") = row_number;
+  const std::string ref = cell_address(row_index, column).toStdString();
+  pugi::xml_node cell;
+  for (pugi::xml_node c = row.child("c"); c; c = c.next_sibling("c")) {
+    const int col = column_of(c.attribute("r").value());
+    if (col == column) { cell = c; break; }
+    if (col > column) { cell = row.insert_child_before("c", c); break; }
+  }
+  if (!cell) cell = row.append_child("c");
+  if (!cell.attribute("r")) cell.append_attribute("r") = ref.c_str();
+  return cell;
+}
+
 bool TemplateBook::set_cell(int sheet, const QString& address, const QString& value) {
   try {
     if (sheet < 1 || sheet > sheet_count()) return false;
     const auto range = parse_range(address);
     if (!range || range->whole_columns || range->rows() != 1 || range->columns() != 1) return false;
-    pugi::xml_node data = sheet_xml(sheet).child("worksheet").child("sheetData");
-    if (!data) return false;
-    const int row_number = range->first_row + 1;
-    pugi::xml_node row;
-    for (pugi::xml_node r = data.child("row"); r; r = r.next_sibling("row")) {
-      const int n = r.attribute("r").as_int();
-      if (n == row_number) { row = r; break; }
-      if (n > row_number) { row = data.insert_child_before("row", r); break; }
-    }
-    if (!row) row = data.append_child("row");
-    if (!row.attribute("r")) row.append_attribute("r") = row_number;
-    const std::string ref = cell_address(range->first_row, range->first_column).toStdString();
-    pugi::xml_node cell;
-    for (pugi::xml_node c = row.child("c"); c; c = c.next_sibling("c")) {
-      const int col = column_of(c.attribute("r").value());
-      if (col == range->first_column) { cell = c; break; }
-      if (col > range->first_column) { cell = row.insert_child_before("c", c); break; }
-    }
-    if (!cell) cell = row.append_child("c");
-    if (!cell.attribute("r")) cell.append_attribute("r") = ref.c_str();
+    pugi::xml_node cell = cell_node(sheet, range->first_row, range->first_column);
+    if (!cell) return false;
     while (pugi::xml_node child = cell.first_child()) cell.remove_child(child);
     cell.remove_attribute("t");
     const CellValue v = classify(value);
@@ -179,7 +188,158 @@ bool TemplateBook::margins(int sheet, double cm) {
   }
 }
 
+namespace {
+
+// The children of a font in the order the file format requires.
+const char* const kFontOrder[] = {"b", "i", "strike", "condense", "extend", "outline", "shadow", "u",
+                                  "vertAlign", "sz", "color", "name", "family", "charset", "scheme"};
+const char* const kBorderOrder[] = {"start", "left", "end", "right", "top", "bottom", "diagonal", "vertical",
+                                    "horizontal"};
+const char* const kStyleSheetOrder[] = {"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs"};
+
+template <size_t N>
+int position(const char* const (&order)[N], const char* name) {
+  for (size_t i = 0; i < N; ++i)
+    if (std::strcmp(order[i], name) == 0) return static_cast<int>(i);
+  return static_cast<int>(N);
+}
+
+// The child named name, made in its place when missing.
+template <size_t N>
+pugi::xml_node ordered_child(pugi::xml_node parent, const char* name, const char* const (&order)[N]) {
+  if (pugi::xml_node found = parent.child(name)) return found;
+  const int mine = position(order, name);
+  for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling())
+    if (n.type() == pugi::node_element && position(order, n.name()) > mine) return parent.insert_child_before(name, n);
+  return parent.append_child(name);
+}
+
+pugi::xml_node nth_child(pugi::xml_node parent, const char* name, int index) {
+  int i = 0;
+  for (pugi::xml_node n = parent.child(name); n; n = n.next_sibling(name))
+    if (i++ == index) return n;
+  return {};
+}
+
+int count_children(pugi::xml_node parent, const char* name) {
+  int n = 0;
+  for (pugi::xml_node c = parent.child(name); c; c = c.next_sibling(name)) ++n;
+  return n;
+}
+
+void set_attribute(pugi::xml_node node, const char* name, const char* value) {
+  if (!node.attribute(name)) node.append_attribute(name);
+  node.attribute(name) = value;
+}
+
+// A copy of the index-th child of list appended to it; the copy's index.
+int copy_of(pugi::xml_node list, const char* name, int index) {
+  pugi::xml_node original = nth_child(list, name, index);
+  if (!original) original = list.append_child(name);
+  list.append_copy(original);
+  const int count = count_children(list, name);
+  set_attribute(list, "count", std::to_string(count).c_str());
+  return count - 1;
+}
+
+}  // namespace
+
+pugi::xml_document* TemplateBook::styles() {
+  if (!styles_loaded_) {
+    if (!package_.has_part("xl/styles.xml")) return nullptr;
+    styles_ = ooxml::read_xml(package_, "xl/styles.xml");
+    styles_loaded_ = true;
+  }
+  return &styles_;
+}
+
+bool TemplateBook::restyle(int sheet, const Range& range, const StyleChange& change) {
+  try {
+    if (sheet < 1 || sheet > sheet_count() || range.whole_columns) return false;
+    if (static_cast<std::int64_t>(range.rows()) * range.columns() > 100000) return false;
+    pugi::xml_document* doc = styles();
+    if (!doc) return false;
+    pugi::xml_node ss = doc->child("styleSheet");
+    pugi::xml_node xfs = ordered_child(ss, "cellXfs", kStyleSheetOrder);
+    std::map<int, int> made;  // a cell's format → its changed copy, for this call
+    auto derive = [&](int old) {
+      pugi::xml_node original = nth_child(xfs, "xf", old);
+      const int index = copy_of(xfs, "xf", original ? old : 0);
+      pugi::xml_node xf = nth_child(xfs, "xf", index);
+      if (change.number_format) {
+        pugi::xml_node formats = ordered_child(ss, "numFmts", kStyleSheetOrder);
+        int id = -1;
+        int highest = 163;
+        const std::string code = change.number_format->toStdString();
+        for (pugi::xml_node f : formats.children("numFmt")) {
+          highest = std::max(highest, f.attribute("numFmtId").as_int());
+          if (code == f.attribute("formatCode").value()) id = f.attribute("numFmtId").as_int();
+        }
+        if (code.empty()) id = 0;
+        if (id < 0) {
+          id = highest + 1;
+          pugi::xml_node f = formats.append_child("numFmt");
+          f.append_attribute("numFmtId") = id;
+          f.append_attribute("formatCode") = code.c_str();
+          set_attribute(formats, "count", std::to_string(count_children(formats, "numFmt")).c_str());
+        }
+        set_attribute(xf, "numFmtId", std::to_string(id).c_str());
+        set_attribute(xf, "applyNumberFormat", "1");
+      }
+      if (change.wrap) {
+        pugi::xml_node alignment = xf.child("alignment") ? xf.child("alignment") : xf.prepend_child("alignment");
+        set_attribute(alignment, "wrapText", *change.wrap ? "1" : "0");
+        set_attribute(xf, "applyAlignment", "1");
+      }
+      if (change.font_size > 0) {
+        pugi::xml_node fonts = ordered_child(ss, "fonts", kStyleSheetOrder);
+        const int font_index = copy_of(fonts, "font", xf.attribute("fontId").as_int());
+        pugi::xml_node font = nth_child(fonts, "font", font_index);
+        for (const char* name : {"b", "sz", "name"}) font.remove_child(name);
+        if (change.bold) ordered_child(font, "b", kFontOrder);
+        ordered_child(font, "sz", kFontOrder).append_attribute("val") = change.font_size;
+        ordered_child(font, "name", kFontOrder).append_attribute("val") = change.font_name.toUtf8().constData();
+        set_attribute(xf, "fontId", std::to_string(font_index).c_str());
+        set_attribute(xf, "applyFont", "1");
+      }
+      if (!change.border_side.empty()) {
+        pugi::xml_node borders = ordered_child(ss, "borders", kStyleSheetOrder);
+        const int border_index = copy_of(borders, "border", xf.attribute("borderId").as_int());
+        pugi::xml_node border = nth_child(borders, "border", border_index);
+        for (const char* side : {"left", "right", "top", "bottom", "diagonal"}) ordered_child(border, side, kBorderOrder);
+        pugi::xml_node edge = border.child(change.border_side.c_str());
+        while (pugi::xml_node child = edge.first_child()) edge.remove_child(child);
+        if (change.border_style.empty()) {
+          edge.remove_attribute("style");
+        } else {
+          set_attribute(edge, "style", change.border_style.c_str());
+          char rgb[16];
+          std::snprintf(rgb, sizeof rgb, "FF%06X", change.border_rgb & 0xFFFFFFu);
+          edge.append_child("color").append_attribute("rgb") = rgb;
+        }
+        set_attribute(xf, "borderId", std::to_string(border_index).c_str());
+        set_attribute(xf, "applyBorder", "1");
+      }
+      return index;
+    };
+    for (int r = range.first_row; r <= range.last_row; ++r)
+      for (int c = range.first_column; c <= range.last_column; ++c) {
+        pugi::xml_node cell = cell_node(sheet, r, c);
+        if (!cell) return false;
+        const int old = cell.attribute("s").as_int();
+        auto it = made.find(old);
+        if (it == made.end()) it = made.emplace(old, derive(old)).first;
+        set_attribute(cell, "s", std::to_string(it->second).c_str());
+      }
+    styles_changed_ = true;
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void TemplateBook::save_as(const std::filesystem::path& file) {
+  if (styles_changed_) ooxml::write_xml(package_, "xl/styles.xml", styles_);
   for (auto& [sheet, doc] : loaded_) {
     if (values_changed_) {
       // A formula's cached result no longer fits the values written: drop it so that the

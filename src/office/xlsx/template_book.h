@@ -4,15 +4,30 @@
 // of a sheet can be changed. Every part the filling does not touch is saved as stored.
 
 #include "office/ooxml/package.h"
+#include "office/xlsx/sheet_range.h"
 
 #include <QString>
 
 #include <filesystem>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace office::xlsx {
+
+// A change of cell formats in a template: each part is applied when set.
+struct StyleChange {
+  std::optional<QString> number_format;   // "" is the general format
+  std::optional<bool> wrap;
+  double font_size = 0;                   // > 0: the font gets font_name, font_size and bold
+  QString font_name;
+  bool bold = false;
+  std::string border_side;                // "left", "right", "top" or "bottom": that edge changes
+  std::string border_style;               // as the file names it ("thin", "double"); "" removes it
+  std::uint32_t border_rgb = 0;           // 0xRRGGBB
+};
 
 class TemplateBook {
  public:
@@ -28,6 +43,9 @@ class TemplateBook {
   bool print_gridlines(int sheet, bool flag);
   bool landscape(int sheet, bool flag);
   bool margins(int sheet, double cm);
+  // Changes the formats of the cells of a cell range (whole columns are refused): each cell's
+  // own format is copied with the change, so the other cells that share it keep theirs.
+  bool restyle(int sheet, const Range& range, const StyleChange& change);
 
   // The text or number written in a cell, as stored ("" for none): for checks and tests.
   QString cell_text(int sheet, const QString& address);
@@ -37,11 +55,17 @@ class TemplateBook {
  private:
   pugi::xml_document& sheet_xml(int sheet);
   pugi::xml_node child_in_order(pugi::xml_node worksheet, const char* name);
+  // The cell, made in its place (rows and cells in order) when missing.
+  pugi::xml_node cell_node(int sheet, int row, int column);
+  pugi::xml_document* styles();
 
   ooxml::Package package_;
   std::vector<std::string> sheet_parts_;
   std::map<int, pugi::xml_document> loaded_;
   bool values_changed_ = false;
+  pugi::xml_document styles_;
+  bool styles_loaded_ = false;
+  bool styles_changed_ = false;
 };
 
 }  // namespace office::xlsx
