@@ -142,13 +142,14 @@ bool HologramTab::ComboBox34KeyDown(int key) {
   return true;
 }
 
+// After every key the pseudonym follows the client chosen (before a typed character is taken).
 bool HologramTab::ComboBox36KeyDown(int key) {
-  if (!client_combo_key(tdm_, key, *ComboBox36, ComboBox38, ComboBox39)) return false;
+  const bool handled = client_combo_key(tdm_, key, *ComboBox36, ComboBox38, ComboBox39);
   if (!ComboBox36->has_selection())
     ComboBox36->setFocus();
   else
     guard([this] { load_client_pseudonym(); });
-  return true;
+  return handled;
 }
 
 bool HologramTab::ComboBox41KeyDown(int key) {
