@@ -7,6 +7,7 @@
 #include "app/ini_file.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/progress.h"
 #include "app/reference_lists.h"
 #include "app/result_grid.h"
 #include "app/status_bar.h"
@@ -17,7 +18,6 @@
 #include "forms/reestr_/register_columns.h"
 #include "forms/reestr_/register_page.h"
 #include "forms/reestr_/reestr_sql.h"
-#include "forms/reestr_/work_progress.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -192,7 +192,7 @@ void TReestr::fill_clients(app::LookupCombo& combo, const QString& statement, co
 
 TReestr::Progress TReestr::progress(const QString& text, int total) {
   if (make_progress_) return make_progress_(text, total);
-  auto shown = std::make_shared<reestr::WorkProgress>(this, text, total);
+  auto shown = std::make_shared<app::Progress>(this, text, total, app::ShowWhen::AfterASecond);
   return [shown](int done, int) { return shown->step(done); };
 }
 
