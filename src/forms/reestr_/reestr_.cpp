@@ -2,6 +2,7 @@
 
 #include "app/Udmss.h"
 #include "app/client_entry.h"
+#include "app/client_lists.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/ini_file.h"
@@ -121,7 +122,7 @@ void TReestr::FormCreate(const links::ClientChoice& client) {
 
   app::guarded(dialogs, [&] {
     // Clients of both client lists, the contract card's client chosen by its name.
-    fill_clients(*e.ComboBox1, sql::kClientsWithForm, {}, true);
+    app::fill_client_entries(*e.ComboBox1, IBSQL1);
     r.ComboBox9->set_items(e.ComboBox1->items());
     const QString wanted = app::client_name_part(client.client_text());
     int chosen = -1;
@@ -178,16 +179,10 @@ void TReestr::preset_periods(QDate today) {
   TabSheet3->DateTimePicker7->setDate(month.addMonths(1).addDays(-1));
 }
 
-void TReestr::fill_clients(app::LookupCombo& combo, const QString& statement, const std::vector<db::Param>& params,
-                           bool three_parts) {
-  if (three_parts)
-    combo.fill(
-        IBSQL1, statement, params,
-        [](const db::Statement& s) { return app::client_entry_three(s.text(0), s.text(1), s.text(2)); }, "klientid");
-  else
-    combo.fill(
-        IBSQL1, statement, params, [](const db::Statement& s) { return app::client_entry_two(s.text(0), s.text(1)); },
-        "klientid");
+void TReestr::fill_clients(app::LookupCombo& combo, const QString& statement, const std::vector<db::Param>& params) {
+  combo.fill(
+      IBSQL1, statement, params, [](const db::Statement& s) { return app::client_entry_two(s.text(0), s.text(1)); },
+      "klientid");
 }
 
 TReestr::Progress TReestr::progress(const QString& text, int total) {
