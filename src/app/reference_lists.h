@@ -98,10 +98,12 @@ inline const ReferenceList kEklzReplacementMasters{
     QStringLiteral("Не присвоен мастер замены ЭКЛЗ для первоначальной загрузки!")};
 
 // Streets whose name starts with a text (an escaped pattern, db::like_starts) and of one kind
-// (street_types.h), by name; the caller binds both.
+// (street_types.h), by name; the caller binds both. The patterns here are wider than their
+// columns: a text as long as a whole name, with its signs and escapes, finds nothing and is no
+// truncation error.
 inline const QString kStreetsStartingWith = QStringLiteral(
-    "select streetname, streetid from street where streetname like ? escape '\\' and streetsokr = ? "
-    "order by streetname");
+    "select streetname, streetid from street where streetname like cast(? as varchar(1000)) escape '\\' "
+    "and streetsokr = ? order by streetname");
 
 // Client lists: three-part entries (name, legal form, INN) of klient joined with its legal form;
 // all clients, the clients of one status, and those whose name contains an escaped pattern
@@ -113,7 +115,8 @@ inline const QString kStreetsStartingWith = QStringLiteral(
 inline const QString kClientsOfStatus =
     QStringLiteral(CTOKKM_CLIENT_LIST "and klientstatus = ? order by klientname || '' ");
 inline const QString kClientsAll = QStringLiteral(CTOKKM_CLIENT_LIST "order by klientname || '' ");
-inline const QString kClientsNameContains = QStringLiteral(CTOKKM_CLIENT_LIST "and klientname like ? escape '\\'");
+inline const QString kClientsNameContains =
+    QStringLiteral(CTOKKM_CLIENT_LIST "and klientname like cast(? as varchar(1000)) escape '\\'");
 #undef CTOKKM_CLIENT_LIST
 // Two-part entries (name, INN) of the clients whose name contains an escaped pattern
 // (db::like_contains), by name.

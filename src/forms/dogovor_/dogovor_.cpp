@@ -31,7 +31,10 @@ Tdogovor::Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* pa
   create_controls();
   lay_out();
   connect_controls();
-  app::guarded(tdm_.dialogs(), [this] { FormCreate(); });
+  app::guarded(tdm_.dialogs(), [this] {
+    limit_inputs();
+    FormCreate();
+  });
 }
 
 void Tdogovor::create_controls() {

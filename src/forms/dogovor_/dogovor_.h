@@ -146,6 +146,8 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   // The holding contract of the found register that the operator agreed to end; 0: none.
   int ask_to_end_holder(int holder);
   std::vector<db::Param> contract_values(int kkm_id, bool inserting) const;
+  // Every typed text of the contract no longer than the column it is written to.
+  void limit_inputs();
 
   const links::ClientChoice& opener_;
   links::ClientList* opener_clients_;

@@ -174,7 +174,16 @@ void Tdogovor::sync_tariff_wording() {
   header->ComboBox20->setCurrentIndex(header->ComboBox4->currentIndex());
 }
 
-void Tdogovor::show_ifns_city() { app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18); }
+// The message is for an empty list: an inspectorate missing from a list that has some (a
+// contract's, say) leaves the town without a selection.
+void Tdogovor::show_ifns_city() {
+  app::LookupCombo& inspectorates = *address->ComboBox17;
+  if (inspectorates.count() > 0 && !inspectorates.has_selection()) {
+    address->ComboBox18->setCurrentIndex(-1);
+    return;
+  }
+  app::show_ifns_city(tdm_, inspectorates, *address->ComboBox18);
+}
 
 void Tdogovor::show_kkm_string() {
   int text_part = 0;

@@ -8,6 +8,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/lookup_combo.h"
 #include "app/number_checks.h"
 #include "app/writing.h"
@@ -19,6 +20,7 @@
 #include "forms/dogovor_/whole_number.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -156,6 +158,17 @@ std::vector<db::Param> Tdogovor::contract_values(int kkm_id, bool inserting) con
           address->Edit16->text(),
           address->CheckBox6->isChecked() ? 1 : 0,
           address->ComboBox17->selected_id()};
+}
+
+// The inputs in the order of contract_values, nullptr where the value is not typed.
+void Tdogovor::limit_inputs() {
+  const std::vector<QLineEdit*> inputs{
+      nullptr, header->ComboBox1->lineEdit(), header->ComboBox2->lineEdit(), nullptr, nullptr,  // register..street
+      address->Edit10, nullptr, nullptr, nullptr, address->Edit11, address->Edit12,              // house..place
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,                    // trade point..section
+      address->Edit3, header->Edit13, address->Edit15, address->Edit16};                         // KPP..second line
+  app::limit_to_marks(tdm_.database(), dogovor_sql::kInsertContract, inputs);
+  app::limit_to_marks(tdm_.database(), dogovor_sql::kUpdateContract, inputs);
 }
 
 void Tdogovor::add_contract() {

@@ -89,7 +89,7 @@ inline const QString kFirstContractOfNumber = QStringLiteral(
 // or of one.
 #define CTOKKM_REGISTER_SEARCH                                                                    \
   "select kkmid, kkmnum, kkmnumstring, kkmkktid, kktid, kktname from kkm join kkt on kkmkktid = kktid " \
-  "where kkmnum like cast(? as varchar(250)) escape '\\' "
+  "where kkmnum like cast(? as varchar(1000)) escape '\\' "
 inline const QString kRegistersNumberContains =
     QStringLiteral(CTOKKM_REGISTER_SEARCH "order by kkmnum, kkmid");
 inline const QString kRegistersOfModelNumberContains =

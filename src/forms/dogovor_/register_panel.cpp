@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,7 +99,10 @@ void RegisterPanel::lay_out() {
   grid->addWidget(Edit9, 3, 3);
   grid->addWidget(label("Дата"), 3, 4);
   grid->addWidget(DateTimePicker7, 3, 5);
-  grid->addWidget(label("ЭКЛЗ: РН"), 4, 0);
+  auto* eklz = new QHBoxLayout;
+  eklz->addWidget(label("ЭКЛЗ: "));
+  eklz->addWidget(label("РН"));
+  grid->addLayout(eklz, 4, 0);
   grid->addWidget(Edit4, 4, 1);
   grid->addWidget(label("ЗН"), 4, 2);
   grid->addWidget(Edit5, 4, 3);

@@ -60,6 +60,7 @@ class EklzTab : public PassportTab {
 
   void write_record() override;
   void change_record() override;
+  void print_documents() override;
 
   bool ComboBox25KeyDown(int key);
   bool ComboBox19KeyDown(int key);

@@ -60,6 +60,7 @@ class KkmTab : public PassportTab {
 
   void write_record() override { add_kkm(); }
   void change_record() override { change_kkm(); }
+  void print_documents() override;
 
   // Key handlers; true when the key was handled.
   bool ComboBox55KeyDown(int key);

@@ -208,8 +208,15 @@ void WithdrawalTab::rewrite_amounts() {
 }
 
 int WithdrawalTab::find_contract() {
+  // Contract numbers and suffixes are integers: a text that is none (an empty suffix, say) names
+  // no contract.
+  bool number_ok = false;
+  bool suffix_ok = false;
+  const int number = ComboBox60->currentText().trimmed().toInt(&number_ok);
+  const int suffix = ComboBox61->currentText().trimmed().toInt(&suffix_ok);
+  if (!number_ok || !suffix_ok) return -1;
   db::Statement s(tdm_.database());
-  s.execute(sql::kContractByNumber, {ComboBox60->currentText(), ComboBox61->currentText(), ComboBox43->selected_key()});
+  s.execute(sql::kContractByNumber, {number, suffix, ComboBox43->selected_key()});
   const int id = s.fetch() ? static_cast<int>(s.integer(0)) : -1;
   s.close();
   return id;

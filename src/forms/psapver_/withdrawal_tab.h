@@ -48,6 +48,7 @@ class WithdrawalTab : public PassportTab {
 
   void write_record() override;
   void change_record() override;
+  void print_documents() override;
 
   bool ComboBox43KeyDown(int key);
   bool ComboBox62KeyDown(int key);

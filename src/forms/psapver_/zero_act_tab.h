@@ -54,6 +54,7 @@ class ZeroActTab : public PassportTab {
 
   void write_record() override;
   void change_record() override;
+  void print_documents() override;
 
   bool ComboBox15KeyDown(int key);
   bool ComboBox16KeyDown(int key);

@@ -1,6 +1,7 @@
 #include "card_fixture.h"
 
 #include "db/database.h"
+#include "support/refusals.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -124,6 +125,24 @@ TEST_F(SavingTest, TheSoftCheckListsItsFindingsAndKeepsWhatWasTyped) {
             QStringLiteral("12345"));
 }
 
+TEST_F(SavingTest, EveryTypedTextIsCutToItsColumn) {
+  auto& c = open_on(kRomashka);
+  const std::pair<QLineEdit*, int> widths[] = {
+      {c.address->Edit10, 50},  {c.address->Edit11, 200}, {c.address->Edit12, 250}, {c.address->Edit3, 9},
+      {c.header->Edit13, 1000}, {c.address->Edit15, 250}, {c.address->Edit16, 250},
+      {c.header->ComboBox1->lineEdit(), 4}, {c.header->ComboBox2->lineEdit(), 3}};
+  for (const auto& [edit, width] : widths) EXPECT_EQ(edit->maxLength(), width) << width;
+
+  // A place longer than its column is written as far as it fits.
+  filled(QStringLiteral("13"), QStringLiteral("0"), QStringLiteral("87654321"));
+  card->address->Edit12->setText(QString(300, QChar(u'Ж')));
+  dialogs.answer({true});
+  card->Button1Click();
+  EXPECT_EQ(dialogs.last().text, kAdded);
+  EXPECT_EQ(text_of(QStringLiteral("select dogdescription from dogovor where dogid = ?"), {dogid_of(13, 0)}),
+            QString(250, QChar(u'Ж')));
+}
+
 TEST_F(SavingTest, TheRegisterIsFoundWithItsModel) {
   // The twin number on the model without EKLZ: no EKLZ line, whatever the EKLZ boxes hold.
   auto& c = loaded();
@@ -184,8 +203,8 @@ TEST_F(SavingTest, NoToTheHoldingContractWritesNothing) {
 }
 
 TEST_F(SavingTest, AFailingInsertAfterYesLeavesTheHoldingContractInForce) {
+  support::refuse_writes(tdm.database(), QStringLiteral("dogovor"), QStringLiteral("new.dognum = 30"));
   auto& c = new_contract_on_held_register();
-  c.address->Edit12->setText(QString(300, QChar(u'Ж')));  // longer than the column
   dialogs.answer({true, true});
   c.Button1Click();
   EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAddQuestion, kConflict, kInsertFailed}));

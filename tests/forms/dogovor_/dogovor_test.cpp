@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -39,6 +40,10 @@ TEST_F(ContractCardTest, OpensWithTheDefaultsAndTheClientChosenById) {
   EXPECT_TRUE(c.kkm->CheckBox5->isChecked());
   EXPECT_TRUE(c.documents->CheckBox4->isChecked());
   EXPECT_TRUE(c.header->ComboBox19->isHidden());
+  QStringList labels;
+  for (const QLabel* label : c.kkm->findChildren<QLabel*>()) labels << label->text();
+  EXPECT_TRUE(labels.contains(QStringLiteral("ЭКЛЗ: ")) && labels.contains(QStringLiteral("РН")))
+      << labels.join(u'/').toStdString();
 
   // The client typed rather than chosen: found by its name among the clients in use.
   open(0, QStringLiteral("РОМАШКА"));
@@ -161,6 +166,24 @@ TEST_F(ContractCardTest, AContractIsLoadedForTheChosenClientOnly) {
   } catch (const app::Stop& s) {
     EXPECT_EQ(s.text(), QStringLiteral("Укажите номер договора."));
   }
+}
+
+TEST_F(ContractCardTest, AContractsInspectorateMissingFromTheListSelectsNoTownAndNoMessage) {
+  exec(QStringLiteral("update dogovor set dogifnsid = 99 where dogid = ?"), {held_contract});
+  auto& c = open_on(kRomashka);
+  c.header->ComboBox1->setEditText(QStringLiteral("12"));
+  c.header->ComboBox2->setEditText(QStringLiteral("1"));
+  c.NumberKeyDown(Qt::Key_F3);
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+  EXPECT_EQ(c.address->Edit3->text(), QStringLiteral("632101001"));
+  EXPECT_FALSE(c.address->ComboBox17->has_selection());
+  EXPECT_FALSE(c.address->ComboBox18->has_selection());
+
+  // An empty list of inspectorates is what the message is for.
+  c.address->ComboBox17->clear_items();
+  c.show_ifns_city();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{message(QStringLiteral("В базе данных нет ИФНС"),
+                                                       QStringLiteral("Ошибка ввода данных"), app::Icon::Question)}));
 }
 
 TEST_F(ContractCardTest, ARegisterWithoutItsEklzRowIsLoadedAndNothingOfTheLastOneStays) {

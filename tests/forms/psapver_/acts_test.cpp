@@ -347,15 +347,47 @@ TEST_F(WithdrawalTest, AnActForNoContractStoresMinusOneAndChangesNoStatus) {
   card.client_no = kCentre;
   auto w = open();
   auto& t = *w->withdrawal;
+  const int held = contract(5, 0, kCentre, r);
   t.ComboBox43->set_items({{QStringLiteral("11111111"), r}});
-  t.ComboBox60->setEditText(QStringLiteral("8"));
-  t.ComboBox61->setEditText(QStringLiteral("2"));
-  t.ComboBox62->setEditText(QStringLiteral("4"));
-  dialogs.answer({true});
-  t.write_record();
-  EXPECT_EQ(dialogs.last(),
-            warning(QStringLiteral("Статус договора не рассторгнут! Нет такого договора!"), QStringLiteral("Отмена записи")));
-  EXPECT_EQ(exec(QStringLiteral("select kkmenddogid from kkmend")), -1);
+  // A number and suffix that match no contract; an empty suffix or number is none either.
+  const struct {
+    const char* act;
+    const char* number;
+    const char* suffix;
+    const char* shown;
+  } cases[] = {{"4", "8", "2", "8/2"}, {"5", "5", "", "5/"}, {"6", "", "0", ""}};
+  for (const auto& c : cases) {
+    dialogs.clear();
+    t.ComboBox60->setEditText(QString::fromUtf8(c.number));
+    t.ComboBox61->setEditText(QString::fromUtf8(c.suffix));
+    t.ComboBox62->setEditText(QString::fromUtf8(c.act));
+    dialogs.answer({true});
+    t.write_record();
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<Shown>{
+                  question(QStringLiteral("Вы хотите записать снятие с ТО № %1\nприсвоенный к клиенту ООО ОСТРЕЛ-СЕРВИС | "
+                                          "ООО | 6320123450\nдоговор № %2\nза ККМ ЭЛВЕС-МИКРО-К заводской номер  "
+                                          "11111111")
+                               .arg(QString::fromUtf8(c.act), QString::fromUtf8(c.shown)),
+                           QStringLiteral("Добавление нового акта снятия с ТО")),
+                  kWritten,
+                  warning(QStringLiteral("Статус договора не рассторгнут! Нет такого договора!"),
+                          QStringLiteral("Отмена записи"))}))
+        << c.shown;
+    EXPECT_EQ(exec(QStringLiteral("select kkmenddogid from kkmend where kkmendnum = ?"), {QString::fromUtf8(c.act)}), -1)
+        << c.shown;
+  }
+  EXPECT_EQ(exec(QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {held}), 1);
+
+  // A change keeps -1 for such a contract when the operator goes on.
+  dialogs.clear();
+  t.ComboBox62->setEditText(QStringLiteral("5"));
+  t.ComboBox60->setEditText(QStringLiteral("5"));
+  t.ComboBox61->setEditText(QString());
+  dialogs.answer({true, true});
+  t.change_record();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Акт снятие с ТО изменен"), QStringLiteral("Изменение записи")));
+  EXPECT_EQ(exec(QStringLiteral("select kkmenddogid from kkmend where kkmendnum = '5'")), -1);
 
   dialogs.clear();
   t.ComboBox62->setEditText(QStringLiteral("40"));
@@ -373,7 +405,7 @@ TEST_F(WithdrawalTest, AnActForNoContractStoresMinusOneAndChangesNoStatus) {
   t.ComboBox62->setEditText(QStringLiteral("5"));
   t.write_record();
   EXPECT_EQ(dialogs.shown, std::vector<Shown>{error(QStringLiteral("Укажите ККМ."))});
-  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkmend")), 1);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkmend")), 3);
 }
 
 }  // namespace
