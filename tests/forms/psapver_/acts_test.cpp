@@ -349,6 +349,15 @@ TEST_F(ZeroActTest, WritesMoneyTextsAndLoadsThemBackUnchanged) {
   EXPECT_EQ(rows_of(QStringLiteral("select aktzeroozu1, aktzerofp1, aktzeroeklz1, aktzerofp2 from aktzero")),
             std::vector<QString>{"100.00|12.50|0.00|13.61"});
 
+  // The same number again is refused after the question.
+  dialogs.clear();
+  dialogs.answer({true});
+  z.write_record();
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("Добавление нового акта обнуления"));
+  EXPECT_EQ(dialogs.shown[1], warning(QStringLiteral("Такой акт уже есть!"), QStringLiteral("Отмена записи")));
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from aktzero")), 1);
+
   // Without a replacement act chosen nothing is written.
   dialogs.clear();
   z.ComboBox16->setEditText(QStringLiteral("5"));
