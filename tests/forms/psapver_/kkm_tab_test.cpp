@@ -85,6 +85,18 @@ TEST_F(KkmCardTest, OpensOnTheRegisterTabWithTheCardsModelAndClientChosenById) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(KkmCardTest, ATypedModelOnTheCardIsFoundByItsName) {
+  card.model_no = 0;
+  auto w = open();
+  EXPECT_EQ(w->kkm->ComboBox48->selected_id(), kModel);
+  EXPECT_EQ(w->holograms->ComboBox35->selected_id(), kModel);
+  EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), QStringLiteral("8"));
+
+  card.model = QStringLiteral("НЕТ ТАКОЙ");
+  w = open();
+  EXPECT_FALSE(w->kkm->ComboBox48->has_selection());
+}
+
 TEST_F(KkmCardTest, ButtonsFollowTheTabAndActOnIt) {
   auto w = open();
   EXPECT_FALSE(w->Button1->isHidden());
