@@ -118,11 +118,32 @@ inline const QString kClientsAll = QStringLiteral(CTOKKM_CLIENT_LIST "order by k
 inline const QString kClientsNameContains =
     QStringLiteral(CTOKKM_CLIENT_LIST "and klientname like cast(? as varchar(1000)) escape '\\'");
 #undef CTOKKM_CLIENT_LIST
+// Two-part entries (name, INN) of the clients whose name contains an escaped pattern
+// (db::like_contains), by name.
+inline const QString kClientNamesContaining = QStringLiteral(
+    "select klientname, klientinn, klientid from klient where klientname like ? escape '\\' "
+    "order by klientname, klientid");
 // klientstatus of a client in use.
 inline constexpr int kActiveClient = 1;
 
 // The pseudonym (descrid) of a client.
 inline const QString kClientGroup = QStringLiteral("select klientdescription from klient where klientid = ?");
+
+// The town of an inspectorate.
+inline const QString kTownOfInspectorate = QStringLiteral("select ifnsidcity from ifns where ifnsid = ?");
+
+// A street by its key: name, key and kind.
+inline const QString kStreetById =
+    QStringLiteral("select streetname, streetid, streetsokr from street where streetid = ?");
+
+// A hologram by its key: number and year.
+inline const QString kHologramById = QStringLiteral("select gologrnum, gologryear from gologr where gologrid = ?");
+
+// The contract numbers of a client and the suffixes of a number, each once, in order.
+inline const QString kContractNumbersOfClient =
+    QStringLiteral("select distinct dognum from dogovor where dogclientid = ? order by dognum");
+inline const QString kSuffixesOfNumber =
+    QStringLiteral("select distinct dognumsuff from dogovor where dognum = ? order by dognumsuff");
 
 // Subdivisions of one pseudonym, in the order they were written or by name.
 inline const QString kSubdivisionsOfGroup =
