@@ -70,6 +70,8 @@ class LookupCombo : public QComboBox {
   // that found no row) counts as no selection.
   bool has_key() const;
   int selected_key() const;
+  // The selected row's id for a value that may be left empty: 0 when nothing is selected.
+  int key_or_zero() const { return has_key() ? selected_key() : 0; }
   int id_at(int index) const;
   const std::vector<LookupModel::Item>& items() const { return model_->items(); }
 

@@ -9,11 +9,13 @@ namespace app {
 
 namespace {
 constexpr int kShowAfterMs = 400;
+constexpr int kAfterASecondMs = 1000;
 constexpr int kScale = 100;         // the bar counts in hundredths of the work
 constexpr int kEventsEveryMs = 40;  // how often the operator's "Отмена" is looked at
 }  // namespace
 
-Progress::Progress(QWidget* parent, const QString& label, std::int64_t total) : parent_(parent) {
+Progress::Progress(QWidget* parent, const QString& label, std::int64_t total, ShowWhen when)
+    : parent_(parent), when_(when) {
   restart(label, total);
 }
 
@@ -25,13 +27,13 @@ void Progress::restart(const QString& label, std::int64_t total) {
   label_ = label;
   started_.start();
   since_events_.invalidate();   // the first step looks at the events at once
-  if (total == kUnknownTotal) {
-    // Made once the work has gone on for a moment, as a busy bar.
-    if (dialog_) dialog_->reset();
+  if (shown_late()) {
+    // Shown again once this stage has gone on for its moment.
+    take_away();
     return;
   }
   if (total < kProgressThreshold) {
-    if (dialog_) dialog_->reset();
+    take_away();
     return;
   }
   make_dialog(kScale);
@@ -55,18 +57,7 @@ void Progress::make_dialog(int maximum) {
 
 bool Progress::step(std::int64_t done) {
   if (cancelled_) return false;
-  if (total_ == kUnknownTotal) {
-    if (since_events_.isValid() && since_events_.elapsed() < kEventsEveryMs) return true;
-    if (!dialog_ && started_.elapsed() >= kShowAfterMs) {
-      make_dialog(0);
-      dialog_->setValue(0);
-    }
-    QCoreApplication::processEvents();
-    since_events_.start();
-    cancelled_ = dialog_ && dialog_->wasCanceled();
-    if (cancelled_) dialog_->reset();
-    return !cancelled_;
-  }
+  if (shown_late()) return step_late(done);
   if (!dialog_ || total_ < kProgressThreshold || done < next_) return true;
   next_ = done + std::max<std::int64_t>(1, total_ / kScale);
   dialog_->setValue(static_cast<int>(std::min<std::int64_t>(kScale, done * kScale / total_)));
@@ -75,12 +66,34 @@ bool Progress::step(std::int64_t done) {
     since_events_.start();
   }
   cancelled_ = dialog_->wasCanceled();
-  if (cancelled_ || done >= total_) dialog_->reset();
+  if (cancelled_ || done >= total_) take_away();
   return !cancelled_;
 }
 
-void Progress::finish() {
-  if (dialog_) dialog_->reset();
+bool Progress::step_late(std::int64_t done) {
+  if (since_events_.isValid() && since_events_.elapsed() < kEventsEveryMs) return true;
+  const bool known = total_ != kUnknownTotal;
+  const int wait_ms = when_ == ShowWhen::AfterASecond ? kAfterASecondMs : kShowAfterMs;
+  if (!(dialog_ && dialog_->isVisible()) && started_.elapsed() >= wait_ms) {
+    make_dialog(known ? kScale : 0);
+    dialog_->setMinimumDuration(0);
+    dialog_->setValue(0);
+  }
+  if (dialog_ && known)
+    dialog_->setValue(static_cast<int>(std::clamp<std::int64_t>(done * kScale / total_, 0, kScale)));
+  QCoreApplication::processEvents();
+  since_events_.start();
+  cancelled_ = dialog_ && dialog_->wasCanceled();
+  if (cancelled_) take_away();
+  return !cancelled_;
+}
+
+void Progress::finish() { take_away(); }
+
+void Progress::take_away() {
+  if (!dialog_) return;
+  dialog_->reset();   // with auto-close off this alone leaves the window shown
+  dialog_->hide();
 }
 
 std::function<bool(std::int64_t, std::int64_t)> Progress::callback() {

@@ -1,6 +1,8 @@
 #pragma once
 // Progress of long work (an export, a list of many rows): a dialog with a bar and "Отмена" that
 // appears when the work goes on for more than a moment. Short work shows nothing.
+// Two rules say when the dialog appears: by the size of the work (ShowWhen::Large) or after a
+// second of work of any size (ShowWhen::AfterASecond).
 
 #include <QElapsedTimer>
 #include <QString>
@@ -20,10 +22,19 @@ inline constexpr std::int64_t kProgressThreshold = 2000;
 // for a moment, and it can always be cancelled.
 inline constexpr std::int64_t kUnknownTotal = 0;
 
+enum class ShowWhen {
+  // Work of kProgressThreshold steps or more shows its bar once it lasts more than a moment;
+  // work of unknown total shows a busy bar after that moment; smaller work shows nothing.
+  Large,
+  // Any work shows the dialog once it has gone on for a second, with a bar when its total is
+  // known and a busy bar when it is not; it can be cancelled from then on.
+  AfterASecond,
+};
+
 class Progress {
  public:
   // label is shown above the bar; total is the number of steps (rows), or kUnknownTotal.
-  Progress(QWidget* parent, const QString& label, std::int64_t total);
+  Progress(QWidget* parent, const QString& label, std::int64_t total, ShowWhen when = ShowWhen::Large);
   ~Progress();
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
@@ -41,8 +52,13 @@ class Progress {
 
  private:
   void make_dialog(int maximum);
+  // The dialog made, or kept, only once the work has lasted (unknown total or AfterASecond).
+  bool shown_late() const { return total_ == kUnknownTotal || when_ == ShowWhen::AfterASecond; }
+  bool step_late(std::int64_t done);
+  void take_away();
 
   QWidget* parent_;
+  ShowWhen when_;
   QString label_;
   std::unique_ptr<QProgressDialog> dialog_;
   QElapsedTimer started_;

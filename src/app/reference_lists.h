@@ -98,10 +98,12 @@ inline const ReferenceList kEklzReplacementMasters{
     QStringLiteral("Не присвоен мастер замены ЭКЛЗ для первоначальной загрузки!")};
 
 // Streets whose name starts with a text (an escaped pattern, db::like_starts) and of one kind
-// (street_types.h), by name; the caller binds both.
+// (street_types.h), by name; the caller binds both. The patterns here are wider than their
+// columns: a text as long as a whole name, with its signs and escapes, finds nothing and is no
+// truncation error.
 inline const QString kStreetsStartingWith = QStringLiteral(
-    "select streetname, streetid from street where streetname like ? escape '\\' and streetsokr = ? "
-    "order by streetname");
+    "select streetname, streetid from street where streetname like cast(? as varchar(1000)) escape '\\' "
+    "and streetsokr = ? order by streetname");
 
 // Client lists: three-part entries (name, legal form, INN) of klient joined with its legal form;
 // all clients, the clients of one status, and those whose name contains an escaped pattern
@@ -113,13 +115,35 @@ inline const QString kStreetsStartingWith = QStringLiteral(
 inline const QString kClientsOfStatus =
     QStringLiteral(CTOKKM_CLIENT_LIST "and klientstatus = ? order by klientname || '' ");
 inline const QString kClientsAll = QStringLiteral(CTOKKM_CLIENT_LIST "order by klientname || '' ");
-inline const QString kClientsNameContains = QStringLiteral(CTOKKM_CLIENT_LIST "and klientname like ? escape '\\'");
+inline const QString kClientsNameContains =
+    QStringLiteral(CTOKKM_CLIENT_LIST "and klientname like cast(? as varchar(1000)) escape '\\'");
 #undef CTOKKM_CLIENT_LIST
+// Two-part entries (name, INN) of the clients whose name contains an escaped pattern
+// (db::like_contains), by name.
+inline const QString kClientNamesContaining = QStringLiteral(
+    "select klientname, klientinn, klientid from klient where klientname like ? escape '\\' "
+    "order by klientname, klientid");
 // klientstatus of a client in use.
 inline constexpr int kActiveClient = 1;
 
 // The pseudonym (descrid) of a client.
 inline const QString kClientGroup = QStringLiteral("select klientdescription from klient where klientid = ?");
+
+// The town of an inspectorate.
+inline const QString kTownOfInspectorate = QStringLiteral("select ifnsidcity from ifns where ifnsid = ?");
+
+// A street by its key: name, key and kind.
+inline const QString kStreetById =
+    QStringLiteral("select streetname, streetid, streetsokr from street where streetid = ?");
+
+// A hologram by its key: number and year.
+inline const QString kHologramById = QStringLiteral("select gologrnum, gologryear from gologr where gologrid = ?");
+
+// The contract numbers of a client and the suffixes of a number, each once, in order.
+inline const QString kContractNumbersOfClient =
+    QStringLiteral("select distinct dognum from dogovor where dogclientid = ? order by dognum");
+inline const QString kSuffixesOfNumber =
+    QStringLiteral("select distinct dognumsuff from dogovor where dognum = ? order by dognumsuff");
 
 // Subdivisions of one pseudonym, in the order they were written or by name.
 inline const QString kSubdivisionsOfGroup =

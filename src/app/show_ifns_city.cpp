@@ -3,13 +3,10 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/lookup_combo.h"
+#include "app/reference_lists.h"
 #include "db/statement.h"
 
 namespace app {
-
-namespace {
-const QString kTownOfInspectorateSql = QStringLiteral("select ifnsidcity from ifns where ifnsid = ?");
-}
 
 void show_ifns_city(TDM& tdm, LookupCombo& ifns, LookupCombo& town) {
   if (!ifns.has_selection()) {
@@ -18,7 +15,7 @@ void show_ifns_city(TDM& tdm, LookupCombo& ifns, LookupCombo& town) {
     return;
   }
   db::Statement statement(tdm.database());
-  statement.execute(kTownOfInspectorateSql, {ifns.selected_id()});
+  statement.execute(lists::kTownOfInspectorate, {ifns.selected_id()});
   const int town_id = statement.fetch() ? static_cast<int>(statement.integer(0)) : 0;
   statement.close();
   town.select_id(town_id);

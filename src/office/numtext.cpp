@@ -120,9 +120,9 @@ AmountParts split_amount(const QString& text) {
   qsizetype p = text.indexOf(u',');
   if (p < 0) p = text.indexOf(u'.');
   if (p < 0) return {text, QStringLiteral("00")};
-  const QString roubles = p == 0 ? QStringLiteral("0") : text.left(p);
   const QString kopecks = text.mid(p + 1);
-  return {roubles, kopecks.isEmpty() ? QStringLiteral("00") : kopecks};
+  if (p == 0) return {QStringLiteral("0"), kopecks};
+  return {text.left(p), kopecks.isEmpty() ? QStringLiteral("00") : kopecks};
 }
 
 QString amount_in_words(const QString& text) {

@@ -32,7 +32,8 @@ QChar system_decimal_separator();
 QString number_in_words(const QString& digits);
 
 // The roubles and kopecks texts of an amount: split at the first "," (else the first "."); no
-// separator gives kopecks "00", a leading one roubles "0", a trailing one kopecks "00".
+// separator gives kopecks "00", a leading one roubles "0" and the kopecks after it (nothing for
+// a separator alone), a trailing one kopecks "00".
 struct AmountParts {
   QString roubles;
   QString kopecks;

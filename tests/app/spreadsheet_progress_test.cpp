@@ -49,6 +49,43 @@ TEST(Progress, ShortWorkShowsNothingAndLongWorkCanBeCancelled) {
   EXPECT_GE(clock.elapsed(), 400);   // nothing was shown for the first moment
 }
 
+TEST(Progress, AfterASecondRuleShowsSmallWorkOnceItLastsAndTakesItAwayAtTheEnd) {
+  QWidget window;
+  const auto shown = [&window] {
+    auto* dialog = window.findChild<QProgressDialog*>("Progress");
+    return dialog && dialog->isVisible();
+  };
+  // A few steps of known total, far below the size rule, and a stage of unknown total.
+  for (const std::int64_t total : {std::int64_t{10}, app::kUnknownTotal}) {
+    SCOPED_TRACE(total);
+    app::Progress work(&window, "Изменение", total, app::ShowWhen::AfterASecond);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 900) {
+      ASSERT_TRUE(work.step(1));
+      ASSERT_FALSE(shown());
+    }
+    while (clock.elapsed() < 5000 && !shown()) ASSERT_TRUE(work.step(2));
+    ASSERT_TRUE(shown());
+    EXPECT_GE(clock.elapsed(), 1000);
+    if (total != app::kUnknownTotal) {
+      EXPECT_EQ(window.findChild<QProgressDialog*>("Progress")->value(), 20);
+    }
+    work.finish();
+    EXPECT_FALSE(shown());
+  }
+
+  app::Progress cancelled(&window, "Изменение", 10, app::ShowWhen::AfterASecond);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 5000 && !shown()) ASSERT_TRUE(cancelled.step(1));
+  window.findChild<QProgressDialog*>("Progress")->cancel();
+  while (clock.elapsed() < 5000 && cancelled.step(2)) {
+  }
+  EXPECT_TRUE(cancelled.cancelled());
+  EXPECT_FALSE(cancelled.step(3));   // stays cancelled
+}
+
 class HandOver : public support::SessionTest {};
 
 TEST_F(HandOver, AWorkbookGoesToTheDocumentsFolderAndWithoutAProgramTheMessageSaysWhere) {

@@ -82,6 +82,7 @@ TEST(NumText, SplitAmount) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"12345,67", "12345", "67"}, {"12.50", "12", "50"}, {"7,", "7", "00"}, {",5", "0", "5"},
       {"42", "42", "00"},          {"1.2,3", "1.2", "3"}, {"", "", "00"},
+      {",", "0", ""},  // a separator alone: the kopecks are what follows it, nothing
   };
   for (const auto& [text, roubles, kopecks] : cases)
     EXPECT_EQ(office::split_amount(u(text)), (office::AmountParts{u(roubles), u(kopecks)})) << text;
@@ -105,6 +106,7 @@ TEST(NumText, AmountInWords) {
       {"", ""},
       {"abc", ""},
       {"12,ab", ""},
+      {",", ""},
       {"12,-5", ""},
       {"-1", ""},
       {"1000000000", ""},

@@ -2,6 +2,8 @@
 // Statements of the contract card. Every value is a parameter. The reference lists, the client
 // lists and the subdivisions are the shared ones of app/reference_lists.h.
 
+#include "app/reference_lists.h"
+
 #include <QString>
 
 namespace forms::dogovor_sql {
@@ -14,10 +16,8 @@ inline const QString kTariffsWithWording = QStringLiteral(
 inline const QString kModelHasTextPart = QStringLiteral("select kktstring from kkt where kktid = ?");
 
 // Contract-number lists.
-inline const QString kContractNumbersOfClient =
-    QStringLiteral("select distinct dognum from dogovor where dogclientid = ? order by dognum");
-inline const QString kSuffixesOfNumber =
-    QStringLiteral("select distinct dognumsuff from dogovor where dognum = ? order by dognumsuff");
+inline const QString& kContractNumbersOfClient = app::lists::kContractNumbersOfClient;
+inline const QString& kSuffixesOfNumber = app::lists::kSuffixesOfNumber;
 
 // The contract of a client with this number and suffix, whatever its status.
 inline const QString kContractOfClient = QStringLiteral(
@@ -31,10 +31,10 @@ inline const QString kRegister = QStringLiteral(
     "select kkmnum, kkmnumstring, kkmdate, kkmdatebool, kkmgpid, kkmsoid, kktformular, kkmverpaspid, kktid, "
     "kktname, kktstring, eklzrn, eklzzn, eklzdate "
     "from kkm left join kkt on kktid = kkmkktid left join eklz on eklzid = kkmeklzid where kkmid = ?");
-inline const QString kHologram = QStringLiteral("select gologrnum, gologryear from gologr where gologrid = ?");
+inline const QString& kHologram = app::lists::kHologramById;
 inline const QString kPassport =
     QStringLiteral("select paspvernum, paspverver, paspverdate from paspver where paspver = ?");
-inline const QString kStreet = QStringLiteral("select streetname, streetid, streetsokr from street where streetid = ?");
+inline const QString& kStreet = app::lists::kStreetById;
 
 // The parts named on the screen, found for the soft input check. The register is found by its
 // model as well: two models may share a number.
@@ -89,7 +89,7 @@ inline const QString kFirstContractOfNumber = QStringLiteral(
 // or of one.
 #define CTOKKM_REGISTER_SEARCH                                                                    \
   "select kkmid, kkmnum, kkmnumstring, kkmkktid, kktid, kktname from kkm join kkt on kkmkktid = kktid " \
-  "where kkmnum like cast(? as varchar(250)) escape '\\' "
+  "where kkmnum like cast(? as varchar(1000)) escape '\\' "
 inline const QString kRegistersNumberContains =
     QStringLiteral(CTOKKM_REGISTER_SEARCH "order by kkmnum, kkmid");
 inline const QString kRegistersOfModelNumberContains =

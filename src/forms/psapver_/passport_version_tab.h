@@ -52,6 +52,7 @@ class PassportVersionTab : public PassportTab {
 
   void write_record() override;
   void change_record() override;
+  void print_documents() override;
 
   bool ComboBox1KeyDown(int key);
   bool ComboBox2KeyDown(int key);

@@ -2,6 +2,8 @@
 // Statements of the passport window. Every value is a parameter; a "contains" search binds an
 // escaped pattern (db::like_contains) to `like cast(? as varchar(250)) escape '\'`.
 
+#include "app/reference_lists.h"
+
 #include <QString>
 
 namespace forms::psapver_sql {
@@ -28,7 +30,7 @@ inline const QString kClientsNameContains =
     QStringLiteral("select klientname, klientinn, klientid from klient where klientname like cast(? as varchar(250)) escape '\\'");
 inline const QString kClientSigner =
     QStringLiteral("select klientdirektor, klientdirektorstat from klient where klientid = ?");
-inline const QString kClientPseudonym = QStringLiteral("select klientdescription from klient where klientid = ?");
+inline const QString& kClientPseudonym = app::lists::kClientGroup;
 
 inline const QString kEmployees =
     QStringLiteral("SELECT sotrnameshort, SOTRNAMELONG, sotrid FROM \"sotr\" order by sotrnameshort");
@@ -43,10 +45,8 @@ inline const QString kZeroActNumbers = QStringLiteral("select aktzeronum from ak
 // ---------------------------------------------------------------------------------------------
 // Contracts
 
-inline const QString kContractNumbers =
-    QStringLiteral("select distinct dognum from dogovor where dogclientid = ? order by dognum");
-inline const QString kContractSuffixes =
-    QStringLiteral("select distinct dognumsuff from dogovor where dognum = ? order by dognumsuff");
+inline const QString& kContractNumbers = app::lists::kContractNumbersOfClient;
+inline const QString& kContractSuffixes = app::lists::kSuffixesOfNumber;
 inline const QString kContract = QStringLiteral("select dognum, dognumsuff, dogifnsid from dogovor where dogid = ?");
 // The contract of a number and suffix; of several, the one that holds the register comes first.
 inline const QString kContractByNumber = QStringLiteral(
@@ -121,6 +121,7 @@ inline const QString kHologramsContaining = QStringLiteral(
 inline const QString kHologramsHolding = QStringLiteral(
     "select GOLOGRID, GOLOGRNUM, GOLOGRYEAR from gologr where " CTOKKM_PASPVER_HOLDS("gologrnum")
     " and gologrtype = ? and gologryear between ? and ?");
+inline const QString kHologramById = QStringLiteral("select GOLOGRNUM, GOLOGRYEAR from gologr where GOLOGRID = ?");
 inline const QString kFitHologram =
     QStringLiteral("update gologr set GOLOGRKKMID = ?, GOLOGRSTAT = 1 where GOLOGRID = ?");
 inline const QString kRegisterHolograms = QStringLiteral(

@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/show_ifns_city.h"
@@ -40,6 +41,7 @@ WithdrawalTab::WithdrawalTab(app::TDM& tdm, QWidget* parent) : PassportTab(paren
   create_controls();
   lay_out();
   connect_controls();
+  limit_inputs();
 }
 
 void WithdrawalTab::create_controls() {
@@ -113,6 +115,15 @@ void WithdrawalTab::connect_controls() {
   connect(ComboBox65, qOverload<int>(&QComboBox::currentIndexChanged), this,
           [this] { guard([this] { app::show_ifns_city(tdm_, *ComboBox65, *ComboBox66); }); });
   connect(Edit7, &QLineEdit::textChanged, this, [this] { Edit7Change(); });
+}
+
+void WithdrawalTab::limit_inputs() {
+  guard([this] {
+    // The change writes the same columns as the insert.
+    app::limit_to_marks(tdm_.database(), sql::kInsertWithdrawal,
+                        {nullptr, nullptr, nullptr, nullptr, ComboBox62->lineEdit(), nullptr, Edit26, Edit7, Edit22,
+                         Edit24, Edit31, nullptr, Edit18});
+  });
 }
 
 void WithdrawalTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
@@ -208,8 +219,15 @@ void WithdrawalTab::rewrite_amounts() {
 }
 
 int WithdrawalTab::find_contract() {
+  // Contract numbers and suffixes are integers: a text that is none (an empty suffix, say) names
+  // no contract.
+  bool number_ok = false;
+  bool suffix_ok = false;
+  const int number = ComboBox60->currentText().trimmed().toInt(&number_ok);
+  const int suffix = ComboBox61->currentText().trimmed().toInt(&suffix_ok);
+  if (!number_ok || !suffix_ok) return -1;
   db::Statement s(tdm_.database());
-  s.execute(sql::kContractByNumber, {ComboBox60->currentText(), ComboBox61->currentText(), ComboBox43->selected_key()});
+  s.execute(sql::kContractByNumber, {number, suffix, ComboBox43->selected_key()});
   const int id = s.fetch() ? static_cast<int>(s.integer(0)) : -1;
   s.close();
   return id;

@@ -54,6 +54,7 @@ class ZeroActTab : public PassportTab {
 
   void write_record() override;
   void change_record() override;
+  void print_documents() override;
 
   bool ComboBox15KeyDown(int key);
   bool ComboBox16KeyDown(int key);
@@ -77,6 +78,8 @@ class ZeroActTab : public PassportTab {
   void create_controls();
   void lay_out();
   void connect_controls();
+  // Each input holds no more than the column it is written to.
+  void limit_inputs();
   void guard(const std::function<void()>& operation);
   // Sets a field without running the amount rules.
   void set_quietly(QLineEdit* field, const QString& text);

@@ -2,11 +2,13 @@
 
 #include "app/Udmss.h"
 #include "app/client_entry.h"
+#include "app/client_lists.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/ini_file.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/progress.h"
 #include "app/reference_lists.h"
 #include "app/result_grid.h"
 #include "app/status_bar.h"
@@ -17,7 +19,6 @@
 #include "forms/reestr_/register_columns.h"
 #include "forms/reestr_/register_page.h"
 #include "forms/reestr_/reestr_sql.h"
-#include "forms/reestr_/work_progress.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -121,7 +122,7 @@ void TReestr::FormCreate(const links::ClientChoice& client) {
 
   app::guarded(dialogs, [&] {
     // Clients of both client lists, the contract card's client chosen by its name.
-    fill_clients(*e.ComboBox1, sql::kClientsWithForm, {}, true);
+    app::fill_client_entries(*e.ComboBox1, IBSQL1);
     r.ComboBox9->set_items(e.ComboBox1->items());
     const QString wanted = app::client_name_part(client.client_text());
     int chosen = -1;
@@ -178,21 +179,15 @@ void TReestr::preset_periods(QDate today) {
   TabSheet3->DateTimePicker7->setDate(month.addMonths(1).addDays(-1));
 }
 
-void TReestr::fill_clients(app::LookupCombo& combo, const QString& statement, const std::vector<db::Param>& params,
-                           bool three_parts) {
-  if (three_parts)
-    combo.fill(
-        IBSQL1, statement, params,
-        [](const db::Statement& s) { return app::client_entry_three(s.text(0), s.text(1), s.text(2)); }, "klientid");
-  else
-    combo.fill(
-        IBSQL1, statement, params, [](const db::Statement& s) { return app::client_entry_two(s.text(0), s.text(1)); },
-        "klientid");
+void TReestr::fill_clients(app::LookupCombo& combo, const QString& statement, const std::vector<db::Param>& params) {
+  combo.fill(
+      IBSQL1, statement, params, [](const db::Statement& s) { return app::client_entry_two(s.text(0), s.text(1)); },
+      "klientid");
 }
 
 TReestr::Progress TReestr::progress(const QString& text, int total) {
   if (make_progress_) return make_progress_(text, total);
-  auto shown = std::make_shared<reestr::WorkProgress>(this, text, total);
+  auto shown = std::make_shared<app::Progress>(this, text, total, app::ShowWhen::AfterASecond);
   return [shown](int done, int) { return shown->step(done); };
 }
 

@@ -93,8 +93,8 @@ class TReestr : public app::Window {
  private:
   void create_form();
   void FormCreate(const links::ClientChoice& client);
-  void fill_clients(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params,
-                    bool three_parts);
+  // Two-part entries (name | INN) of the clients the statement reads.
+  void fill_clients(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params);
   void show_row_count();
   // "Импорт" (register_sheet false) or "Реестр" into a new workbook handed to the operator.
   void export_sheet(bool register_sheet);

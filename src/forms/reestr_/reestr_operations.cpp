@@ -3,6 +3,7 @@
 
 #include "app/Udmss.h"
 #include "app/client_entry.h"
+#include "app/client_lists.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
@@ -109,12 +110,12 @@ void TReestr::search_streets() {
 void TReestr::search_clients() {
   app::guarded(tdm_.dialogs(), [this] {
     app::LookupCombo& combo = *TabSheet1->ComboBox9;
-    fill_clients(combo, sql::kClientsByName, {db::like_contains(app::client_name_part(combo.currentText()))}, false);
+    fill_clients(combo, sql::kClientsByName, {db::like_contains(app::client_name_part(combo.currentText()))});
   });
 }
 
 void TReestr::load_all_clients() {
-  app::guarded(tdm_.dialogs(), [this] { fill_clients(*TabSheet1->ComboBox9, sql::kClientsWithForm, {}, true); });
+  app::guarded(tdm_.dialogs(), [this] { app::fill_client_entries(*TabSheet1->ComboBox9, IBSQL1); });
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // Statements of the register window. The selection is put together from constant fragments by
 // register_selection.cpp; every filter value is a parameter.
 
+#include "app/reference_lists.h"
+
 #include <QString>
 
 namespace forms::reestr_sql {
@@ -55,11 +57,7 @@ inline const QString kSelectionOrder = QStringLiteral("order by d.dognum, d.dogn
 
 // Lists of the window.
 inline const QString kContractNumbers = QStringLiteral("select distinct dognum, dognum from dogovor order by 1");
-inline const QString kClientsWithForm = QStringLiteral(
-    "select k.klientname, t.typeformshortname, k.klientinn, k.klientid from klient k "
-    "join \"TypeForm\" t on t.typeformid = k.klientformid order by k.klientname");
-inline const QString kClientsByName = QStringLiteral(
-    "select klientname, klientinn, klientid from klient where klientname like ? escape '\\' order by klientname");
+inline const QString& kClientsByName = app::lists::kClientNamesContaining;
 inline const QString kTariffsWithAmount = QStringLiteral(
     "select pricetoshortname, pricetoprice, pricetoid from priceto order by pricetoshortname");
 inline const QString kPlaces = QStringLiteral(
@@ -67,11 +65,9 @@ inline const QString kPlaces = QStringLiteral(
 inline const QString kPlacesOfClient = QStringLiteral(
     "select distinct dogdescription from dogovor where dogclientid = ? and dogdescription like ? escape '\\' "
     "order by dogdescription");
-inline const QString kSections =
-    QStringLiteral("select subdescrname, subdescrid from subdescr where subdescrdescrid = ?");
-inline const QString kSectionsSorted =
-    QStringLiteral("select subdescrname, subdescrid from subdescr where subdescrdescrid = ? order by subdescrname");
-inline const QString kClientPseudonym = QStringLiteral("select klientdescription from klient where klientid = ?");
+inline const QString& kSections = app::lists::kSubdivisionsOfGroup;
+inline const QString& kSectionsSorted = app::lists::kSubdivisionsOfGroupByName;
+inline const QString& kClientPseudonym = app::lists::kClientGroup;
 
 // Changes of one contract, named by its key.
 inline const QString kSetMaster = QStringLiteral("update dogovor set dogmastid = ? where dogid = ?");

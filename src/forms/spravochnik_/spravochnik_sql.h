@@ -1,7 +1,10 @@
 #pragma once
 // Statements of the reference books, tab by tab: the list, the duplicate test (first column an
 // id), the insert, the change (the key last) and the row read of the row pick. The joined lists
-// show only rows that have their partner row.
+// show only rows that have their partner row. The lists of the lookup boxes (read by column name)
+// are the shared ones of app/reference_lists.h.
+
+#include "app/reference_lists.h"
 
 #include <QString>
 
@@ -27,7 +30,7 @@ inline const QString kPseudonymUpdate =
 inline const QString kInspectorates = QStringLiteral(
     "select ifns.*, citi.cityname, citi.cityregion from ifns "
     "inner join citi on citi.citiid = ifns.ifnsidcity order by ifns.ifnsname");
-inline const QString kTownsOfInspectorates = QStringLiteral("SELECT citiid, cityname FROM citi order by cityname");
+inline const QString& kTownsOfInspectorates = app::lists::kTowns.sql;
 inline const QString kInspectorateDuplicate =
     QStringLiteral("select ifnsid from ifns where ifnsname = ? and ifnsidcity = ?");
 inline const QString kInspectorateInsert = QStringLiteral(
@@ -36,7 +39,7 @@ inline const QString kInspectorateInsert = QStringLiteral(
 inline const QString kInspectorateUpdate = QStringLiteral(
     "update ifns set IFNSNAME = ?, IFNSINN = ?, IFNSADRES = ?, IFNSINSPEKTOR = ?, IFNSWORKDATE = ?, "
     "IFNSPROPERT = ?, IFNSTELEFON = ?, IFNSIDCITY = ? where IFNSID = ?");
-inline const QString kInspectoratePick = QStringLiteral("select ifnsidcity from ifns where ifnsid = ?");
+inline const QString& kInspectoratePick = app::lists::kTownOfInspectorate;
 
 // 3 "ККТ"
 inline const QString kModels = QStringLiteral("select * from kkt order by kktname");
@@ -112,8 +115,7 @@ inline const QString kEmployeeUpdate = QStringLiteral(
 inline const QString kSubdivisions = QStringLiteral(
     "select subdescr.*, descr.descrname from subdescr "
     "inner join descr on descr.descrid = subdescr.subdescrdescrid order by subdescr.SUBDESCRname");
-inline const QString kPseudonymsOfSubdivisions =
-    QStringLiteral("SELECT descrname, descrid FROM descr order by descrname");
+inline const QString& kPseudonymsOfSubdivisions = app::lists::kPseudonyms.sql;
 inline const QString kSubdivisionDuplicate =
     QStringLiteral("select subdescrid from subdescr where subdescrname = ? and subdescrdescrid = ?");
 inline const QString kSubdivisionInsert = QStringLiteral(
@@ -127,7 +129,7 @@ inline const QString kSubdivisionPick = QStringLiteral("select subdescrdescrid f
 inline const QString kVersionSheet = QStringLiteral(
     "select vedver.*, kkt.kktname from vedver "
     "inner join kkt on kkt.kktid = vedver.vedverkktid order by vedver.vedverkktid");
-inline const QString kModelsOfVersionSheet = QStringLiteral("SELECT kktid, kktname FROM kkt order by kktname");
+inline const QString& kModelsOfVersionSheet = app::lists::kModels.sql;
 inline const QString kVersionsOfModel =
     QStringLiteral("select kktver, kktid from kkt where kktname = ? order by kktver");
 inline const QString kVersionSheetDuplicate = QStringLiteral(
@@ -160,7 +162,7 @@ inline const QString kZeroingKindUpdate = QStringLiteral(
 inline const QString kModelVersions = QStringLiteral(
     "select pvpokkm.*, kkt.KKTNAME from pvpokkm "
     "inner join kkt on kkt.kktid = pvpokkm.pvpokkmkktid order by kkt.kktname");
-inline const QString kModelsOfVersions = QStringLiteral("SELECT kktid, KKTNAME FROM kkt order by KKTNAME");
+inline const QString& kModelsOfVersions = app::lists::kModels.sql;
 inline const QString kModelVersionDuplicate =
     QStringLiteral("select pvpokkmid from pvpokkm where pvpokkmver = ? and pvpokkmkktid = ?");
 inline const QString kModelVersionInsert =
@@ -197,8 +199,7 @@ inline const QString kTariffUpdate = QStringLiteral(
     "PRICETONUMPRICE = ? where PRICETOID = ?");
 
 // Follow-ups: the subdivisions of a pseudonym (in the database's order) and a legal form's flag.
-inline const QString kSubdivisionsOfPseudonym =
-    QStringLiteral("select subdescrname, subdescrid from subdescr where subdescrdescrid = ?");
+inline const QString& kSubdivisionsOfPseudonym = app::lists::kSubdivisionsOfGroup;
 inline const QString kLegalFormCharter =
     QStringLiteral("select typeformboolean from \"TypeForm\" where typeformid = ?");
 

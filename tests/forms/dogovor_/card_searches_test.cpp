@@ -237,4 +237,18 @@ TEST_F(ContractCardTest, F8AndF7InTheSubdivisionBoxSortByNameOrByEntry) {
   EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
 }
 
+// A text as long as a whole name, its pattern signs and escapes included, is a search that
+// finds nothing, not an error of the database.
+TEST_F(ContractCardTest, ASearchTextLongerThanTheColumnFindsNothing) {
+  auto& c = open_on(kRomashka);
+  const QString text = QString(240, u'Я') + QStringLiteral("%%%%%%%%%%");
+  for (app::LookupCombo* box : {c.header->ComboBox3, c.kkm->ComboBox12, c.address->ComboBox13}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->setEditText(text);
+    press_key(box, Qt::Key_F5);
+    EXPECT_EQ(box->count(), 0);
+  }
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+}
+
 }  // namespace

@@ -201,6 +201,13 @@ TEST_P(ActListsTest, FiltersListTheActsOfTheChosenField) {
   }
   EXPECT_TRUE(dialogs.shown.empty());
 
+  // A contract number longer than any stored one is found nowhere.
+  if (GetParam() == Tab::Eklz) {
+    list.contract->setEditText(QStringLiteral("123456789012"));
+    list_by(list, "ПО ДОГОВОРУ");
+    EXPECT_EQ(dialogs.shown, (std::vector<Shown>{empty_message("Нет актов замены ЭКЛЗ на текущий договор!")}));
+  }
+
   // The other model has only the other act.
   list.model->select_id(2);
   list_by(list, "ПО ККТ");
