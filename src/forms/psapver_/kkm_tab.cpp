@@ -282,7 +282,7 @@ void KkmTab::load_kkm_card() {
   }
   s.close();
   auto load_hologram = [&](int id, app::LookupCombo& box, QDateEdit& year, std::vector<QDate>& years) {
-    s.execute(QStringLiteral("select GOLOGRNUM, GOLOGRYEAR from gologr where GOLOGRID = ?"), {id});
+    s.execute(app::lists::kHologramById, {id});
     if (s.fetch()) {
       years = {s.date(1)};
       box.set_items({{s.text(0), id}});

@@ -21,7 +21,7 @@ namespace forms::psapver_sql {
 #define CTOKKM_PASPVER_CLIENTS                                                                              \
   "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION " \
   "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid "
-inline const QString kClients = QStringLiteral(CTOKKM_PASPVER_CLIENTS "order by klientname ");
+inline const QString& kClients = app::lists::kClientsAll;
 inline const QString kClient = QStringLiteral(CTOKKM_PASPVER_CLIENTS "and klientid = ?");
 inline const QString kPseudonymClients =
     QStringLiteral(CTOKKM_PASPVER_CLIENTS "and klientdescription = ? order by klientname");
