@@ -499,10 +499,7 @@ void TMain::load_group_contracts() {
 }
 
 void TMain::load_subdivision_contracts() {
-  if (!ComboBox3->has_selection()) {
-    ComboBox3->setFocus();
-    throw app::Stop(QStringLiteral("Укажите секцию"));
-  }
+  app::require_selection(*ComboBox3, QStringLiteral("Укажите секцию"));
   set_group_layout();
   const int status = ComboBox4->selected_id();
   const int group = ComboBox2->selected_id();

@@ -34,14 +34,8 @@ void fill_if_empty(QLineEdit* edit) {
 }  // namespace
 
 void TKlient::check_klient_lookups() {
-  const std::pair<app::LookupCombo*, const char*> lookups[] = {
-      {ComboBox3, "Укажите форму собственности"}, {ComboBox2, "Укажите псевдоним"}, {ComboBox4, "Укажите ИФНС"}};
-  for (const auto& [combo, error] : lookups) {
-    if (!combo->has_selection()) {
-      combo->setFocus();
-      throw app::Stop(QString::fromUtf8(error));
-    }
-  }
+  app::require_selections(
+      {{ComboBox3, "Укажите форму собственности"}, {ComboBox2, "Укажите псевдоним"}, {ComboBox4, "Укажите ИФНС"}});
 }
 
 bool TKlient::check_klient_input() {
