@@ -272,10 +272,7 @@ void TMain::ComboBox2Change() {
 
 void TMain::StringGrid1DblClick(int col, int row) {
   app::guarded(tdm_.dialogs(), [&] {
-    if (row == 0) {
-      app::sort_grid(*StringGrid1, col, 1, StringGrid1->row_count() - 1);
-      return;
-    }
+    if (app::sort_on_title(*StringGrid1, col, row)) return;
     open_visit_window(row);
   });
 }
