@@ -13,4 +13,10 @@
 // only effect: a block it does not recognise is left out of the scan, and every block is an
 // ordinary heap allocation reached through the thread's DTV, so leaks are found exactly as
 // before, none hidden and none invented.
+#include "lsan_suppressions.h"
+
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
+// The allocations the Firebird client and the GUI libraries keep for the life of the process
+// (tests/lsan.supp); LSAN_OPTIONS' own suppressions file is read beside these.
+extern "C" const char* __lsan_default_suppressions() { return kLsanSuppressions; }

@@ -6,8 +6,12 @@ namespace {
 const QString kSeparator = QStringLiteral(" | ");
 }
 
+// Made in one piece: the lists hold 100 000 entries.
 QString client_entry_three(const QString& name, const QString& form, const QString& inn) {
-  return name + kSeparator + form + kSeparator + inn;
+  QString entry;
+  entry.reserve(name.size() + form.size() + inn.size() + 2 * kSeparator.size());
+  entry.append(name).append(kSeparator).append(form).append(kSeparator).append(inn);
+  return entry;
 }
 
 QString client_entry_two(const QString& name, const QString& inn) { return name + kSeparator + inn; }

@@ -9,8 +9,26 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace app {
+
+namespace {
+
+// A client's place in the order: the first sixteen bytes of its name (padded with zero bytes),
+// where its whole name starts in the pool of names, and the row as read.
+struct SortKey {
+  quint64 high, low;
+  std::uint32_t at, size, row;
+};
+
+quint64 bytes_as_number(const char* bytes, qsizetype size) {
+  quint64 n = 0;
+  for (qsizetype b = 0; b < 8; ++b) n = (n << 8) | (b < size ? static_cast<unsigned char>(bytes[b]) : 0u);
+  return n;
+}
+
+}  // namespace
 
 std::vector<LookupModel::Item> client_entries(db::Statement& statement, std::optional<int> status) {
   QHash<qint64, QString> forms;
@@ -19,7 +37,8 @@ std::vector<LookupModel::Item> client_entries(db::Statement& statement, std::opt
   statement.close();
 
   std::vector<LookupModel::Item> read;
-  std::vector<QByteArray> names;  // each name in the database's bytes, the sort key
+  std::vector<SortKey> keys;
+  QByteArray names;  // every name in the database's bytes, one after another
   if (status)
     statement.execute(kClientRowsOfStatus, {*status});
   else
@@ -29,33 +48,32 @@ std::vector<LookupModel::Item> client_entries(db::Statement& statement, std::opt
     const auto form = forms.constFind(statement.integer(3));
     if (form == forms.constEnd()) continue;
     const QString name = statement.text(0);
-    names.push_back(db::to_win1251_lossy(name));
+    const QByteArray bytes = db::to_win1251_lossy(name);
+    const auto row = static_cast<std::uint32_t>(read.size());
+    keys.push_back({bytes_as_number(bytes.constData(), bytes.size()),
+                    bytes.size() > 8 ? bytes_as_number(bytes.constData() + 8, bytes.size() - 8) : 0u,
+                    static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(bytes.size()), row});
+    names.append(bytes);
     read.push_back({client_entry_three(name, *form, statement.text(1)), static_cast<int>(statement.integer(2))});
   }
   statement.close();
 
-  // Sorted by the first eight bytes of the name, then by the whole name, then in the order read;
-  // the prefixes keep most comparisons within one array.
-  struct Key {
-    quint64 prefix;
-    std::uint32_t row;
-  };
-  std::vector<Key> keys(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    quint64 prefix = 0;
-    const QByteArray& n = names[i];
-    for (int b = 0; b < 8; ++b)
-      prefix = (prefix << 8) | (b < n.size() ? static_cast<unsigned char>(n[b]) : 0u);
-    keys[i] = {prefix, static_cast<std::uint32_t>(i)};
-  }
-  std::sort(keys.begin(), keys.end(), [&names](const Key& a, const Key& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const int order = names[a.row].compare(names[b.row]);
-    return order != 0 ? order < 0 : a.row < b.row;
+  // Sorted by the first sixteen bytes of the name, then by the whole name, then in the order read.
+  const char* pool = names.constData();
+  std::sort(keys.begin(), keys.end(), [pool](const SortKey& a, const SortKey& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    if (a.size > 16 || b.size > 16) {
+      const int order = std::string_view(pool + a.at, a.size).compare(std::string_view(pool + b.at, b.size));
+      if (order != 0) return order < 0;
+    } else if (a.size != b.size) {
+      return a.size < b.size;
+    }
+    return a.row < b.row;
   });
   std::vector<LookupModel::Item> items;
   items.reserve(keys.size());
-  for (const Key& k : keys) items.push_back(std::move(read[k.row]));
+  for (const SortKey& k : keys) items.push_back(std::move(read[k.row]));
   return items;
 }
 

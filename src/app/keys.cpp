@@ -46,4 +46,19 @@ void on_key(QWidget* widget, int key, std::function<void()> handler) {
   });
 }
 
+void enter_moves_focus(QWidget* widget) {
+  on_key_down(widget, [widget](int k) {
+    if (!is_enter(k)) return false;
+    QWidget* window = widget->window();
+    for (QWidget* next = widget->nextInFocusChain(); next && next != widget; next = next->nextInFocusChain()) {
+      if (widget->isAncestorOf(next) || next->focusProxy() != nullptr) continue;
+      if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(window)) {
+        next->setFocus(Qt::TabFocusReason);
+        break;
+      }
+    }
+    return true;
+  });
+}
+
 }  // namespace app

@@ -14,6 +14,10 @@ void on_key_down(QWidget* widget, std::function<bool(int key)> handler);
 // Calls handler for one key only and consumes it.
 void on_key(QWidget* widget, int key, std::function<void()> handler);
 
+// Enter on the widget moves the focus to the next control in tab order that takes it (a shown,
+// enabled control with tab focus, not a part of the widget itself).
+void enter_moves_focus(QWidget* widget);
+
 inline bool is_enter(int key) { return key == 0x01000004 || key == 0x01000005; }  // Return, Enter
 
 }  // namespace app

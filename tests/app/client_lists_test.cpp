@@ -37,7 +37,11 @@ TEST_F(ClientListsTest, OrderAndMembersAreThoseOfTheSortedJoin) {
   const QString names[] = {QStringLiteral("ЯБЛОКО"), QStringLiteral("ЁЛКА"),   QStringLiteral("АБВ"),
                            QStringLiteral("АБ"),     QStringLiteral("ZETA"),   QStringLiteral("alpha"),
                            QStringLiteral("123"),    QStringLiteral("\"ТОРГ\""), QStringLiteral("АБВГ"),
-                           QStringLiteral("яблоко"), QStringLiteral("Б В"),    QStringLiteral("№ 5"), QString()};
+                           QStringLiteral("яблоко"), QStringLiteral("Б В"),    QStringLiteral("№ 5"), QString(),
+                           // long names alike in their first sixteen characters, and shorter ones
+                           QStringLiteral("ТОРГОВЫЙ ДОМ СЕВЕР"), QStringLiteral("ТОРГОВЫЙ ДОМ СЕВАСТОПОЛЬ"),
+                           QStringLiteral("ТОРГОВЫЙ ДОМ СЕВ"), QStringLiteral("ТОРГОВЫЙ ДОМ СЕ"),
+                           QStringLiteral("ТОРГОВЫЙ ДОМ СЕВ А")};
   int id = 100;
   for (const QString& name : names) {
     ++id;

@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/show_ifns_city.h"
@@ -47,6 +48,7 @@ EklzTab::EklzTab(app::TDM& tdm, QStatusBar& status_bar, QWidget* parent)
   create_controls();
   lay_out();
   connect_controls();
+  limit_inputs();
 }
 
 void EklzTab::create_controls() {
@@ -180,6 +182,17 @@ void EklzTab::connect_controls() {
   connect(Button5, &QPushButton::clicked, this, &EklzTab::Button5Click);
   connect(Button6, &QPushButton::clicked, this, &EklzTab::Button6Click);
   connect(Button10, &QPushButton::clicked, this, &EklzTab::Button10Click);
+}
+
+void EklzTab::limit_inputs() {
+  guard([this] {
+    // The change writes the same columns as the insert.
+    app::limit_to_marks(tdm_.database(), sql::kInsertEklzAct,
+                        {ComboBox25->lineEdit(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         ComboBox32->lineEdit(), ComboBox33->lineEdit(), Edit1, Edit6, Edit19});
+    app::limit_to_marks(tdm_.database(), sql::kInsertEklz, {ComboBox21->lineEdit(), ComboBox27->lineEdit()});
+    app::limit_to_marks(tdm_.database(), sql::kInsertEklz, {ComboBox22->lineEdit(), ComboBox24->lineEdit()});
+  });
 }
 
 void EklzTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }

@@ -4,6 +4,7 @@
 #include "app/client_entry.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/writing.h"
@@ -47,6 +48,11 @@ HologramTab::HologramTab(app::TDM& tdm, QWidget* parent) : PassportTab(parent), 
   create_controls();
   lay_out();
   connect_controls();
+  // A sticker number holds no more than its column (the "/year" of a list item is cut off anyway).
+  guard([this] {
+    for (app::LookupCombo* box : {ComboBox37, ComboBox40})
+      app::limit_to_marks(tdm_.database(), sql::kInsertHologramInForce, {box->lineEdit()});
+  });
 }
 
 void HologramTab::create_controls() {
@@ -136,13 +142,14 @@ bool HologramTab::ComboBox34KeyDown(int key) {
   return true;
 }
 
+// After every key the pseudonym follows the client chosen (before a typed character is taken).
 bool HologramTab::ComboBox36KeyDown(int key) {
-  if (!client_combo_key(tdm_, key, *ComboBox36, ComboBox38, ComboBox39)) return false;
+  const bool handled = client_combo_key(tdm_, key, *ComboBox36, ComboBox38, ComboBox39);
   if (!ComboBox36->has_selection())
     ComboBox36->setFocus();
   else
     guard([this] { load_client_pseudonym(); });
-  return true;
+  return handled;
 }
 
 bool HologramTab::ComboBox41KeyDown(int key) {

@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/status_bar.h"
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace sql = psapver_sql;
@@ -41,6 +44,7 @@ KkmTab::KkmTab(app::TDM& tdm, QStatusBar& status_bar, QWidget* parent)
   create_controls();
   lay_out();
   connect_controls();
+  guard([this] { limit_inputs(); });
 }
 
 void KkmTab::create_controls() {
@@ -135,6 +139,11 @@ void KkmTab::lay_out() {
 
 void KkmTab::connect_controls() {
   app::on_key_down(ComboBox55, [this](int key) { return ComboBox55KeyDown(key); });
+  for (QWidget* w : std::initializer_list<QWidget*>{ComboBox48, Edit27, DateTimePicker9, CheckBox11, Edit30, ComboBox52,
+                                                    DateTimePicker10, ComboBox53, DateTimePicker11, ComboBox51,
+                                                    ComboBox54, DateTimePicker13, ComboBox49, ComboBox50,
+                                                    DateTimePicker12})
+    app::enter_moves_focus(w);
   connect(ComboBox48, &QComboBox::currentTextChanged, this, [this] { ComboBox48Change(); });
   connect(Edit27, &QLineEdit::textChanged, this,
           [this](const QString& t) { app::show_number_valid(*Edit27, t.size() == required_number_length()); });
@@ -158,6 +167,22 @@ void KkmTab::connect_controls() {
   connect(DateTimePicker13, &QDateEdit::dateChanged, this, [this](QDate d) { DateTimePicker12->setDate(d); });
   connect(Button11, &QPushButton::clicked, this, &KkmTab::Button11Click);
   connect(Button9, &QPushButton::clicked, this, &KkmTab::Button9Click);
+}
+
+// Each input holds no more than the column it is written to; the model's lengths stay within it.
+void KkmTab::limit_inputs() {
+  db::Database& database = tdm_.database();
+  app::limit_to_marks(database, sql::kInsertKkm,
+                      {nullptr, Edit27, Edit28, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Edit3, Edit30});
+  app::limit_to_marks(database, sql::kUpdateKkm,
+                      {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Edit3, Edit30});
+  for (app::LookupCombo* c : {ComboBox52, ComboBox53})
+    app::limit_to_marks(database, sql::kInsertHologram, {c->lineEdit()});
+  app::limit_to_marks(database, sql::kInsertEklz, {ComboBox50->lineEdit(), ComboBox49->lineEdit()});
+  app::limit_to_marks(database, sql::kInsertPassport, {ComboBox51->lineEdit(), ComboBox54->lineEdit()});
+  app::limit_to_marks(database, sql::kChangeCardPassport, {ComboBox51->lineEdit()});
+  number_width_ = Edit27->maxLength();
+  text_width_ = Edit28->maxLength();
 }
 
 void KkmTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
@@ -221,8 +246,9 @@ void KkmTab::apply_kkt_model() {
   for (QWidget* w : std::initializer_list<QWidget*>{ComboBox49, ComboBox50, DateTimePicker12, Label51, Label52, Label54})
     w->setHidden(!eklz);
   Edit28->setHidden(texts == 0);
-  if (numbers > 0) Edit27->setMaxLength(numbers);
-  if (texts > 0) Edit28->setMaxLength(texts);
+  // A model without a length (0) sets no limit of its own.
+  Edit27->setMaxLength(numbers > 0 ? std::min(numbers, number_width_) : number_width_);
+  Edit28->setMaxLength(texts > 0 ? std::min(texts, text_width_) : text_width_);
   colour_fields();
 }
 
@@ -282,7 +308,7 @@ void KkmTab::load_kkm_card() {
   }
   s.close();
   auto load_hologram = [&](int id, app::LookupCombo& box, QDateEdit& year, std::vector<QDate>& years) {
-    s.execute(app::lists::kHologramById, {id});
+    s.execute(sql::kHologramById, {id});
     if (s.fetch()) {
       years = {s.date(1)};
       box.set_items({{s.text(0), id}});

@@ -87,6 +87,7 @@ class KkmTab : public PassportTab {
   void create_controls();
   void lay_out();
   void connect_controls();
+  void limit_inputs();
   void guard(const std::function<void()>& operation);
   void colour_fields();
   // Steps shared by add and change: years to today, parts found or added.
@@ -97,6 +98,8 @@ class KkmTab : public PassportTab {
 
   app::TDM& tdm_;
   QStatusBar& status_bar_;
+  int number_width_ = 32767;  // the widths of the factory number's columns
+  int text_width_ = 32767;
   std::vector<QDate> gr_years_;
   std::vector<QDate> so_years_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Udmss.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/widgets.h"
@@ -26,6 +27,11 @@ PassportVersionTab::PassportVersionTab(app::TDM& tdm, QWidget* parent) : Passpor
   create_controls();
   lay_out();
   connect_controls();
+  // The client's side is written with the passport: no more than its column.
+  guard([this] {
+    app::limit_to_marks(tdm_.database(), sql::kWritePassport,
+                        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Edit10});
+  });
 }
 
 void PassportVersionTab::create_controls() {

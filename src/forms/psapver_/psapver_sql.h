@@ -121,6 +121,7 @@ inline const QString kHologramsContaining = QStringLiteral(
 inline const QString kHologramsHolding = QStringLiteral(
     "select GOLOGRID, GOLOGRNUM, GOLOGRYEAR from gologr where " CTOKKM_PASPVER_HOLDS("gologrnum")
     " and gologrtype = ? and gologryear between ? and ?");
+inline const QString& kHologramById = app::lists::kHologramById;
 inline const QString kFitHologram =
     QStringLiteral("update gologr set GOLOGRKKMID = ?, GOLOGRSTAT = 1 where GOLOGRID = ?");
 inline const QString kRegisterHolograms = QStringLiteral(

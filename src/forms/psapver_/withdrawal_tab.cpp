@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/show_ifns_city.h"
@@ -40,6 +41,7 @@ WithdrawalTab::WithdrawalTab(app::TDM& tdm, QWidget* parent) : PassportTab(paren
   create_controls();
   lay_out();
   connect_controls();
+  limit_inputs();
 }
 
 void WithdrawalTab::create_controls() {
@@ -113,6 +115,15 @@ void WithdrawalTab::connect_controls() {
   connect(ComboBox65, qOverload<int>(&QComboBox::currentIndexChanged), this,
           [this] { guard([this] { app::show_ifns_city(tdm_, *ComboBox65, *ComboBox66); }); });
   connect(Edit7, &QLineEdit::textChanged, this, [this] { Edit7Change(); });
+}
+
+void WithdrawalTab::limit_inputs() {
+  guard([this] {
+    // The change writes the same columns as the insert.
+    app::limit_to_marks(tdm_.database(), sql::kInsertWithdrawal,
+                        {nullptr, nullptr, nullptr, nullptr, ComboBox62->lineEdit(), nullptr, Edit26, Edit7, Edit22,
+                         Edit24, Edit31, nullptr, Edit18});
+  });
 }
 
 void WithdrawalTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }

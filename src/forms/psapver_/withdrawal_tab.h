@@ -67,6 +67,8 @@ class WithdrawalTab : public PassportTab {
   void create_controls();
   void lay_out();
   void connect_controls();
+  // Each input holds no more than the column it is written to.
+  void limit_inputs();
   void guard(const std::function<void()>& operation);
   void register_keys_f3();
   QString question(const QString& first_line) const;

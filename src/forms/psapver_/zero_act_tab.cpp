@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/text_filters.h"
@@ -72,6 +73,7 @@ ZeroActTab::ZeroActTab(app::TDM& tdm, QWidget* parent) : PassportTab(parent), td
   create_controls();
   lay_out();
   connect_controls();
+  limit_inputs();
 }
 
 void ZeroActTab::create_controls() {
@@ -142,6 +144,15 @@ void ZeroActTab::connect_controls() {
   connect(Edit13, &QLineEdit::textChanged, this, [this] { Edit13Change(); });
   connect(Edit15, &QLineEdit::textChanged, this, [this] { Edit15Change(); });
   connect(Edit20, &QLineEdit::textChanged, this, [this] { Edit20Change(); });
+}
+
+void ZeroActTab::limit_inputs() {
+  guard([this] {
+    // The change writes the same columns as the insert.
+    app::limit_to_marks(tdm_.database(), sql::kInsertZeroAct,
+                        {ComboBox15->lineEdit(), nullptr, nullptr, nullptr, nullptr, Edit11, Edit13, Edit15, Edit12,
+                         Edit14, Edit16, nullptr, nullptr, Edit8, Edit5, Edit20, Edit21});
+  });
 }
 
 void ZeroActTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }

@@ -78,6 +78,8 @@ class ZeroActTab : public PassportTab {
   void create_controls();
   void lay_out();
   void connect_controls();
+  // Each input holds no more than the column it is written to.
+  void limit_inputs();
   void guard(const std::function<void()>& operation);
   // Sets a field without running the amount rules.
   void set_quietly(QLineEdit* field, const QString& text);

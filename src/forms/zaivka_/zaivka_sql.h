@@ -74,11 +74,12 @@ inline const QString kRequestLists[4] = {
 
 #undef CTOKKM_REQUEST_LINE
 
-// About as many rows as each list has (the lists also need the joined rows), for the progress.
+// About as many rows as each list has, for the progress: the open requests, or the requests
+// of the period (by the date's index alone, an upper bound for kinds 1 and 2).
 inline const QString kRequestCounts[4] = {
     QStringLiteral("select count(*) from zaivka z where z.zaivkastatusid = 1"),
-    QStringLiteral("select count(*) from zaivka z where z.zaivkastatusid = 1 and z.zaivkadate between ? and ?"),
-    QStringLiteral("select count(*) from zaivka z where z.zaivkastatusid = 0 and z.zaivkadate between ? and ?"),
+    QStringLiteral("select count(*) from zaivka z where z.zaivkadate between ? and ?"),
+    QStringLiteral("select count(*) from zaivka z where z.zaivkadate between ? and ?"),
     QStringLiteral("select count(*) from zaivka z where z.zaivkadate between ? and ?"),
 };
 

@@ -408,5 +408,77 @@ TEST_F(WithdrawalTest, AnActForNoContractStoresMinusOneAndChangesNoStatus) {
   EXPECT_EQ(exec(QStringLiteral("select count(*) from kkmend")), 3);
 }
 
+class ActInputsTest : public PassportTest {
+ protected:
+  int column_width(const char* table, const char* column) {
+    return static_cast<int>(
+        exec(QStringLiteral("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f "
+                            "on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = ? "
+                            "and rf.rdb$field_name = ?"),
+             {QString::fromLatin1(table), QString::fromLatin1(column)}));
+  }
+};
+
+// Every input of the three acts holds no more than the column it is written to.
+TEST_F(ActInputsTest, EveryInputHoldsNoMoreThanItsColumn) {
+  auto w = open();
+  const auto& e = *w->eklz;
+  const auto& z = *w->zero;
+  const auto& t = *w->withdrawal;
+  const struct {
+    const QLineEdit* input;
+    const char* table;
+    const char* column;
+  } inputs[] = {
+      {e.ComboBox25->lineEdit(), "EKLZCHANGE", "EKLZCHANGENUM"},
+      {e.ComboBox32->lineEdit(), "EKLZCHANGE", "EKLZCHANGEDOGNUM"},
+      {e.ComboBox33->lineEdit(), "EKLZCHANGE", "EKLZCHANGEDOGNUMSUFF"},
+      {e.Edit1, "EKLZCHANGE", "EKLZCHANGERNM"},
+      {e.Edit6, "EKLZCHANGE", "EKLZCHANGEDESKR"},
+      {e.Edit19, "EKLZCHANGE", "EKLZCHANGEDESCRIPTION"},
+      {e.ComboBox27->lineEdit(), "EKLZ", "EKLZZN"},
+      {e.ComboBox21->lineEdit(), "EKLZ", "EKLZRN"},
+      {e.ComboBox24->lineEdit(), "EKLZ", "EKLZZN"},
+      {e.ComboBox22->lineEdit(), "EKLZ", "EKLZRN"},
+      {z.ComboBox15->lineEdit(), "AKTZERO", "AKTZERONUM"},
+      {z.Edit8, "AKTZERO", "AKTZERORNM"},
+      {z.Edit5, "AKTZERO", "AKTZERODESKR"},
+      {z.Edit11, "AKTZERO", "AKTZEROOZU1"},
+      {z.Edit12, "AKTZERO", "AKTZEROOZU2"},
+      {z.Edit13, "AKTZERO", "AKTZEROFP1"},
+      {z.Edit14, "AKTZERO", "AKTZEROFP2"},
+      {z.Edit15, "AKTZERO", "AKTZEROEKLZ1"},
+      {z.Edit16, "AKTZERO", "AKTZEROEKLZ2"},
+      {z.Edit20, "AKTZERO", "AKTZERONUMZ1"},
+      {z.Edit21, "AKTZERO", "AKTZERONUMZ2"},
+      {t.ComboBox62->lineEdit(), "KKMEND", "KKMENDNUM"},
+      {t.Edit18, "KKMEND", "KKMENDRNM"},
+      {t.Edit26, "KKMEND", "KKMENDZ"},
+      {t.Edit7, "KKMEND", "KKMENDOZU"},
+      {t.Edit22, "KKMEND", "KKMENDFP"},
+      {t.Edit24, "KKMEND", "KKMENDEKLZ"},
+      {t.Edit31, "KKMEND", "KKMENDINFO"},
+  };
+  for (const auto& i : inputs) {
+    const int width = column_width(i.table, i.column);
+    ASSERT_GT(width, 0) << i.column;
+    EXPECT_EQ(i.input->maxLength(), width) << i.column;
+  }
+
+  // What is typed past the width is not taken, so the act is written.
+  const int r = kkm(QStringLiteral("11111111"));
+  auto& withdrawal = *w->withdrawal;
+  withdrawal.ComboBox42->select_id(kCentre);
+  withdrawal.ComboBox43->set_items({{QStringLiteral("11111111"), r}});
+  withdrawal.ComboBox62->setEditText(QStringLiteral("1"));
+  withdrawal.Edit31->setText(QString(1001, u'Я'));
+  withdrawal.Edit18->setText(QString(31, u'7'));
+  dialogs.answer({true});
+  withdrawal.write_record();
+  ASSERT_GE(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1], kWritten);
+  EXPECT_EQ(exec(QStringLiteral("select char_length(kkmendinfo) + char_length(kkmendrnm) from kkmend")), 1030);
+}
+
 }  // namespace
 }  // namespace passport_test

@@ -7,6 +7,8 @@
 #include "forms/psapver_/passport_version_tab.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -150,6 +152,20 @@ TEST_F(HologramTest, TheYearPickerFollowsTheSelectedSticker) {
   EXPECT_EQ(rows_of(QStringLiteral("select gologrid, gologrstat from gologr order by gologrid")),
             (std::vector<QString>{QString::number(first) + "|0", QString::number(second) + "|0"}));
   EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+TEST_F(HologramTest, ThePseudonymFollowsTheClientAtEveryKey) {
+  exec(QStringLiteral("insert into descr (descrid, descrname) values (2, 'СЕТЬ')"));
+  const int member = client(QStringLiteral("ИП СЕТЕВОЙ"));
+  exec(QStringLiteral("update klient set klientdescription = 2 where klientid = ?"), {member});
+  auto w = open(forms::PassportOpening::holograms(QString()));
+  auto& h = *w->holograms;
+  h.ComboBox36->select_id(member);
+  ASSERT_NE(h.ComboBox41->selected_id(), 2);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QCoreApplication::sendEvent(h.ComboBox36->lineEdit(), &key);
+  EXPECT_EQ(h.ComboBox41->selected_id(), 2);
+  EXPECT_TRUE(dialogs.shown.empty()) << testing::PrintToString(dialogs.shown);
 }
 
 class PassportVersionTest : public PassportTest {

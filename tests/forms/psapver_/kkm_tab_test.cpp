@@ -14,6 +14,8 @@
 #include "forms/psapver_/hologram_tab.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -327,6 +329,39 @@ TEST_F(KkmCardTest, LoadsAFoundRegisterAndTheYearPickerFollowsTheSelectedSticker
   EXPECT_EQ(k.DateTimePicker11->date(), QDate(2023, 2, 2));
   k.ComboBox53->setCurrentIndex(k.ComboBox53->findText(QStringLiteral("2222222")));
   EXPECT_EQ(k.DateTimePicker11->date(), stored);
+}
+
+TEST_F(KkmCardTest, EnterMovesOnToTheNextShownField) {
+  auto w = open();
+  auto& k = *w->kkm;
+  auto enter = [](QWidget* field) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &press);
+  };
+  // The text part is hidden for this model, so the issue date comes next.
+  k.Edit27->setFocus();
+  enter(k.Edit27);
+  EXPECT_EQ(w->focusWidget(), k.DateTimePicker9);
+  enter(k.ComboBox52->lineEdit());
+  EXPECT_EQ(w->focusWidget(), k.DateTimePicker10);
+  enter(k.DateTimePicker10);
+  EXPECT_EQ(w->focusWidget(), k.ComboBox53);
+}
+
+TEST_F(KkmCardTest, InputsHoldNoMoreThanTheirColumns) {
+  exec(QStringLiteral("insert into kkt (kktid, kktname, kktnumcount, kktstringcount, kkteklz) "
+                      "values (2, 'ПРИМ', 0, 0, 1)"));
+  auto w = open();
+  const std::pair<QLineEdit*, int> limits[] = {
+      {w->kkm->Edit30, 30},  {w->kkm->Edit3, 1000},  {w->kkm->ComboBox52->lineEdit(), 10},
+      {w->kkm->ComboBox50->lineEdit(), 10}, {w->holograms->ComboBox37->lineEdit(), 10},
+      {w->passport->Edit10, 250}};
+  for (const auto& [input, width] : limits) EXPECT_EQ(input->maxLength(), width) << input->objectName().toStdString();
+  EXPECT_EQ(w->kkm->Edit27->maxLength(), 8);
+  // A model that sets no length leaves the column's width, not the last model's length.
+  w->kkm->ComboBox48->select_id(2);
+  EXPECT_EQ(w->kkm->Edit27->maxLength(), 100);
+  EXPECT_EQ(w->kkm->Edit28->maxLength(), 100);
 }
 
 TEST(PassportDates, TwentyNinthOfFebruaryInAnotherYear) {

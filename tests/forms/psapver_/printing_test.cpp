@@ -39,6 +39,16 @@ std::vector<QString> templates(const support::RecordingDocuments& d) {
   return out;
 }
 
+// The format typed at the bookmark in the last document (a failure when it has no fill there).
+app::TextFormat format_at(const support::RecordingDocuments& d, const char* bookmark) {
+  const app::Fill* f = d.requests.empty() ? nullptr : d.requests.back().find(QString::fromUtf8(bookmark));
+  if (!f) {
+    ADD_FAILURE() << "no fill at " << bookmark;
+    return {};
+  }
+  return f->format;
+}
+
 void select(app::LookupCombo& box, const QString& text, int id) {
   box.set_items({{text, id}});
   box.setCurrentIndex(0);
@@ -142,8 +152,7 @@ TEST_F(EklzPrintingTest, TheConclusionTakesTheClientLineAndTheMaster) {
                 u("zveklz_descrkkm=") + reason, u("zveklz_descr_pc=") + reason, u("zveklz_descr=") + reason,
                 u("zveklz_fp=БЛОК ФП ИСПРАВЕН"), u("zveklz_mast=ИВАНОВ И.И."), u("zveklz_mastnum=125"),
                 u("zveklz_mastnumdate=10.01.2006"), u("zveklz_date=20.12.2026")}));
-  const app::Fill* fp = recording.last().find(u("zveklz_fp"));
-  EXPECT_EQ(fp->format, (app::TextFormat{true, false, false, false, 12, false}));
+  EXPECT_EQ(format_at(recording, "zveklz_fp"), (app::TextFormat{true, false, false, false, 12, false}));
 
   // A tape that did not run out: no word on the fiscal memory; the reason typed goes everywhere.
   w->eklz->CheckBox5->click();
@@ -167,6 +176,10 @@ TEST_F(EklzPrintingTest, TheActTypeChoosesTheDocuments) {
     w->Button2Click();
     EXPECT_EQ(templates(recording), expected) << "choice " << choice;
   }
+  // Both: the conclusion reads the "0" the application wrote and prints no suffix.
+  EXPECT_EQ(recording.requests.front().find(u("zeklzdognum"))->text, u("0007"));
+  EXPECT_EQ(recording.text_at(u("zveklz_client")),
+            u("ИП Сидоров С.С.  Договор ЦТО № 7 с ООО \"Острел-Сервис\""));
   // The window opens at application and conclusion.
   auto w = open_at(1);
   w->Button2Click();
@@ -258,8 +271,8 @@ TEST_F(ZeroPrintingTest, TheActTakesEveryFieldWithItsAmountsRewritten) {
                 u("km2_summ_str_rub1=Тысяча двести тридцать четыре  руб. 50 коп. "),
                 u("km2_summ_str_rub2=Двадцать одна тысяча  руб. 00 коп. "), u("km2_mast1=") + kMasterText,
                 u("km2_mast2=") + kMasterText}));
-  EXPECT_EQ(recording.last().find(u("km2_num"))->format, (app::TextFormat{false, false, false, false, 10, false}));
-  EXPECT_EQ(recording.last().find(u("km2_mast2"))->format, (app::TextFormat{false, false, false, false, 6, false}));
+  EXPECT_EQ(format_at(recording, "km2_num"), (app::TextFormat{false, false, false, false, 10, false}));
+  EXPECT_EQ(format_at(recording, "km2_mast2"), (app::TextFormat{false, false, false, false, 6, false}));
   auto& z = *w->zero;
   EXPECT_EQ((std::vector<QString>{z.Edit11->text(), z.Edit12->text(), z.Edit13->text(), z.Edit14->text(),
                                   z.Edit15->text(), z.Edit16->text()}),
@@ -353,13 +366,12 @@ TEST_F(WithdrawalPrintingTest, TheActTakesEveryFieldWithItsAmountsRewritten) {
                 u("summgrossnumkop=10"), u("summgrosstextrub=Пять тысяч "), u("summgrosstextkop=10"),
                 u("summgfptextrub=4000"), u("summfptextkop=00"), u("summeklztextrub=3000"),
                 u("summeklztextkop=25"), u("osnreg=СНЯТИЕ С ТО"), u("mast_ud=") + kMasterText}));
-  const app::DocumentRequest r = recording.last();
   const std::pair<const char*, app::TextFormat> formats[] = {
       {"Klient", {true, false, false, false, 12, false}},  {"udnum", {true, false, false, false, 8, false}},
       {"znum", {true, false, false, false, 14, false}},    {"ztext", {true, false, false, false, 10, false}},
       {"summgrosstextrub", {true, false, false, false, 10, false}},
       {"mast_ud", {false, false, false, false, 6, false}}};
-  for (const auto& [bookmark, format] : formats) EXPECT_EQ(r.find(u(bookmark))->format, format) << bookmark;
+  for (const auto& [bookmark, format] : formats) EXPECT_EQ(format_at(recording, bookmark), format) << bookmark;
   auto& t = *w->withdrawal;
   EXPECT_EQ((std::vector<QString>{t.Edit7->text(), t.Edit22->text(), t.Edit24->text()}),
             (std::vector<QString>{u("5000,10"), u("4000,00"), u("3000,25")}));
@@ -434,8 +446,8 @@ TEST_F(PrintingTest, TheVersionPassportTakesEveryFieldWithNumbersSpread) {
                                   u("pvklient=ООО СИДОРОВ"), u("pvctoname=ПЕТРОВ П.П."), u("pvdatecto=01.12.2026"),
                                   u("pvklientstatus=ДИРЕКТОР МАГАЗИНА"), u("pvklientname=СИДОРОВ С.С."),
                                   u("pvklientdate=02.12.2026")}));
-  EXPECT_EQ(recording.last().find(u("pvpynum"))->format, (app::TextFormat{true, false, false, false, 14, false}));
-  EXPECT_EQ(recording.last().find(u("pvklientname"))->format, (app::TextFormat{true, false, false, false, 12, false}));
+  EXPECT_EQ(format_at(recording, "pvpynum"), (app::TextFormat{true, false, false, false, 14, false}));
+  EXPECT_EQ(format_at(recording, "pvklientname"), (app::TextFormat{true, false, false, false, 12, false}));
 }
 
 class DuplicatePrintingTest : public PrintingTest {
@@ -481,8 +493,8 @@ TEST_F(DuplicatePrintingTest, TheDuplicateTakesTheCardsFields) {
   add("dkkmeklzzn", u("1111111111111"));
   add("deklzrn", u("2222222222"));
   EXPECT_EQ(texts(recording.last()), expected);
-  EXPECT_EQ(recording.last().find(u("dkkmname1"))->format.size, 18);
-  EXPECT_EQ(recording.last().find(u("dkktformular"))->format.size, 14);
+  EXPECT_EQ(format_at(recording, "dkkmname1").size, 18);
+  EXPECT_EQ(format_at(recording, "dkktformular").size, 14);
 }
 
 TEST_F(DuplicatePrintingTest, AYearOnlyIssueAndAModelWithoutAFormName) {
