@@ -273,10 +273,7 @@ void TMain::ComboBox2Change() {
 
 void TMain::StringGrid1DblClick(int col, int row) {
   app::guarded(tdm_.dialogs(), [&] {
-    if (row == 0) {
-      app::sort_grid(*StringGrid1, col, 1, StringGrid1->row_count() - 1);
-      return;
-    }
+    if (app::sort_on_title(*StringGrid1, col, row)) return;
     open_visit_window(row);
   });
 }
@@ -500,10 +497,7 @@ void TMain::load_group_contracts() {
 }
 
 void TMain::load_subdivision_contracts() {
-  if (!ComboBox3->has_selection()) {
-    ComboBox3->setFocus();
-    throw app::Stop(QStringLiteral("Укажите секцию"));
-  }
+  app::require_selection(*ComboBox3, QStringLiteral("Укажите секцию"));
   set_group_layout();
   const int status = ComboBox4->selected_id();
   const int group = ComboBox2->selected_id();
