@@ -3,6 +3,7 @@
 #include "app/widgets.h"
 #include "app/Udmss.h"
 #include "app/client_entry.h"
+#include "app/client_lists.h"
 #include "app/contract_number.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -347,7 +348,7 @@ void TMain::fill_clients(const QString& sql, const std::vector<db::Param>& param
 }
 
 void TMain::refill_clients(int select_client_id) {
-  fill_clients(Main_sql::kClientsAll, {});
+  app::fill_client_entries(*ComboBox1, IBSQL1);
   ComboBox1->select_id(select_client_id);
 }
 
@@ -357,13 +358,13 @@ void TMain::load_clients_by_name() {
 }
 
 void TMain::load_all_clients() {
-  fill_clients(Main_sql::kClientsAll, {});
+  app::fill_client_entries(*ComboBox1, IBSQL1);
   show_client_group();
   load_subdivisions(false);
 }
 
 void TMain::load_active_clients() {
-  fill_clients(Main_sql::kClientsActive, {kActiveClient});
+  app::fill_client_entries(*ComboBox1, IBSQL1, kActiveClient);
   show_client_group();
 }
 
