@@ -160,8 +160,8 @@ void ClosingPage::close_request() {
     dialogs.message(kCancelled, kCancelledCaption, app::Icon::Warning);
     return;
   }
-  const int master = ComboBox7->selected_id();
   check_picked_request(*StringGrid2, Label25->text(), picked_id_);
+  const int master = ComboBox7->selected_id();
   if (!dialogs.ask(QStringLiteral("Вы хотите закрыть заявку № ") + Label25->text() + QStringLiteral(" сотрудником ") +
                        employee_full_name(context_, master),
                    QStringLiteral("Изменение новой заявки"))) {

@@ -130,9 +130,10 @@ void CurrentPage::assign(bool checked) {
     dialogs.message(QStringLiteral("Новые данные не добавлены"), QStringLiteral("Отмена записи"), app::Icon::Warning);
     return;
   }
+  // The pick is compared with the list before the technician is read.
+  if (checked) check_picked_request(*StringGrid1, Label17->text(), picked_id_);
   const int master = ComboBox5->selected_id();
   if (checked) {
-    check_picked_request(*StringGrid1, Label17->text(), picked_id_);
     if (!dialogs.ask(QStringLiteral("Вы хотите присвоить заявку № ") + Label17->text() +
                          QStringLiteral(" сотруднику ") + employee_full_name(context_, master),
                      QStringLiteral("Изменение заявки"))) {
