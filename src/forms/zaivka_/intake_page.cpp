@@ -468,7 +468,7 @@ void IntakePage::save_new_request() {
   const int taker = ComboBox3->selected_id();
   const QString caller = client == tdm.constants.klientnotiddog_open ? ComboBox19->currentText() : QString();
   const db::Param number_param = all_digits(number) && number.size() <= 9 ? db::Param(number.toInt()) : db::Param(number);
-  const qint64 id = app::insert_returning_key(
+  app::insert_returning_key(
       tdm, s, zaivka_sql::kInsertRequest,
       {number_param, DateTimePicker2->time(), DateTimePicker1->date(), client, caller, Edit1->text(), street,
        Edit12->text(), town, Edit3->text(), Edit4->text(), urgency, DateTimePicker3->date(), DateTimePicker4->time(),
@@ -476,7 +476,8 @@ void IntakePage::save_new_request() {
   tdm.dialogs().message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"),
                         app::Icon::Warning);
   load_request_numbers();
-  show_request_summary(id);
+  // The summary shows the request with the highest number, which a typed lower number is not.
+  show_latest_request();
 }
 
 void IntakePage::change_request() {

@@ -157,6 +157,16 @@ TEST_F(IntakeTest, AnExistingNumberTakesTheNextOnYesAndWritesNothingOnNo) {
   p.Button4Click();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskSave, kNotAdded}));
   EXPECT_EQ(exec(QStringLiteral("select count(*) from zaivka")), 2);
+
+  // A free lower number is stored as typed; the summary line stays on the highest number.
+  p.ComboBox1->setEditText(QStringLiteral("3"));
+  dialogs.clear();
+  dialogs.answer({true});
+  p.Button4Click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskSave, kAdded}));
+  EXPECT_EQ(rows_of(QStringLiteral("select zaivkanum from zaivka order by zaivkaid")),
+            (std::vector<QString>{"5", "6", "3"}));
+  EXPECT_TRUE(p.Edit14->text().startsWith(QStringLiteral("Заявка № 6 "))) << p.Edit14->text().toStdString();
 }
 
 TEST_F(IntakeTest, ContractTextsNameTheirContractOrStopBeforeAnythingIsWritten) {
