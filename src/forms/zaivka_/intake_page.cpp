@@ -5,6 +5,7 @@
 #include "app/contract_number.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
@@ -102,6 +103,14 @@ void IntakePage::create_controls() {
   Button5 = app::make_button(this, QStringLiteral("Button5"), QStringLiteral("Изменить"));
   Edit14 = app::make_edit(this, QStringLiteral("Edit14"), false);
   Edit14->setReadOnly(true);
+  // No typed text is longer than the column "Записать" or "Изменить" writes it to.
+  db::Database& database = context_.tdm.database();
+  app::limit_to_marks(database, zaivka_sql::kInsertRequest,
+                      {nullptr, nullptr, nullptr, nullptr, ComboBox19->lineEdit(), Edit1, nullptr, Edit12, nullptr,
+                       Edit3, Edit4, nullptr, nullptr, nullptr, nullptr, Edit2});
+  app::limit_to_marks(database, zaivka_sql::kChangeRequest,
+                      {nullptr, nullptr, nullptr, nullptr, ComboBox19->lineEdit(), Edit1, nullptr, Edit12, nullptr,
+                       Edit2, Edit3, Edit4});
 }
 
 void IntakePage::lay_out() {

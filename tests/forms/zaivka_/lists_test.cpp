@@ -1,6 +1,7 @@
 #include "app/status_bar.h"
 #include "forms/zaivka_/closing_page.h"
 #include "forms/zaivka_/current_page.h"
+#include "support/refusals.h"
 #include "zaivka_fixture.h"
 
 #include <QCheckBox>
@@ -236,7 +237,8 @@ TEST_F(ListsTest, AFailingWriteRollsBackAndShowsTheMessage) {
   auto& page = *w->current;
   list(*w, forms::Tzaivka::kCurrent, 0);
   pick_current(*w, 1);
-  page.Edit5->setText(QString(4001, u'Я'));   // longer than the column
+  support::refuse_writes(tdm.database(), QStringLiteral("zaivka"), QStringLiteral("new.zaivkainfoformast = 'REFUSED'"));
+  page.Edit5->setText(QStringLiteral("REFUSED"));
   dialogs.clear();
   dialogs.answer({true, true});
   page.Button7Click();
