@@ -122,11 +122,12 @@ bool Tdogovor::ComboBox16KeyDown(int key) {
 // ---------------------------------------------------------------------------------------------
 // Clients and contracts
 
-// Every client whose name contains the typed name, whatever its status, as two-part entries.
+// Every client whose name contains the typed name, whatever its status and with or without a
+// legal form, as two-part entries.
 void Tdogovor::find_client() {
   app::LookupCombo& clients = *header->ComboBox3;
   const QString typed = clients.currentText();
-  clients.fill(IBSQL1, app::lists::kClientsNameContains, {db::like_contains(app::client_name_part(typed))},
+  clients.fill(IBSQL1, app::lists::kClientNamesContaining, {db::like_contains(app::client_name_part(typed))},
                [](const db::Statement& s) { return app::client_entry_two(s.text(0), s.text(1)); }, "klientid");
   // Nothing found: the list stays empty and the typed text stays for another try.
   if (clients.count() == 0) clients.setEditText(typed);

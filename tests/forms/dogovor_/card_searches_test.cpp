@@ -22,6 +22,9 @@ QStringList sorted(QStringList list) {
 // The typed text is a pattern parameter: a quote finds itself, a percent sign or an underscore
 // is no wildcard.
 TEST_F(ContractCardTest, F5InTheClientBoxFindsEveryClientWhoseNameContainsTheText) {
+  // A client without a legal form is found too: a two-part entry has no form.
+  exec(QStringLiteral("insert into klient (klientid, klientname, klientinn, klientstatus) "
+                      "values (90, 'ЧАСТНИК', '6321000090', 1)"));
   auto& c = open_on(kRomashka);
   const struct {
     const char* typed;
@@ -32,6 +35,7 @@ TEST_F(ContractCardTest, F5InTheClientBoxFindsEveryClientWhoseNameContainsTheTex
       {"\"ТОРГ\" 100%", {"\"ТОРГ\" 100% | 6321000004"}},
       {"10_0", {}},
       {"НЕТ ТАКОГО", {}},
+      {"ЧАСТ", {"ЧАСТНИК | 6321000090"}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.typed);
