@@ -160,8 +160,11 @@ bool Tdogovor::find_dogovor_by_num(int number, int suffix) {
   return true;
 }
 
+// The number is read before the suffix, so a wrong number is the one reported.
 void Tdogovor::find_dogovor() {
-  find_dogovor_by_num(whole_number(header->ComboBox1->currentText()), whole_number(header->ComboBox2->currentText()));
+  const int number = whole_number(header->ComboBox1->currentText());
+  const int suffix = whole_number(header->ComboBox2->currentText());
+  find_dogovor_by_num(number, suffix);
 }
 
 // The contract of the number with the lowest key, whatever its suffix.
@@ -185,7 +188,8 @@ void Tdogovor::load_from_history() {
   const QString suffix = slash < 0 ? QString() : text.mid(slash + 1);
   header->ComboBox1->setEditText(number);
   header->ComboBox2->setEditText(suffix);
-  find_dogovor_by_num(whole_number(number), whole_number(suffix));
+  const int number_value = whole_number(number);
+  find_dogovor_by_num(number_value, whole_number(suffix));
   load_dogovor(client_id());
 }
 

@@ -85,6 +85,13 @@ TEST_F(ContractCardTest, F5InTheNumberBoxFindsTheContractOfAnyClient) {
   EXPECT_EQ(dialogs.last().caption, app::kTitle);
   EXPECT_EQ(dialogs.last().icon, app::Icon::Error);
   EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("1Б")));
+
+  // Both texts wrong: the number is the one reported.
+  dialogs.clear();
+  c.header->ComboBox1->setEditText(QStringLiteral("4А"));
+  press_key(c.header->ComboBox2, Qt::Key_F5);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("4А"))) << dialogs.last().text.toStdString();
 }
 
 // Of the contracts of one number the one with the lowest key is taken, whatever the order the
