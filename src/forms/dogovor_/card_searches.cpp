@@ -46,22 +46,10 @@ std::optional<FoundContract> read_contract(db::Statement& s, const QString& sql,
   return found;
 }
 
-void set_hint(QWidget* box, const char* hint) { box->setToolTip(QString::fromUtf8(hint)); }
-
 }  // namespace
 
 void Tdogovor::connect_searches() {
-  set_hint(header->ComboBox3,
-           "F5-поиск по части имени; F3-загрузка выбранного договора; F8 - загрузка списка клиентов");
-  set_hint(header->ComboBox1,
-           "F2- поиск последнего номера договора; F5-поиск по номеру договора; F3-загрузка выбранного договора; "
-           "F7- поиск клиента по номеру договора");
-  set_hint(header->ComboBox2, "F5-поиск по номеру договора; F3-загрузка выбранного договора");
-  set_hint(header->ComboBox19, "F3 - загрузка договора");
-  set_hint(kkm->ComboBox12,
-           "F5-поиск по номеру; F3-загрузка выбранного ККМ; F7- поиск клиента по номеру ККМ; F8- очистка списка");
-  set_hint(address->ComboBox13, "F5 - поиск по части названия улицы");
-  set_hint(header->ComboBox16, "F8 - Сортировка по алфавиту; F7 - Сортировка по последней записи; ");
+  // The hints of these boxes are set where the boxes are made.
   app::on_key_down(header->ComboBox19, [this](int key) { return ComboBox19KeyDown(key); });
   app::on_key_down(kkm->ComboBox12, [this](int key) { return ComboBox12KeyDown(key); });
   app::on_key_down(address->ComboBox13, [this](int key) { return ComboBox13KeyDown(key); });

@@ -50,6 +50,30 @@ TEST_F(ContractCardTest, F5InTheClientBoxFindsEveryClientWhoseNameContainsTheTex
   EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
 }
 
+TEST_F(ContractCardTest, TheSearchBoxesHintTheirKeys) {
+  auto& c = open_on(kRomashka);
+  const struct {
+    QWidget* box;
+    const char* hint;
+  } cases[] = {
+      {c.header->ComboBox3, "F5-поиск по части имени; F3-загрузка выбранного договора; F8 - загрузка списка клиентов"},
+      {c.header->ComboBox1,
+       "F2- поиск последнего номера договора; F5-поиск по номеру договора; F3-загрузка выбранного договора; "
+       "F7- поиск клиента по номеру договора"},
+      {c.header->ComboBox2, "F5-поиск по номеру договора; F3-загрузка выбранного договора"},
+      {c.header->ComboBox19, "F3 - загрузка договора"},
+      {c.kkm->ComboBox12,
+       "F5-поиск по номеру; F3-загрузка выбранного ККМ; F7- поиск клиента по номеру ККМ; F8- очистка списка"},
+      {c.address->ComboBox13, "F5 - поиск по части названия улицы"},
+      {c.header->ComboBox16, "F8 - Сортировка по алфавиту; F7 - Сортировка по последней записи; "},
+      {c.address->ComboBox17, "F10-добавление новой записи; F11-информация по налоговой;"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.box->objectName().toStdString());
+    EXPECT_EQ(k.box->toolTip(), QString::fromUtf8(k.hint));
+  }
+}
+
 TEST_F(ContractCardTest, F2ShowsTheLastContractNumber) {
   auto& c = open_on(kRomashka);
   press_key(c.header->ComboBox1, Qt::Key_F2);
