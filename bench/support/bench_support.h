@@ -35,6 +35,7 @@ class SilentDialogs : public app::Dialogs {
   bool ask(const QString&, const QString&) override { return answer_yes; }
   QString open_file(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
   int show_modal(QDialog&) override { return 0; }
+  bool open_document(const QString&) override { return true; }
   int messages = 0;
   bool answer_yes = false;
 };

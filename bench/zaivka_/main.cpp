@@ -7,6 +7,7 @@
 // The database is made on the first run and reused on later ones.
 
 #include "app/Udmss.h"
+#include "bench_support.h"
 #include "app/dialogs.h"
 #include "app/result_grid.h"
 #include "db/database.h"
@@ -42,16 +43,6 @@ namespace {
 const db::Credentials kLogin{QStringLiteral("SYSDBA"), QStringLiteral("bench")};
 const QDate kFrom(2026, 12, 1);
 const QDate kTo(2026, 12, 22);
-
-class SilentDialogs : public app::Dialogs {
- public:
-  void message(const QString&, const QString&, app::Icon) override { ++messages; }
-  bool ask(const QString&, const QString&) override { return false; }
-  QString open_file(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-  int show_modal(QDialog&) override { return 0; }
-  bool open_document(const QString&) override { return true; }
-  int messages = 0;
-};
 
 struct Setup {
   std::string database;
@@ -120,18 +111,6 @@ void make_database(const Setup& setup) {
   database.detach();
 }
 
-qint64 bare_fetch(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params) {
-  statement.execute(sql, params);
-  qint64 rows = 0;
-  const int columns = statement.column_count();
-  while (statement.fetch()) {
-    for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(statement.text(c));
-    ++rows;
-  }
-  statement.close();
-  return rows;
-}
-
 // The same cells written by libxlsxwriter alone: texts as strings, plain numbers as numbers.
 void bare_export(const std::vector<QStringList>& rows, const std::string& file) {
   lxw_workbook* wb = workbook_new(file.c_str());
@@ -151,18 +130,6 @@ void bare_export(const std::vector<QStringList>& rows, const std::string& file) 
   workbook_close(wb);
 }
 
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  SummaryReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-        seconds[r.run_name.function_name] = r.real_accumulated_time / static_cast<double>(r.iterations);
-  }
-  std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,7 +147,7 @@ int main(int argc, char** argv) {
     make_database(setup);
   }
 
-  SilentDialogs dialogs;
+  bench::SilentDialogs dialogs;
   app::TDM tdm(dialogs);
   QTemporaryDir out;
   tdm.documents_folder = out.path();
@@ -198,13 +165,13 @@ int main(int argc, char** argv) {
   for (int kind = 0; kind < 4; ++kind) {
     const std::string name = std::string("list_") + kinds[kind];
     const std::vector<db::Param> params = kind == 0 ? std::vector<db::Param>{} : std::vector<db::Param>{kFrom, kTo};
-    benchmark::RegisterBenchmark((name + "/bare").c_str(), [&, kind, params, name](benchmark::State& state) {
+    bench::measure(name + "/bare", [&, kind, params, name](benchmark::State& state) {
       qint64 n = 0;
-      for (auto _ : state) n = bare_fetch(statement, forms::zaivka_sql::kRequestLists[kind], params);
+      for (auto _ : state) n = bench::bare_fetch(statement, forms::zaivka_sql::kRequestLists[kind], params);
       rows[name] = n;
       state.counters["rows"] = static_cast<double>(n);
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-    benchmark::RegisterBenchmark((name + "/window").c_str(), [&, kind](benchmark::State& state) {
+    });
+    bench::measure(name + "/window", [&, kind](benchmark::State& state) {
       for (auto _ : state) {
         w.current->ComboBox4->setCurrentIndex(kind);
         w.current->DateTimePicker5->setDate(kFrom);
@@ -212,7 +179,7 @@ int main(int argc, char** argv) {
         w.refresh_request_list();
       }
       state.counters["rows"] = static_cast<double>(w.current->StringGrid1->record_count());
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+    });
   }
 
   // The route sheet of export_rows requests from the open list, with typed arrival times.
@@ -230,32 +197,32 @@ int main(int argc, char** argv) {
     statement.close();
   }
   const std::vector<QStringList> route_rows = route.route_rows();
-  benchmark::RegisterBenchmark("export/bare", [&](benchmark::State& state) {
+  bench::measure("export/bare", [&](benchmark::State& state) {
     const std::string file = (out.path() + QStringLiteral("/bare.xlsx")).toStdString();
     for (auto _ : state) bare_export(route_rows, file);
     rows["export"] = static_cast<qint64>(route_rows.size());
-  })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-  benchmark::RegisterBenchmark("export/window", [&](benchmark::State& state) {
+  });
+  bench::measure("export/window", [&](benchmark::State& state) {
     for (auto _ : state) {
       route.export_route();
       state.PauseTiming();
       for (const QString& f : QDir(out.path()).entryList({"Маршрут*"})) QFile::remove(out.path() + "/" + f);
       state.ResumeTiming();
     }
-  })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+  });
 
-  SummaryReporter reporter;
+  bench::SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n%-24s %8s %11s %11s %7s\n", "operation", "rows", "bare, ms", "window, ms", "ratio");
   std::vector<std::string> names;
   for (const char* k : kinds) names.push_back(std::string("list_") + k);
   names.push_back("export");
   for (const std::string& name : names) {
-    const auto bare = reporter.seconds.find(name + "/bare");
-    const auto window = reporter.seconds.find(name + "/window");
-    if (bare == reporter.seconds.end() || window == reporter.seconds.end()) continue;
-    std::printf("%-24s %8lld %11.1f %11.1f %7.2f\n", name.c_str(), static_cast<long long>(rows[name]),
-                bare->second * 1e3, window->second * 1e3, window->second / bare->second);
+    const double bare = reporter.seconds_of(name + "/bare");
+    const double window = reporter.seconds_of(name + "/window");
+    if (bare < 0 || window < 0) continue;
+    std::printf("%-24s %8lld %11.1f %11.1f %7.2f\n", name.c_str(), static_cast<long long>(rows[name]), bare * 1e3,
+                window * 1e3, window / bare);
   }
   std::printf("messages shown: %d\n", dialogs.messages);
   benchmark::Shutdown();

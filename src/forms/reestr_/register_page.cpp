@@ -194,10 +194,7 @@ RegisterFilters RegisterPage::filters() const {
   DateTimePicker2->setDate(eklz.to);
 
   RegisterFilters f;
-  if (CheckBox4->isChecked() && !ComboBox4->has_selection()) {
-    ComboBox4->setFocus();
-    throw app::Stop(QStringLiteral("Укажите улицу"));
-  }
+  if (CheckBox4->isChecked()) app::require_selection(*ComboBox4, QStringLiteral("Укажите улицу"));
   if (CheckBox1->isChecked()) {
     bool ok = false;
     const int number = ComboBox2->currentText().trimmed().toInt(&ok);

@@ -220,10 +220,7 @@ void ReferenceTab::load_grid_and_lookups() {
 
 void ReferenceTab::add() {
   app::Dialogs& dialogs = context_.tdm.dialogs();
-  if (!dialogs.ask(kAddQuestion, kAddCaption)) {
-    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
-    return;
-  }
+  if (!app::confirm_write(dialogs, kAddQuestion, kAddCaption, kNotAdded)) return;
   normalise_for_add();
   check_new_row();
   // Every value is read before the first statement, so a lookup without selection stops here.
@@ -241,10 +238,7 @@ void ReferenceTab::add() {
 
 void ReferenceTab::change() {
   app::Dialogs& dialogs = context_.tdm.dialogs();
-  if (!dialogs.ask(kChangeQuestion, kChangeCaption)) {
-    dialogs.message(kNotChanged, kCancelCaption, app::Icon::Warning);
-    return;
-  }
+  if (!app::confirm_write(dialogs, kChangeQuestion, kChangeCaption, kNotChanged)) return;
   if (description_.update_sql.isEmpty()) return;
   for (const Field& f : description_.fields)
     if (f.zero_on_change) zero_if_empty(f.name);
@@ -277,7 +271,7 @@ bool ReferenceTab::is_duplicate(const std::vector<db::Param>& key) {
 
 void ReferenceTab::refuse_duplicate() {
   if (description_.duplicate_focus.isEmpty()) {
-    context_.tdm.dialogs().message(description_.duplicate_warning, kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(context_.tdm.dialogs(), description_.duplicate_warning);
     return;
   }
   widget(description_.duplicate_focus)->setFocus();

@@ -11,9 +11,6 @@
 
 namespace forms::sprav {
 
-// The caption of every refusal of an add or change.
-inline const QString kCancelCaption = QStringLiteral("Отмена записи");
-
 enum class Input {
   Text,     // QLineEdit
   Digits,   // QLineEdit with the digit filter
@@ -149,7 +146,7 @@ struct TabDescription {
 
   QString duplicate_sql;      // its first column is an id; a row with an id above 0 is a duplicate
   QStringList duplicate_key;  // fields bound to it
-  QString duplicate_warning;  // caption "Отмена записи"
+  QString duplicate_warning;  // told as a write not made (app::tell_not_written)
   QString duplicate_focus;    // set: the refusal is an error and the focus moves to this field
 
   QString insert_sql;
