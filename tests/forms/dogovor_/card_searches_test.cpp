@@ -50,6 +50,28 @@ TEST_F(ContractCardTest, F5InTheClientBoxFindsEveryClientWhoseNameContainsTheTex
   EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
 }
 
+// Enter lists the chosen client's numbers afresh, F3 loads the contract shown, F8 lists every
+// client again.
+TEST_F(ContractCardTest, EnterF3AndF8InTheClientBox) {
+  auto& c = open_on(kRomashka);
+  c.header->ComboBox3->select_id(kRomashka2);
+  press_key(c.header->ComboBox3, Qt::Key_Return);
+  EXPECT_EQ(texts(*c.header->ComboBox1), (QStringList{"40"}));
+  EXPECT_EQ(c.header->ComboBox1->currentText(), QStringLiteral("40"));
+  EXPECT_EQ(c.header->ComboBox2->currentText(), QStringLiteral("0"));
+
+  press_key(c.header->ComboBox3, Qt::Key_F3);
+  EXPECT_EQ(c.kkm->Edit7->text(), QStringLiteral("87654321"));
+
+  c.header->ComboBox3->setEditText(QStringLiteral("ЛЮТ"));
+  press_key(c.header->ComboBox3, Qt::Key_F5);
+  ASSERT_EQ(texts(*c.header->ComboBox3), (QStringList{"ЛЮТИК | 6321000003"}));
+  press_key(c.header->ComboBox3, Qt::Key_F8);
+  EXPECT_TRUE(texts(*c.header->ComboBox3).contains(QStringLiteral("ЛЮТИК | ООО | 6321000003")));
+  EXPECT_EQ(c.header->ComboBox3->currentIndex(), 0);
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+}
+
 TEST_F(ContractCardTest, TheSearchBoxesHintTheirKeys) {
   auto& c = open_on(kRomashka);
   const struct {
