@@ -160,8 +160,11 @@ TEST_F(RegisterWindowTest, StreetIsAskedForOnlyWhenItsFilterIsOnAndF5FindsIt) {
   auto w = open();
   forms::reestr::RegisterPage& r = *w->TabSheet1;
   r.CheckBox4->click();
+  r.DateTimePicker1->setDate(QDate(2024, 3, 15));
   w->select_contracts();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Укажите улицу."))}));
+  // The stop comes first: the EKLZ pickers are left as they were.
+  EXPECT_EQ(r.DateTimePicker1->date(), QDate(2024, 3, 15));
 
   dialogs.clear();
   w->search_streets();
