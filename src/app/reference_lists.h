@@ -121,7 +121,7 @@ inline const QString kClientsNameContains =
 // Two-part entries (name, INN) of the clients whose name contains an escaped pattern
 // (db::like_contains), by name.
 inline const QString kClientNamesContaining = QStringLiteral(
-    "select klientname, klientinn, klientid from klient where klientname like ? escape '\\' "
+    "select klientname, klientinn, klientid from klient where klientname like cast(? as varchar(1000)) escape '\\' "
     "order by klientname, klientid");
 // klientstatus of a client in use.
 inline constexpr int kActiveClient = 1;

@@ -446,6 +446,16 @@ TEST_F(RegisterWindowTest, PlacesOfTheClientNeedTheClientFilter) {
   w->search_clients();
   ASSERT_EQ(r.ComboBox9->count(), 1);
   EXPECT_EQ(r.ComboBox9->currentText(), QStringLiteral("ЛАВКА | 6320000002"));
+
+  // Texts as long as their columns find nothing and fail nothing.
+  dialogs.clear();
+  r.ComboBox9->setEditText(QString(250, QChar(u'Я')));
+  w->search_clients();
+  EXPECT_EQ(r.ComboBox9->count(), 0);
+  r.ComboBox6->setEditText(QString(250, QChar(u'Я')));
+  w->load_descriptors();
+  EXPECT_EQ(r.ComboBox6->count(), 0);
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 }  // namespace
