@@ -9,6 +9,7 @@
 // The database is made once (in a child process, so its memory does not count) with the demo
 // data generator and reused on later runs.
 
+#include "app/client_lists.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
 #include "bench_support.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -55,8 +57,16 @@ int main(int argc, char** argv) {
   };
   auto clients = [&] { return static_cast<qint64>(w.ComboBox1->items().size()); };
 
-  pair("F7_all_clients", forms::Main_sql::kClientsAll, {}, [&] { w.ComboBox1KeyDown(Qt::Key_F7); }, clients);
-  pair("F8_active_clients", forms::Main_sql::kClientsActive, {1}, [&] { w.ComboBox1KeyDown(Qt::Key_F8); }, clients);
+  // The client lists read the clients from their table alone and sort them here; the joined list
+  // sorted by the database, which they replace, is measured beside them.
+  pair("F7_all_clients", app::kClientRows, {}, [&] { w.ComboBox1KeyDown(Qt::Key_F7); }, clients);
+  pair("F8_active_clients", app::kClientRowsOfStatus, {1}, [&] { w.ComboBox1KeyDown(Qt::Key_F8); }, clients);
+  for (const auto& [name, sql, params] :
+       {std::tuple<std::string, QString, std::vector<db::Param>>{"F7_joined_sort", forms::Main_sql::kClientsAll, {}},
+        {"F8_joined_sort", forms::Main_sql::kClientsActive, {1}}})
+    bench::measure(name + "/bare", [&, sql, params](benchmark::State& state) {
+      for (auto _ : state) bench::bare_fetch(statement, sql, params);
+    });
   pair("F5_name_contains", forms::Main_sql::kClientsNameContains, {db::like_contains(kFragment)},
        [&] {
          w.ComboBox1->setEditText(kFragment);
@@ -93,6 +103,8 @@ int main(int argc, char** argv) {
     std::printf("%-20s %8lld %11.1f %11.1f %7.2f\n", name, static_cast<long long>(rows[name]), bare->second * 1e3,
                 window->second * 1e3, window->second / bare->second);
   }
+  reporter.print_ratio("joined sort / own sort F7", "F7_joined_sort/bare", "F7_all_clients/window");
+  reporter.print_ratio("joined sort / own sort F8", "F8_joined_sort/bare", "F8_active_clients/window");
   if (const auto popup = reporter.seconds.find("Popup_all_clients/window"); popup != reporter.seconds.end())
     std::printf("%-20s %8lld %11s %11.1f\n", "Popup_all_clients", static_cast<long long>(clients()), "-",
                 popup->second * 1e3);

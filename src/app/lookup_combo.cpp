@@ -150,4 +150,14 @@ int LookupCombo::selected_key() const {
 
 int LookupCombo::id_at(int index) const { return model_->items().at(static_cast<std::size_t>(index)).id; }
 
+void require_selection(LookupCombo& combo, const QString& message) {
+  if (combo.has_selection()) return;
+  combo.setFocus();
+  throw Stop(message);
+}
+
+void require_selections(std::initializer_list<std::pair<LookupCombo*, const char*>> required) {
+  for (const auto& [combo, message] : required) require_selection(*combo, QString::fromUtf8(message));
+}
+
 }  // namespace app

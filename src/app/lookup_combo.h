@@ -8,7 +8,9 @@
 #include <QComboBox>
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -85,5 +87,11 @@ class LookupCombo : public QComboBox {
   LookupModel* model_;
   QString label_;
 };
+
+// Stops the operation with the message (through app::Stop), the combo focused, when nothing is
+// selected in it.
+void require_selection(LookupCombo& combo, const QString& message);
+// The same for several combos, looked at in order: the first without a selection stops.
+void require_selections(std::initializer_list<std::pair<LookupCombo*, const char*>> required);
 
 }  // namespace app

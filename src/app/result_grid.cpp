@@ -285,6 +285,12 @@ void ResultGrid::set_current_row(int row) {
   if (row >= 1 && row <= model_->data_rows()) setCurrentIndex(model_->index(row - 1, std::max(0, currentIndex().column())));
 }
 
+bool sort_on_title(ResultGrid& grid, int column, int row) {
+  if (row != 0) return false;
+  sort_grid(grid, column, 1, grid.row_count() - 1);
+  return true;
+}
+
 void sort_grid(ResultGrid& grid, int column, int first, int last) {
   if (first < 1) first = 1;
   if (last >= grid.row_count()) last = grid.row_count() - 1;

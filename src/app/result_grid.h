@@ -112,5 +112,8 @@ class ResultGrid : public QTableView {
 // Orders the rows first..last (data rows, 1 ...) by the texts of the column, compared as WIN1251
 // byte strings; the title row never moves. Rows with equal keys may change places.
 void sort_grid(ResultGrid& grid, int column, int first, int last);
+// A click on the title row (row 0) orders all the data rows by the clicked column; true when the
+// click was on the title row, so the caller does nothing else with it.
+bool sort_on_title(ResultGrid& grid, int column, int row);
 
 }  // namespace app

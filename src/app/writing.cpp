@@ -63,4 +63,14 @@ void read_for_write(TDM& tdm, const QString& failure, const std::function<void()
   }
 }
 
+bool confirm_write(Dialogs& dialogs, const QString& question, const QString& caption, const QString& not_written) {
+  if (dialogs.ask(question, caption)) return true;
+  tell_not_written(dialogs, not_written);
+  return false;
+}
+
+void tell_not_written(Dialogs& dialogs, const QString& text) {
+  dialogs.message(text, kWriteCancelledCaption, Icon::Warning);
+}
+
 }  // namespace app

@@ -15,11 +15,19 @@ class Statement;
 
 namespace app {
 
+class Dialogs;
 class TDM;
 
 inline const QString kInsertFailed = QStringLiteral("Ошибка при добавлении данных! Данные не введены.");
 inline const QString kUpdateFailed = QStringLiteral("Ошибка при добавлении данных! Данные не изменены.");
 inline const QString kInputErrorCaption = QStringLiteral("Ошибка Ввода");
+inline const QString kWriteCancelledCaption = QStringLiteral("Отмена записи");
+
+// Asks the operator before a write (a yes/no question); on "no" tells that nothing was written.
+// True when the operator agreed.
+bool confirm_write(Dialogs& dialogs, const QString& question, const QString& caption, const QString& not_written);
+// Tells that nothing was written (caption "Отмена записи", warning icon).
+void tell_not_written(Dialogs& dialogs, const QString& text);
 
 // Runs the insert or update and makes it permanent at once. When the database refuses it, shows
 // failure (caption "Ошибка Ввода", error icon), rolls back with rollback-retaining, closes the

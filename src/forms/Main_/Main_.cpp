@@ -3,6 +3,7 @@
 #include "app/widgets.h"
 #include "app/Udmss.h"
 #include "app/client_entry.h"
+#include "app/client_lists.h"
 #include "app/contract_number.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -272,10 +273,7 @@ void TMain::ComboBox2Change() {
 
 void TMain::StringGrid1DblClick(int col, int row) {
   app::guarded(tdm_.dialogs(), [&] {
-    if (row == 0) {
-      app::sort_grid(*StringGrid1, col, 1, StringGrid1->row_count() - 1);
-      return;
-    }
+    if (app::sort_on_title(*StringGrid1, col, row)) return;
     open_visit_window(row);
   });
 }
@@ -350,7 +348,7 @@ void TMain::fill_clients(const QString& sql, const std::vector<db::Param>& param
 }
 
 void TMain::refill_clients(int select_client_id) {
-  fill_clients(Main_sql::kClientsAll, {});
+  app::fill_client_entries(*ComboBox1, IBSQL1);
   ComboBox1->select_id(select_client_id);
 }
 
@@ -360,13 +358,13 @@ void TMain::load_clients_by_name() {
 }
 
 void TMain::load_all_clients() {
-  fill_clients(Main_sql::kClientsAll, {});
+  app::fill_client_entries(*ComboBox1, IBSQL1);
   show_client_group();
   load_subdivisions(false);
 }
 
 void TMain::load_active_clients() {
-  fill_clients(Main_sql::kClientsActive, {kActiveClient});
+  app::fill_client_entries(*ComboBox1, IBSQL1, kActiveClient);
   show_client_group();
 }
 
@@ -499,10 +497,7 @@ void TMain::load_group_contracts() {
 }
 
 void TMain::load_subdivision_contracts() {
-  if (!ComboBox3->has_selection()) {
-    ComboBox3->setFocus();
-    throw app::Stop(QStringLiteral("Укажите секцию"));
-  }
+  app::require_selection(*ComboBox3, QStringLiteral("Укажите секцию"));
   set_group_layout();
   const int status = ComboBox4->selected_id();
   const int group = ComboBox2->selected_id();

@@ -221,10 +221,9 @@ void TFTO::ComboBox3KeyDown(int key) {
 void TFTO::Button1Click() {
   app::guarded(tdm_.dialogs(), [this] {
     app::Dialogs& dialogs = tdm_.dialogs();
-    if (!dialogs.ask(QStringLiteral("Вы хотите добавить новое ТО?"), QStringLiteral("Добавление нового договора"))) {
-      dialogs.message(QStringLiteral("Новый договор не добавлен"), QStringLiteral("Отмена записи"), app::Icon::Warning);
+    if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новое ТО?"),
+                            QStringLiteral("Добавление нового договора"), QStringLiteral("Новый договор не добавлен")))
       return;
-    }
     const QDate date = DateTimePicker1->date();
     const QDate first(date.year(), date.month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);
@@ -292,10 +291,9 @@ void TFTO::Button3Click() {
     if (row < 1 || Label10->text() != QString::number(row))
       throw app::Stop(QStringLiteral("Выбранная строка не соответствует записи!"));
     app::Dialogs& dialogs = tdm_.dialogs();
-    if (!dialogs.ask(QStringLiteral("Вы хотите изменить ТО: ") + Label10->text(), QStringLiteral("Изменение договора"))) {
-      dialogs.message(QStringLiteral("ТО не изменено"), QStringLiteral("Отмена записи"), app::Icon::Warning);
+    if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить ТО: ") + Label10->text(),
+                            QStringLiteral("Изменение договора"), QStringLiteral("ТО не изменено")))
       return;
-    }
     db::Statement statement(tdm_.database());
     app::write(tdm_, statement, To_sql::kChangeVisit,
                {Edit3->text(), DateTimePicker2->date(), ComboBox4->selected_id(), StringGrid1->cell(1, row).toInt()},

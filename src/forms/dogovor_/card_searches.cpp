@@ -46,22 +46,10 @@ std::optional<FoundContract> read_contract(db::Statement& s, const QString& sql,
   return found;
 }
 
-void set_hint(QWidget* box, const char* hint) { box->setToolTip(QString::fromUtf8(hint)); }
-
 }  // namespace
 
 void Tdogovor::connect_searches() {
-  set_hint(header->ComboBox3,
-           "F5-поиск по части имени; F3-загрузка выбранного договора; F8 - загрузка списка клиентов");
-  set_hint(header->ComboBox1,
-           "F2- поиск последнего номера договора; F5-поиск по номеру договора; F3-загрузка выбранного договора; "
-           "F7- поиск клиента по номеру договора");
-  set_hint(header->ComboBox2, "F5-поиск по номеру договора; F3-загрузка выбранного договора");
-  set_hint(header->ComboBox19, "F3 - загрузка договора");
-  set_hint(kkm->ComboBox12,
-           "F5-поиск по номеру; F3-загрузка выбранного ККМ; F7- поиск клиента по номеру ККМ; F8- очистка списка");
-  set_hint(address->ComboBox13, "F5 - поиск по части названия улицы");
-  set_hint(header->ComboBox16, "F8 - Сортировка по алфавиту; F7 - Сортировка по последней записи; ");
+  // The hints of these boxes are set where the boxes are made.
   app::on_key_down(header->ComboBox19, [this](int key) { return ComboBox19KeyDown(key); });
   app::on_key_down(kkm->ComboBox12, [this](int key) { return ComboBox12KeyDown(key); });
   app::on_key_down(address->ComboBox13, [this](int key) { return ComboBox13KeyDown(key); });
@@ -122,11 +110,12 @@ bool Tdogovor::ComboBox16KeyDown(int key) {
 // ---------------------------------------------------------------------------------------------
 // Clients and contracts
 
-// Every client whose name contains the typed name, whatever its status, as two-part entries.
+// Every client whose name contains the typed name, whatever its status and with or without a
+// legal form, as two-part entries.
 void Tdogovor::find_client() {
   app::LookupCombo& clients = *header->ComboBox3;
   const QString typed = clients.currentText();
-  clients.fill(IBSQL1, app::lists::kClientsNameContains, {db::like_contains(app::client_name_part(typed))},
+  clients.fill(IBSQL1, app::lists::kClientNamesContaining, {db::like_contains(app::client_name_part(typed))},
                [](const db::Statement& s) { return app::client_entry_two(s.text(0), s.text(1)); }, "klientid");
   // Nothing found: the list stays empty and the typed text stays for another try.
   if (clients.count() == 0) clients.setEditText(typed);
@@ -159,8 +148,11 @@ bool Tdogovor::find_dogovor_by_num(int number, int suffix) {
   return true;
 }
 
+// The number is read before the suffix, so a wrong number is the one reported.
 void Tdogovor::find_dogovor() {
-  find_dogovor_by_num(whole_number(header->ComboBox1->currentText()), whole_number(header->ComboBox2->currentText()));
+  const int number = whole_number(header->ComboBox1->currentText());
+  const int suffix = whole_number(header->ComboBox2->currentText());
+  find_dogovor_by_num(number, suffix);
 }
 
 // The contract of the number with the lowest key, whatever its suffix.
@@ -184,7 +176,8 @@ void Tdogovor::load_from_history() {
   const QString suffix = slash < 0 ? QString() : text.mid(slash + 1);
   header->ComboBox1->setEditText(number);
   header->ComboBox2->setEditText(suffix);
-  find_dogovor_by_num(whole_number(number), whole_number(suffix));
+  const int number_value = whole_number(number);
+  find_dogovor_by_num(number_value, whole_number(suffix));
   load_dogovor(client_id());
 }
 

@@ -20,7 +20,6 @@ namespace forms {
 
 namespace {
 
-const QString kCancelCaption = QStringLiteral("Отмена записи");
 const QString kNotAdded = QStringLiteral("Новый клиент не добавлен");
 const QString kNotChanged = QStringLiteral("Клиент не изменен");
 const QString kWriteChanges = QStringLiteral("Записать измениения в базу данных?");
@@ -34,14 +33,8 @@ void fill_if_empty(QLineEdit* edit) {
 }  // namespace
 
 void TKlient::check_klient_lookups() {
-  const std::pair<app::LookupCombo*, const char*> lookups[] = {
-      {ComboBox3, "Укажите форму собственности"}, {ComboBox2, "Укажите псевдоним"}, {ComboBox4, "Укажите ИФНС"}};
-  for (const auto& [combo, error] : lookups) {
-    if (!combo->has_selection()) {
-      combo->setFocus();
-      throw app::Stop(QString::fromUtf8(error));
-    }
-  }
+  app::require_selections(
+      {{ComboBox3, "Укажите форму собственности"}, {ComboBox2, "Укажите псевдоним"}, {ComboBox4, "Укажите ИФНС"}});
 }
 
 bool TKlient::check_klient_input() {
@@ -146,15 +139,14 @@ void TKlient::add_klient() {
   const bool exists = IBSQL1.fetch() && IBSQL1.integer(0) >= 1;
   IBSQL1.close();
   if (exists) {
-    dialogs.message(QStringLiteral("Такой клиент уже есть!"), kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(dialogs, QStringLiteral("Такой клиент уже есть!"));
     return;
   }
-  if (!dialogs.ask(QStringLiteral("Вы хотите добавить нового клиента?"), QStringLiteral("Добавление нового клиента"))) {
-    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить нового клиента?"),
+                          QStringLiteral("Добавление нового клиента"), kNotAdded))
     return;
-  }
   if (!check_klient_input()) {
-    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(dialogs, kNotAdded);
     return;
   }
   // The new row's own key: an INN shared with another client (or "0") names no one row.
@@ -172,13 +164,12 @@ void TKlient::Button1Click() {
 
 void TKlient::change_klient() {
   app::Dialogs& dialogs = tdm_.dialogs();
-  if (!dialogs.ask(QStringLiteral("Вы хотите изменить клиента?"), QStringLiteral("Изменение клиента"))) {
-    dialogs.message(kNotChanged, kCancelCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить клиента?"), QStringLiteral("Изменение клиента"),
+                          kNotChanged))
     return;
-  }
   check_klient_lookups();
   if (!check_klient_input()) {
-    dialogs.message(kNotChanged, kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(dialogs, kNotChanged);
     return;
   }
   // The INN identifies the client: the loaded client must hold the INN on the screen.

@@ -13,6 +13,7 @@
 #include "db/statement.h"
 #include "app/number_checks.h"
 #include "app/number_colouring.h"
+#include "forms/psapver_/act_steps.h"
 #include "forms/psapver_/passport_routines.h"
 #include "forms/psapver_/passport_widgets.h"
 #include "forms/psapver_/psapver_sql.h"
@@ -20,8 +21,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -66,7 +65,7 @@ void EklzTab::create_controls() {
   ComboBox31 = app::make_lookup(this, QStringLiteral("ComboBox31"), QStringLiteral("ИФНС город"), false);
   ComboBox31->setEnabled(false);
   ComboBox19 = app::make_lookup(this, QStringLiteral("ComboBox19"), QStringLiteral("ККМ номер"));
-  Edit1 = app::make_edit(this, QStringLiteral("Edit1"));
+  Edit1 = app::make_edit(this, QStringLiteral("Edit1"), false);
   ComboBox26 = app::make_lookup(this, QStringLiteral("ComboBox26"), QStringLiteral("Мастер"));
   ComboBox27 = make_number_combo(this, QStringLiteral("ComboBox27"), QStringLiteral("ЭКЛЗ зав №"), 13);
   ComboBox21 = make_number_combo(this, QStringLiteral("ComboBox21"), QStringLiteral("ЭКЛЗ рег. №"), 10);
@@ -94,69 +93,23 @@ void EklzTab::create_controls() {
 }
 
 void EklzTab::lay_out() {
-  auto* grid = new QGridLayout(this);
-  auto caption = [this](const char* text) { return make_label(this, {}, QString::fromUtf8(text)); };
-  int row = 0;
-  grid->addWidget(caption("Дата"), row, 0);
-  grid->addWidget(DateTimePicker4, row, 1);
-  grid->addWidget(caption("Сортировка"), row, 2);
-  grid->addWidget(ComboBox63, row, 3);
-  ++row;
-  grid->addWidget(caption("№ замены ЭКЛЗ"), row, 0);
-  grid->addWidget(ComboBox25, row, 1);
-  grid->addWidget(caption("Клиент"), row, 2);
-  grid->addWidget(ComboBox17, row, 3, 1, 3);
-  ++row;
-  grid->addWidget(caption("ИФНС"), row, 0);
-  grid->addWidget(ComboBox30, row, 1);
-  grid->addWidget(caption("ИФНС город"), row, 2);
-  grid->addWidget(ComboBox31, row, 3);
-  grid->addWidget(caption("Договор"), row, 4);
-  grid->addWidget(ComboBox32, row, 5);
-  grid->addWidget(ComboBox33, row, 6);
-  ++row;
-  grid->addWidget(caption("ККТ тип"), row, 0);
-  grid->addWidget(ComboBox23, row, 1);
-  grid->addWidget(caption("ККМ номер"), row, 2);
-  grid->addWidget(ComboBox19, row, 3);
-  grid->addWidget(CheckBox10, row, 4);
-  ++row;
-  grid->addWidget(caption("РНМ"), row, 0);
-  grid->addWidget(Edit1, row, 1);
-  grid->addWidget(caption("Мастер"), row, 2);
-  grid->addWidget(ComboBox26, row, 3);
-  ++row;
-  grid->addWidget(caption("ЭКЛЗ зав №"), row, 0);
-  grid->addWidget(ComboBox27, row, 1);
-  grid->addWidget(ComboBox24, row, 3);
-  ++row;
-  grid->addWidget(caption("ЭКЛЗ рег. №"), row, 0);
-  grid->addWidget(ComboBox21, row, 1);
-  grid->addWidget(ComboBox22, row, 3);
-  ++row;
-  grid->addWidget(caption("Дата"), row, 0);
-  grid->addWidget(DateTimePicker5, row, 1);
-  grid->addWidget(DateTimePicker6, row, 3);
-  ++row;
-  grid->addWidget(CheckBox3, row, 1);
-  grid->addWidget(Button5, row, 2);
-  grid->addWidget(CheckBox4, row, 3);
-  grid->addWidget(Button6, row, 4);
-  ++row;
-  grid->addWidget(caption("Описание"), row, 0);
-  grid->addWidget(Edit19, row, 1, 1, 3);
-  grid->addWidget(CheckBox5, row, 4);
-  ++row;
-  grid->addWidget(caption("Дополнительная информация"), row, 0);
-  grid->addWidget(Edit6, row, 1, 1, 3);
-  grid->addWidget(CheckBox6, row, 4);
-  ++row;
   auto* group = new QGroupBox(QStringLiteral("Тип  акта"), this);
   auto* radios = new QHBoxLayout(group);
   for (QRadioButton* r : RadioGroup1) radios->addWidget(r);
-  grid->addWidget(group, row, 0, 1, 3);
-  grid->addWidget(Button10, row, 3);
-  grid->setRowStretch(row + 1, 1);
+  GridRows rows(this);
+  rows.add({"Дата", DateTimePicker4, "Сортировка", ComboBox63});
+  rows.add({"№ замены ЭКЛЗ", ComboBox25, "Клиент", {ComboBox17, 3}});
+  rows.add({"ИФНС", ComboBox30, "ИФНС город", ComboBox31, "Договор", ComboBox32, ComboBox33});
+  rows.add({"ККТ тип", ComboBox23, "ККМ номер", ComboBox19, CheckBox10});
+  rows.add({"РНМ", Edit1, "Мастер", ComboBox26});
+  rows.add({"ЭКЛЗ зав №", ComboBox27, "", ComboBox24});
+  rows.add({"ЭКЛЗ рег. №", ComboBox21, "", ComboBox22});
+  rows.add({"Дата", DateTimePicker5, "", DateTimePicker6});
+  rows.add({"", CheckBox3, Button5, CheckBox4, Button6});
+  rows.add({"Описание", {Edit19, 3}, CheckBox5});
+  rows.add({"Дополнительная информация", {Edit6, 3}, CheckBox6});
+  rows.add({{group, 3}, Button10});
+  rows.finish();
 }
 
 void EklzTab::connect_controls() {
@@ -398,6 +351,26 @@ bool EklzTab::ask_or_cancel(const QString& text, const QString& caption) {
   return false;
 }
 
+bool EklzTab::ask_same_numbers() {
+  if (ComboBox27->currentText() == ComboBox24->currentText() &&
+      !ask_or_cancel(QStringLiteral("Внимание! Совпадение заводских номеров ЭКЛЗ1 и ЭКЛЗ2. Проверьте правильность "
+                                    "введенных данных! Продолжить?"),
+                     kActCaption))
+    return false;
+  return ComboBox21->currentText() != ComboBox22->currentText() ||
+         ask_or_cancel(QStringLiteral("Внимание! Совпадение регистрационных номеров ЭКЛЗ1 и ЭКЛЗ2. Проверьте "
+                                      "правильность введенных данных! Продолжить?"),
+                       kActCaption);
+}
+
+bool EklzTab::ask_new_date_and_status() {
+  if (DateTimePicker6->date() != QDate::currentDate() &&
+      !ask_or_cancel(QStringLiteral("Дата замены новой ЭКЛЗ не соответствует текущей дате. Продолжить?"), kActCaption))
+    return false;
+  return CheckBox4->isChecked() ||
+         ask_or_cancel(QStringLiteral("Статус новой ЭКЛЗ не активен. Продолжить?"), kActCaption);
+}
+
 bool EklzTab::insert_eklz_row(bool old) {
   app::LookupCombo& zn = old ? *ComboBox27 : *ComboBox24;
   app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
@@ -435,15 +408,7 @@ void EklzTab::add_eklz_row(bool old) {
     dialogs.message(QStringLiteral("Новая ЭКЛЗ не добавлена"), kCancelCaption, app::Icon::Warning);
     return;
   }
-  if (!old) {
-    if (DateTimePicker6->date() != QDate::currentDate() &&
-        !ask_or_cancel(QStringLiteral("Дата замены новой ЭКЛЗ не соответствует текущей дате. Продолжить?"),
-                       kActCaption))
-      return;
-    if (!CheckBox4->isChecked() &&
-        !ask_or_cancel(QStringLiteral("Статус новой ЭКЛЗ не активен. Продолжить?"), kActCaption))
-      return;
-  }
+  if (!old && !ask_new_date_and_status()) return;
   insert_eklz_row(old);
 }
 
@@ -470,47 +435,21 @@ void EklzTab::check_act_number() {
 }
 
 void EklzTab::check_eklz_act_selections() {
-  struct Need {
-    app::LookupCombo* list;
-    const char* text;
-  };
-  const Need needs[] = {{ComboBox19, "Укажите ККМ"},     {ComboBox23, "Укажите тип ККТ"}, {ComboBox17, "Укажите клиента"},
-                        {ComboBox30, "Укажите ИФНС"},    {ComboBox26, "Укажите мастера"}, {ComboBox27, "Выберите ЭКЛЗ"},
-                        {ComboBox24, "Выберите ЭКЛЗ"}};
-  for (const Need& n : needs) {
-    if (n.list->has_key()) continue;
-    n.list->setFocus();
-    throw app::Stop(QString::fromUtf8(n.text));
-  }
+  require_selections({{ComboBox19, "Укажите ККМ"},
+                      {ComboBox23, "Укажите тип ККТ"},
+                      {ComboBox17, "Укажите клиента"},
+                      {ComboBox30, "Укажите ИФНС"},
+                      {ComboBox26, "Укажите мастера"},
+                      {ComboBox27, "Выберите ЭКЛЗ"},
+                      {ComboBox24, "Выберите ЭКЛЗ"}});
 }
 
 void EklzTab::add_eklz_act() {
   check_act_number();
-  if (ComboBox27->currentText() == ComboBox24->currentText() &&
-      !ask_or_cancel(QStringLiteral("Внимание! Совпадение заводских номеров ЭКЛЗ1 и ЭКЛЗ2. Проверьте правильность "
-                                    "введенных данных! Продолжить?"),
-                     kActCaption))
-    return;
-  if (ComboBox21->currentText() == ComboBox22->currentText() &&
-      !ask_or_cancel(QStringLiteral("Внимание! Совпадение регистрационных номеров ЭКЛЗ1 и ЭКЛЗ2. Проверьте "
-                                    "правильность введенных данных! Продолжить?"),
-                     kActCaption))
-    return;
+  if (!ask_same_numbers()) return;
   if (!ask_or_cancel(QStringLiteral("Вы хотите записать замену ЭКЛЗ"), kActCaption)) return;
-  db::Statement s(tdm_.database());
-  s.execute(sql::kEklzActId, {ComboBox25->currentText()});
-  const bool exists = s.fetch();
-  s.close();
-  if (exists) {
-    tdm_.dialogs().message(QStringLiteral("Такой акт уже есть!"), kCancelCaption, app::Icon::Warning);
-    return;
-  }
-  if (DateTimePicker6->date() != QDate::currentDate() &&
-      !ask_or_cancel(QStringLiteral("Дата замены новой ЭКЛЗ не соответствует текущей дате. Продолжить?"), kActCaption))
-    return;
-  if (!CheckBox4->isChecked() &&
-      !ask_or_cancel(QStringLiteral("Статус новой ЭКЛЗ не активен. Продолжить?"), kActCaption))
-    return;
+  if (refuse_existing_act(tdm_, sql::kEklzActId, ComboBox25->currentText())) return;
+  if (!ask_new_date_and_status()) return;
   auto add_missing = [&](bool old) {
     app::LookupCombo& zn = old ? *ComboBox27 : *ComboBox24;
     app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
@@ -531,6 +470,7 @@ void EklzTab::add_eklz_act() {
   const int old_eklz = ComboBox27->selected_key();
   const int new_eklz = ComboBox24->selected_key();
   refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
+  db::Statement s(tdm_.database());
   app::write(tdm_, s, sql::kInsertEklzAct,
              {ComboBox25->currentText(), ComboBox17->selected_key(), kkm, old_eklz, new_eklz,
               ComboBox26->selected_key(), DateTimePicker4->date(), ComboBox30->selected_key(),
@@ -554,15 +494,13 @@ void EklzTab::change_eklz_act() {
     dialogs.message(QStringLiteral("Акт замены ЭКЛЗ не изменен"), kCancelCaption, app::Icon::Warning);
     return;
   }
-  db::Statement s(tdm_.database());
-  s.execute(sql::kEklzActId, {ComboBox25->currentText()});
-  const int act = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
-  s.close();
+  const int act = act_id(tdm_, sql::kEklzActId, ComboBox25->currentText());
   if (act == 0) {
     dialogs.message(QStringLiteral("Такого акта замены ЭКЛЗ нет!"), kCancelCaption, app::Icon::Warning);
     return;
   }
   check_eklz_act_selections();
+  db::Statement s(tdm_.database());
   app::write(tdm_, s, sql::kUpdateEklzAct,
              {ComboBox17->selected_key(), ComboBox19->selected_key(), ComboBox27->selected_key(),
               ComboBox24->selected_key(), ComboBox26->selected_key(), DateTimePicker4->date(), Edit19->text(),
@@ -573,16 +511,7 @@ void EklzTab::change_eklz_act() {
 }
 
 void EklzTab::assign_eklz_without_act() {
-  if (ComboBox27->currentText() == ComboBox24->currentText() &&
-      !ask_or_cancel(QStringLiteral("Внимание! Совпадение заводских номеров ЭКЛЗ1 и ЭКЛЗ2. Проверьте правильность "
-                                    "введенных данных! Продолжить?"),
-                     kActCaption))
-    return;
-  if (ComboBox21->currentText() == ComboBox22->currentText() &&
-      !ask_or_cancel(QStringLiteral("Внимание! Совпадение регистрационных номеров ЭКЛЗ1 и ЭКЛЗ2. Проверьте "
-                                    "правильность введенных данных! Продолжить?"),
-                     kActCaption))
-    return;
+  if (!ask_same_numbers()) return;
   if (ComboBox19->currentText().isEmpty() || ComboBox19->count() == 0)
     throw app::Stop(QStringLiteral("Укажите условие отбора."));
   const QString question = QStringLiteral("         Вы хотите присвоить \n") + QStringLiteral("ЭКЛЗ зав.№ ") +
@@ -591,12 +520,7 @@ void EklzTab::assign_eklz_without_act() {
                            QStringLiteral(" зав.№ ") + ComboBox19->currentText() + QStringLiteral("\n") +
                            QStringLiteral("       без акта замены ЭКЛЗ? ");
   if (!ask_or_cancel(question, QStringLiteral("Запись ЭКЛЗ"))) return;
-  if (DateTimePicker6->date() != QDate::currentDate() &&
-      !ask_or_cancel(QStringLiteral("Дата замены новой ЭКЛЗ не соответствует текущей дате. Продолжить?"), kActCaption))
-    return;
-  if (!CheckBox4->isChecked() &&
-      !ask_or_cancel(QStringLiteral("Статус новой ЭКЛЗ не активен. Продолжить?"), kActCaption))
-    return;
+  if (!ask_new_date_and_status()) return;
   if (!ComboBox24->has_key()) {
     ComboBox24->setFocus();
     throw app::Stop(QStringLiteral("Выберите ЭКЛЗ"));

@@ -92,7 +92,12 @@ class EklzTab : public PassportTab {
   void register_keys_f3();
   // Steps 2 to 4 of adding a row, for the act: returns false when the row is refused.
   bool insert_eklz_row(bool old);
+  // Each asks, and after a No says "Новые данные не добавлены" and returns false.
   bool ask_or_cancel(const QString& text, const QString& caption);
+  // When the old and the new EKLZ share their factory or their registration number.
+  bool ask_same_numbers();
+  // When the new EKLZ's date is not today or its status box is clear.
+  bool ask_new_date_and_status();
   void load_eklz_into(int eklz_id, app::LookupCombo& zn, app::LookupCombo& rn, QDateEdit& date, QCheckBox& status);
 
   app::TDM& tdm_;

@@ -2,6 +2,7 @@
 
 #include "app/Udmss.h"
 #include "app/client_entry.h"
+#include "app/client_lists.h"
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/show_ifns_city.h"
@@ -60,13 +61,8 @@ void find_clients_by_name(app::TDM& tdm, app::LookupCombo& clients) {
 }
 
 std::vector<app::LookupModel::Item> all_clients(app::TDM& tdm) {
-  Items items;
   db::Statement s(tdm.database());
-  s.execute(sql::kClients);
-  while (s.fetch())
-    items.push_back({app::client_entry_three(s.text(0), s.text(4), s.text(1)), static_cast<int>(s.integer(2))});
-  s.close();
-  return items;
+  return app::client_entries(s);
 }
 
 void load_all_clients(app::TDM& tdm, app::LookupCombo& clients) {

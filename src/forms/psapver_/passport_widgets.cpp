@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -44,5 +45,21 @@ QLineEdit* make_amount_edit(QWidget* parent, const QString& name) {
   edit->setText(QStringLiteral("0"));
   return edit;
 }
+
+GridRows::GridRows(QWidget* tab) : tab_(tab), grid_(new QGridLayout(tab)) {}
+
+void GridRows::add(std::initializer_list<GridCell> cells) {
+  int column = 0;
+  for (const GridCell& cell : cells) {
+    if (cell.widget)
+      grid_->addWidget(cell.widget, row_, column, 1, cell.span);
+    else if (cell.caption && *cell.caption)
+      grid_->addWidget(make_label(tab_, {}, QString::fromUtf8(cell.caption)), row_, column);
+    column += cell.span;
+  }
+  ++row_;
+}
+
+void GridRows::finish() { grid_->setRowStretch(row_, 1); }
 
 }  // namespace forms::psapver

@@ -3,8 +3,11 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QCheckBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -24,5 +27,29 @@ app::LookupCombo* make_number_combo(QWidget* parent, const QString& name, const 
 QDateEdit* make_year_picker(QWidget* parent, const QString& name);
 // An amount field: digits, and "," or "." turned into the system's decimal separator.
 QLineEdit* make_amount_edit(QWidget* parent, const QString& name);
+
+// One cell of a row of a tab's grid: a caption (an empty one leaves its column empty) or a
+// control, which may span several columns.
+struct GridCell {
+  GridCell(const char* caption) : caption(caption) {}
+  GridCell(QWidget* widget, int span = 1) : widget(widget), span(span) {}
+  const char* caption = nullptr;
+  QWidget* widget = nullptr;
+  int span = 1;
+};
+
+// A tab's controls laid out row by row: each row's cells in consecutive columns from the first.
+class GridRows {
+ public:
+  explicit GridRows(QWidget* tab);
+  void add(std::initializer_list<GridCell> cells);
+  // Closes the rows with a stretch below them.
+  void finish();
+
+ private:
+  QWidget* tab_;
+  QGridLayout* grid_;
+  int row_ = 0;
+};
 
 }  // namespace forms::psapver

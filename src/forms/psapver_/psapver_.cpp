@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace sql = psapver_sql;
@@ -117,11 +119,18 @@ void Tpaspver::fill_lists(const links::ContractCard& card) {
   app::show_ifns_city(tdm_, *eklz->ComboBox30, *eklz->ComboBox31);
   app::show_ifns_city(tdm_, *withdrawal->ComboBox65, *withdrawal->ComboBox66);
 
+  // The card's model: the one chosen there, or else the first whose name is the card's text.
   const Items models = read(lists::kModels.sql, 0, 1);
+  int model = card.model_id();
+  if (model <= 0) {
+    const auto named = std::find_if(models.begin(), models.end(),
+                                    [&](const app::LookupModel::Item& m) { return m.text == card.model_text(); });
+    model = named == models.end() ? 0 : named->id;
+  }
   for (app::LookupCombo* c : {passport->ComboBox1, eklz->ComboBox23, zero->ComboBox20, holograms->ComboBox35,
                               kkm->ComboBox48, withdrawal->ComboBox44}) {
     c->set_items(models);
-    c->select_id(card.model_id());
+    c->select_id(model);
   }
 
   const Items clients = psapver::all_clients(tdm_);

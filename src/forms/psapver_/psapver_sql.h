@@ -21,7 +21,7 @@ namespace forms::psapver_sql {
 #define CTOKKM_PASPVER_CLIENTS                                                                              \
   "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION " \
   "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid "
-inline const QString kClients = QStringLiteral(CTOKKM_PASPVER_CLIENTS "order by klientname ");
+inline const QString& kClients = app::lists::kClientsAll;
 inline const QString kClient = QStringLiteral(CTOKKM_PASPVER_CLIENTS "and klientid = ?");
 inline const QString kPseudonymClients =
     QStringLiteral(CTOKKM_PASPVER_CLIENTS "and klientdescription = ? order by klientname");
@@ -121,7 +121,7 @@ inline const QString kHologramsContaining = QStringLiteral(
 inline const QString kHologramsHolding = QStringLiteral(
     "select GOLOGRID, GOLOGRNUM, GOLOGRYEAR from gologr where " CTOKKM_PASPVER_HOLDS("gologrnum")
     " and gologrtype = ? and gologryear between ? and ?");
-inline const QString kHologramById = QStringLiteral("select GOLOGRNUM, GOLOGRYEAR from gologr where GOLOGRID = ?");
+inline const QString& kHologramById = app::lists::kHologramById;
 inline const QString kFitHologram =
     QStringLiteral("update gologr set GOLOGRKKMID = ?, GOLOGRSTAT = 1 where GOLOGRID = ?");
 inline const QString kRegisterHolograms = QStringLiteral(

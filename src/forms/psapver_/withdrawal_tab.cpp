@@ -11,6 +11,7 @@
 #include "app/widgets.h"
 #include "app/writing.h"
 #include "db/statement.h"
+#include "forms/psapver_/act_steps.h"
 #include "forms/psapver_/passport_routines.h"
 #include "forms/psapver_/passport_widgets.h"
 #include "forms/psapver_/psapver_sql.h"
@@ -18,8 +19,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -80,32 +79,22 @@ void WithdrawalTab::create_controls() {
 }
 
 void WithdrawalTab::lay_out() {
-  auto* grid = new QGridLayout(this);
-  auto caption = [this](const char* text) { return make_label(this, {}, QString::fromUtf8(text)); };
-  int row = 0;
-  auto pair = [&](const char* a, QWidget* wa, const char* b, QWidget* wb) {
-    grid->addWidget(caption(a), row, 0);
-    grid->addWidget(wa, row, 1);
-    grid->addWidget(caption(b), row, 2);
-    grid->addWidget(wb, row, 3);
-    ++row;
-  };
-  pair("Дата", DateTimePicker14, "№ Акта ", ComboBox62);
-  pair("Клиент", ComboBox42, "Мастер", ComboBox45);
-  pair("Договор", ComboBox60, "", ComboBox61);
-  pair("ККТ тип", ComboBox44, "ККМ номер", ComboBox43);
-  pair("Рег. номер", Edit18, "", CheckBox20);
-  pair("ИФНС", ComboBox65, "Город", ComboBox66);
-  pair("Z", Edit26, "ОЗУ", Edit7);
-  pair("ФП", Edit22, "ЭКЛЗ", Edit24);
-  pair("", CheckBox18, "", CheckBox19);
-  pair("Дополнительная информация", Edit31, "Сортировка", ComboBox67);
   auto* group = new QGroupBox(QStringLiteral("Печать"), this);
   auto* radios = new QHBoxLayout(group);
   for (QRadioButton* r : RadioGroup2) radios->addWidget(r);
-  grid->addWidget(group, row, 0, 1, 3);
-  grid->addWidget(CheckBox17, row, 3);
-  grid->setRowStretch(row + 1, 1);
+  GridRows rows(this);
+  rows.add({"Дата", DateTimePicker14, "№ Акта ", ComboBox62});
+  rows.add({"Клиент", ComboBox42, "Мастер", ComboBox45});
+  rows.add({"Договор", ComboBox60, "", ComboBox61});
+  rows.add({"ККТ тип", ComboBox44, "ККМ номер", ComboBox43});
+  rows.add({"Рег. номер", Edit18, "", CheckBox20});
+  rows.add({"ИФНС", ComboBox65, "Город", ComboBox66});
+  rows.add({"Z", Edit26, "ОЗУ", Edit7});
+  rows.add({"ФП", Edit22, "ЭКЛЗ", Edit24});
+  rows.add({"", CheckBox18, "", CheckBox19});
+  rows.add({"Дополнительная информация", Edit31, "Сортировка", ComboBox67});
+  rows.add({{group, 3}, CheckBox17});
+  rows.finish();
 }
 
 void WithdrawalTab::connect_controls() {
@@ -182,20 +171,11 @@ void WithdrawalTab::Edit7Change() {
 // ---------------------------------------------------------------------------------------------
 
 void WithdrawalTab::check_withdrawal_selections() {
-  struct Need {
-    app::LookupCombo* list;
-    const char* text;
-  };
-  const Need needs[] = {{ComboBox43, "Укажите ККМ"},
-                        {ComboBox44, "Укажите тип ККТ"},
-                        {ComboBox42, "Укажите клиента"},
-                        {ComboBox65, "Укажите ИФНС"},
-                        {ComboBox45, "Укажите мастера"}};
-  for (const Need& n : needs) {
-    if (n.list->has_key()) continue;
-    n.list->setFocus();
-    throw app::Stop(QString::fromUtf8(n.text));
-  }
+  require_selections({{ComboBox43, "Укажите ККМ"},
+                      {ComboBox44, "Укажите тип ККТ"},
+                      {ComboBox42, "Укажите клиента"},
+                      {ComboBox65, "Укажите ИФНС"},
+                      {ComboBox45, "Укажите мастера"}});
 }
 
 QString WithdrawalTab::contract_text() const {
@@ -211,12 +191,7 @@ QString WithdrawalTab::question(const QString& first_line) const {
          ComboBox44->currentText() + QStringLiteral(" заводской номер  ") + ComboBox43->currentText();
 }
 
-void WithdrawalTab::rewrite_amounts() {
-  for (QLineEdit* e : {Edit7, Edit22, Edit24}) {
-    const QSignalBlocker quiet(e);
-    e->setText(office::money_text_local(e->text()));
-  }
-}
+void WithdrawalTab::rewrite_amounts() { show_amounts_local({Edit7, Edit22, Edit24}); }
 
 int WithdrawalTab::find_contract() {
   // Contract numbers and suffixes are integers: a text that is none (an empty suffix, say) names
@@ -243,15 +218,9 @@ void WithdrawalTab::add_withdrawal() {
     dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
     return;
   }
-  db::Statement s(tdm_.database());
-  s.execute(sql::kWithdrawalId, {ComboBox62->currentText()});
-  const bool exists = s.fetch();
-  s.close();
-  if (exists) {
-    dialogs.message(QStringLiteral("Такой акт уже есть!"), kCancelCaption, app::Icon::Warning);
-    return;
-  }
+  if (refuse_existing_act(tdm_, sql::kWithdrawalId, ComboBox62->currentText())) return;
   const int contract = find_contract();
+  db::Statement s(tdm_.database());
   app::write(tdm_, s, sql::kInsertWithdrawal,
              {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),
               ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
@@ -281,10 +250,7 @@ void WithdrawalTab::change_withdrawal() {
     dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
     return;
   }
-  db::Statement s(tdm_.database());
-  s.execute(sql::kWithdrawalId, {ComboBox62->currentText()});
-  const int act = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
-  s.close();
+  const int act = act_id(tdm_, sql::kWithdrawalId, ComboBox62->currentText());
   if (act == 0) {
     dialogs.message(QStringLiteral("Нет такого акта!"), kCancelCaption, app::Icon::Warning);
     return;
@@ -294,6 +260,7 @@ void WithdrawalTab::change_withdrawal() {
     dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
     return;
   }
+  db::Statement s(tdm_.database());
   app::write(tdm_, s, sql::kUpdateWithdrawal,
              {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),
               ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),

@@ -10,6 +10,7 @@
 #include "app/widgets.h"
 #include "app/writing.h"
 #include "db/statement.h"
+#include "forms/psapver_/act_steps.h"
 #include "forms/psapver_/passport_routines.h"
 #include "forms/psapver_/passport_widgets.h"
 #include "forms/psapver_/psapver_sql.h"
@@ -17,8 +18,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 #include <optional>
@@ -81,7 +80,7 @@ void ZeroActTab::create_controls() {
   ComboBox14 = app::make_lookup(this, QStringLiteral("ComboBox14"), QStringLiteral("ККМ номер"));
   ComboBox28 = app::make_lookup(this, QStringLiteral("ComboBox28"), QStringLiteral("Клиент"));
   ComboBox15 = make_number_combo(this, QStringLiteral("ComboBox15"), QStringLiteral("№ Акта"), 10);
-  Edit8 = app::make_edit(this, QStringLiteral("Edit8"));
+  Edit8 = app::make_edit(this, QStringLiteral("Edit8"), false);
   ComboBox18 = app::make_lookup(this, QStringLiteral("ComboBox18"), QStringLiteral("Тип акта обнуления"));
   DateTimePicker3 = app::make_date_picker(this, QStringLiteral("DateTimePicker3"));
   ComboBox29 = app::make_lookup(this, QStringLiteral("ComboBox29"), QStringLiteral("Мастер"));
@@ -107,31 +106,19 @@ void ZeroActTab::create_controls() {
 }
 
 void ZeroActTab::lay_out() {
-  auto* grid = new QGridLayout(this);
-  auto caption = [this](const char* text) { return make_label(this, {}, QString::fromUtf8(text)); };
-  int row = 0;
-  auto pair = [&](const char* a, QWidget* wa, const char* b, QWidget* wb) {
-    grid->addWidget(caption(a), row, 0);
-    grid->addWidget(wa, row, 1);
-    grid->addWidget(caption(b), row, 2);
-    grid->addWidget(wb, row, 3);
-    ++row;
-  };
-  pair("ККТ тип", ComboBox20, "ККМ номер", ComboBox14);
-  pair("Клиент", ComboBox28, "№ Акта", ComboBox15);
-  pair("РНМ", Edit8, "Тип акта обнуления", ComboBox18);
-  pair("Дата", DateTimePicker3, "Мастер", ComboBox29);
-  pair("№ замены ЭКЛЗ", ComboBox16, "Сортировка", ComboBox64);
-  pair("Z", Edit20, "", Edit21);
-  pair("ОЗУ", Edit11, "", Edit12);
-  pair("ФП", Edit13, "", Edit14);
-  pair("ЭКЛЗ", Edit15, "", Edit16);
-  grid->addWidget(CheckBox1, row, 1);
-  grid->addWidget(CheckBox2, row, 2);
-  grid->addWidget(CheckBox9, row, 3);
-  ++row;
-  pair("Дополнительная информация", Edit5, "", CheckBox15);
-  grid->setRowStretch(row, 1);
+  GridRows rows(this);
+  rows.add({"ККТ тип", ComboBox20, "ККМ номер", ComboBox14});
+  rows.add({"Клиент", ComboBox28, "№ Акта", ComboBox15});
+  rows.add({"РНМ", Edit8, "Тип акта обнуления", ComboBox18});
+  rows.add({"Дата", DateTimePicker3, "Мастер", ComboBox29});
+  rows.add({"№ замены ЭКЛЗ", ComboBox16, "Сортировка", ComboBox64});
+  rows.add({"Z", Edit20, "", Edit21});
+  rows.add({"ОЗУ", Edit11, "", Edit12});
+  rows.add({"ФП", Edit13, "", Edit14});
+  rows.add({"ЭКЛЗ", Edit15, "", Edit16});
+  rows.add({"", CheckBox1, CheckBox2, CheckBox9});
+  rows.add({"Дополнительная информация", Edit5, "", CheckBox15});
+  rows.finish();
 }
 
 void ZeroActTab::connect_controls() {
@@ -243,9 +230,7 @@ void ZeroActTab::Edit20Change() {
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-void ZeroActTab::rewrite_amounts() {
-  for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit15, Edit16}) set_quietly(e, office::money_text_local(e->text()));
-}
+void ZeroActTab::rewrite_amounts() { show_amounts_local({Edit11, Edit12, Edit13, Edit14, Edit15, Edit16}); }
 
 void ZeroActTab::load_zero_act() {
   db::Statement s(tdm_.database());
@@ -305,21 +290,12 @@ void ZeroActTab::reload_eklz_acts() { fill_act_list(tdm_, *ComboBox16, sql::kEkl
 // Writing
 
 void ZeroActTab::check_zero_act_selections() {
-  struct Need {
-    app::LookupCombo* list;
-    const char* text;
-  };
-  const Need needs[] = {{ComboBox20, "Укажите тип ККТ"},
-                        {ComboBox14, "Выберите ККМ"},
-                        {ComboBox28, "Укажите клиента"},
-                        {ComboBox18, "Укажите типа акта на обнуления"},
-                        {ComboBox29, "Укажите мастера"},
-                        {ComboBox16, "Укажите акт замены ЭКЛЗ. Если нет замены то \"0\""}};
-  for (const Need& n : needs) {
-    if (n.list->has_key()) continue;
-    n.list->setFocus();
-    throw app::Stop(QString::fromUtf8(n.text));
-  }
+  require_selections({{ComboBox20, "Укажите тип ККТ"},
+                      {ComboBox14, "Выберите ККМ"},
+                      {ComboBox28, "Укажите клиента"},
+                      {ComboBox18, "Укажите типа акта на обнуления"},
+                      {ComboBox29, "Укажите мастера"},
+                      {ComboBox16, "Укажите акт замены ЭКЛЗ. Если нет замены то \"0\""}});
 }
 
 // An amount field as the database keeps it: two decimals and ".".
@@ -339,14 +315,8 @@ void ZeroActTab::add_zero_act() {
     dialogs.message(QStringLiteral("Новые данные не добавлены"), kCancelCaption, app::Icon::Warning);
     return;
   }
+  if (refuse_existing_act(tdm_, sql::kZeroActId, ComboBox15->currentText())) return;
   db::Statement s(tdm_.database());
-  s.execute(sql::kZeroActId, {ComboBox15->currentText()});
-  const bool exists = s.fetch();
-  s.close();
-  if (exists) {
-    dialogs.message(QStringLiteral("Такой акт уже есть!"), kCancelCaption, app::Icon::Warning);
-    return;
-  }
   app::write(tdm_, s, sql::kInsertZeroAct,
              {ComboBox15->currentText(), ComboBox28->selected_key(), ComboBox14->selected_key(),
               DateTimePicker3->date(), ComboBox18->selected_key(), money(Edit11), money(Edit13), money(Edit15),
@@ -364,14 +334,12 @@ void ZeroActTab::change_zero_act() {
     dialogs.message(QStringLiteral("Акт обнудения не изменен"), kCancelCaption, app::Icon::Warning);
     return;
   }
-  db::Statement s(tdm_.database());
-  s.execute(sql::kZeroActId, {ComboBox15->currentText()});
-  const int act = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
-  s.close();
+  const int act = act_id(tdm_, sql::kZeroActId, ComboBox15->currentText());
   if (act == 0) {
     dialogs.message(QStringLiteral("Такого акта обнуления нет!"), kCancelCaption, app::Icon::Warning);
     return;
   }
+  db::Statement s(tdm_.database());
   app::write(tdm_, s, sql::kUpdateZeroAct,
              {ComboBox28->selected_key(), ComboBox14->selected_key(), DateTimePicker3->date(),
               ComboBox18->selected_key(), money(Edit11), money(Edit13), money(Edit15), money(Edit12),

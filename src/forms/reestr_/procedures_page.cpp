@@ -116,10 +116,7 @@ void ProceduresPage::fill_sections(const QString& sql) {
 }
 
 void ProceduresPage::load_sections() {
-  if (!ComboBox15->has_selection()) {
-    ComboBox15->setFocus();
-    throw app::Stop(QStringLiteral("Нет такого псевдонима"));
-  }
+  app::require_selection(*ComboBox15, QStringLiteral("Нет такого псевдонима"));
   fill_sections(reestr_sql::kSections);
 }
 

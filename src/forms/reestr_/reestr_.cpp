@@ -211,10 +211,7 @@ std::vector<int> TReestr::listed_contracts() const {
 
 void TReestr::StringGrid1DblClick(int col, int row) {
   app::guarded(tdm_.dialogs(), [&] {
-    if (row == 0) {
-      app::sort_grid(*StringGrid1, col, 1, StringGrid1->row_count() - 1);
-      return;
-    }
+    if (app::sort_on_title(*StringGrid1, col, row)) return;
     if (PageControl1->currentIndex() == 1) assign_to_one(row);
   });
 }

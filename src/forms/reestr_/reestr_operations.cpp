@@ -213,10 +213,9 @@ void TReestr::assign_to_all() {
     }
     question += QStringLiteral(" всем  выбранным договорам");
     app::Dialogs& dialogs = tdm_.dialogs();
-    if (!dialogs.ask(question, QStringLiteral("Изменение договоров"))) {
-      dialogs.message(QStringLiteral("Договора не изменены"), QStringLiteral("Отмена записи"), app::Icon::Warning);
+    if (!app::confirm_write(dialogs, question, QStringLiteral("Изменение договоров"),
+                            QStringLiteral("Договора не изменены")))
       return;
-    }
     const std::vector<int> contracts = listed_contracts();
     if (contracts.empty()) throw app::Stop(kNoContract);
     const Progress go_on = progress(QStringLiteral("Изменение договоров"), static_cast<int>(contracts.size()));
@@ -248,10 +247,9 @@ void TReestr::assign_to_one(int row) {
           field == reestr::kStatus ? QStringLiteral(" в договоре № ") : QStringLiteral(" к договору № ");
       const QString question =
           QString::fromUtf8(kStarts[field]) + change.shown_value + middle + contract_texts_.value(contract);
-      if (!dialogs.ask(question, QStringLiteral("Изменение договора"))) {
-        dialogs.message(QStringLiteral("Договор не изменен"), QStringLiteral("Отмена записи"), app::Icon::Warning);
+      if (!app::confirm_write(dialogs, question, QStringLiteral("Изменение договора"),
+                              QStringLiteral("Договор не изменен")))
         return;
-      }
     }
     std::vector<db::Param> params = change.values;
     params.emplace_back(contract);

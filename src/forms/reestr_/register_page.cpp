@@ -188,10 +188,7 @@ void RegisterPage::apply_filter_states() {
 }
 
 RegisterFilters RegisterPage::filters() const {
-  if (CheckBox4->isChecked() && !ComboBox4->has_selection()) {
-    ComboBox4->setFocus();
-    throw app::Stop(QStringLiteral("Укажите улицу"));
-  }
+  if (CheckBox4->isChecked()) app::require_selection(*ComboBox4, QStringLiteral("Укажите улицу"));
   // Past the street, the EKLZ pickers always move to whole months, whether the filter is on or not.
   const DatePeriod eklz = whole_months({DateTimePicker1->date(), DateTimePicker2->date()});
   DateTimePicker1->setDate(eklz.from);

@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
+#include "app/writing.h"
 #include "db/like.h"
 #include "db/statement.h"
 #include "forms/spravochnik_/spravochnik_sql.h"
@@ -46,7 +47,7 @@ bool TariffTab::may_change() {
     exists = st.fetch();
     st.close();
   }
-  if (!exists) context_.tdm.dialogs().message(QStringLiteral("Такого тарифа нет!"), kCancelCaption, app::Icon::Warning);
+  if (!exists) app::tell_not_written(context_.tdm.dialogs(), QStringLiteral("Такого тарифа нет!"));
   return exists;
 }
 

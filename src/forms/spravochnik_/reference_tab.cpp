@@ -213,17 +213,13 @@ void ReferenceTab::load_grid_and_lookups() {
     if (f.input != Input::Lookup) continue;
     auto* combo = static_cast<app::LookupCombo*>(widget(f.name));
     combo->fill(st, f.lookup_sql, {}, latin(f.lookup_text), latin(f.lookup_id));
-    const DefaultSelection& d = f.default_selection;
-    if (d.constant) combo->select_default(context_.tdm, d.table, d.key, context_.tdm.constants.*d.constant, d.warning);
+    if (f.default_list) app::select_list_default(context_.tdm, *combo, *f.default_list);
   }
 }
 
 void ReferenceTab::add() {
   app::Dialogs& dialogs = context_.tdm.dialogs();
-  if (!dialogs.ask(kAddQuestion, kAddCaption)) {
-    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
-    return;
-  }
+  if (!app::confirm_write(dialogs, kAddQuestion, kAddCaption, kNotAdded)) return;
   normalise_for_add();
   check_new_row();
   // Every value is read before the first statement, so a lookup without selection stops here.
@@ -241,10 +237,7 @@ void ReferenceTab::add() {
 
 void ReferenceTab::change() {
   app::Dialogs& dialogs = context_.tdm.dialogs();
-  if (!dialogs.ask(kChangeQuestion, kChangeCaption)) {
-    dialogs.message(kNotChanged, kCancelCaption, app::Icon::Warning);
-    return;
-  }
+  if (!app::confirm_write(dialogs, kChangeQuestion, kChangeCaption, kNotChanged)) return;
   if (description_.update_sql.isEmpty()) return;
   for (const Field& f : description_.fields)
     if (f.zero_on_change) zero_if_empty(f.name);
@@ -277,7 +270,7 @@ bool ReferenceTab::is_duplicate(const std::vector<db::Param>& key) {
 
 void ReferenceTab::refuse_duplicate() {
   if (description_.duplicate_focus.isEmpty()) {
-    context_.tdm.dialogs().message(description_.duplicate_warning, kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(context_.tdm.dialogs(), description_.duplicate_warning);
     return;
   }
   widget(description_.duplicate_focus)->setFocus();

@@ -315,7 +315,7 @@ app::LookupCombo* Ttuning::combo_of_row(int row) const {
 }
 
 void Ttuning::save_constants() {
-  const std::array<std::pair<app::LookupCombo*, const char*>, 18> checks = {{
+  app::require_selections({
       {ComboBox17, "Укажите мастера для замены ЭКЛЗ"},
       {ComboBox18, "Укажите мастера для КМ2"},
       {ComboBox19, "Укажите мтип  КМ2"},
@@ -334,13 +334,7 @@ void Ttuning::save_constants() {
       {ComboBox14, "Укажите мастера для заявок"},
       {ComboBox15, "Укажите клиента не имеющего договора"},
       {ComboBox16, "Укажите ЦТО"},
-  }};
-  for (const auto& [combo, error] : checks) {
-    if (!combo->has_selection()) {
-      combo->setFocus();
-      throw app::Stop(QString::fromUtf8(error));
-    }
-  }
+  });
   if (ComboBox1->selected_id() == ComboBox2->selected_id())
     throw app::Stop(QStringLiteral("Статус договора раccторжение и действующий не может совпадать!"));
 

@@ -22,6 +22,9 @@ QStringList sorted(QStringList list) {
 // The typed text is a pattern parameter: a quote finds itself, a percent sign or an underscore
 // is no wildcard.
 TEST_F(ContractCardTest, F5InTheClientBoxFindsEveryClientWhoseNameContainsTheText) {
+  // A client without a legal form is found too: a two-part entry has no form.
+  exec(QStringLiteral("insert into klient (klientid, klientname, klientinn, klientstatus) "
+                      "values (90, 'ЧАСТНИК', '6321000090', 1)"));
   auto& c = open_on(kRomashka);
   const struct {
     const char* typed;
@@ -32,6 +35,7 @@ TEST_F(ContractCardTest, F5InTheClientBoxFindsEveryClientWhoseNameContainsTheTex
       {"\"ТОРГ\" 100%", {"\"ТОРГ\" 100% | 6321000004"}},
       {"10_0", {}},
       {"НЕТ ТАКОГО", {}},
+      {"ЧАСТ", {"ЧАСТНИК | 6321000090"}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.typed);
@@ -44,6 +48,52 @@ TEST_F(ContractCardTest, F5InTheClientBoxFindsEveryClientWhoseNameContainsTheTex
       EXPECT_EQ(c.header->ComboBox3->currentIndex(), 0);
   }
   EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+}
+
+// Enter lists the chosen client's numbers afresh, F3 loads the contract shown, F8 lists every
+// client again.
+TEST_F(ContractCardTest, EnterF3AndF8InTheClientBox) {
+  auto& c = open_on(kRomashka);
+  c.header->ComboBox3->select_id(kRomashka2);
+  press_key(c.header->ComboBox3, Qt::Key_Return);
+  EXPECT_EQ(texts(*c.header->ComboBox1), (QStringList{"40"}));
+  EXPECT_EQ(c.header->ComboBox1->currentText(), QStringLiteral("40"));
+  EXPECT_EQ(c.header->ComboBox2->currentText(), QStringLiteral("0"));
+
+  press_key(c.header->ComboBox3, Qt::Key_F3);
+  EXPECT_EQ(c.kkm->Edit7->text(), QStringLiteral("87654321"));
+
+  c.header->ComboBox3->setEditText(QStringLiteral("ЛЮТ"));
+  press_key(c.header->ComboBox3, Qt::Key_F5);
+  ASSERT_EQ(texts(*c.header->ComboBox3), (QStringList{"ЛЮТИК | 6321000003"}));
+  press_key(c.header->ComboBox3, Qt::Key_F8);
+  EXPECT_TRUE(texts(*c.header->ComboBox3).contains(QStringLiteral("ЛЮТИК | ООО | 6321000003")));
+  EXPECT_EQ(c.header->ComboBox3->currentIndex(), 0);
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+}
+
+TEST_F(ContractCardTest, TheSearchBoxesHintTheirKeys) {
+  auto& c = open_on(kRomashka);
+  const struct {
+    QWidget* box;
+    const char* hint;
+  } cases[] = {
+      {c.header->ComboBox3, "F5-поиск по части имени; F3-загрузка выбранного договора; F8 - загрузка списка клиентов"},
+      {c.header->ComboBox1,
+       "F2- поиск последнего номера договора; F5-поиск по номеру договора; F3-загрузка выбранного договора; "
+       "F7- поиск клиента по номеру договора"},
+      {c.header->ComboBox2, "F5-поиск по номеру договора; F3-загрузка выбранного договора"},
+      {c.header->ComboBox19, "F3 - загрузка договора"},
+      {c.kkm->ComboBox12,
+       "F5-поиск по номеру; F3-загрузка выбранного ККМ; F7- поиск клиента по номеру ККМ; F8- очистка списка"},
+      {c.address->ComboBox13, "F5 - поиск по части названия улицы"},
+      {c.header->ComboBox16, "F8 - Сортировка по алфавиту; F7 - Сортировка по последней записи; "},
+      {c.address->ComboBox17, "F10-добавление новой записи; F11-информация по налоговой;"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.box->objectName().toStdString());
+    EXPECT_EQ(k.box->toolTip(), QString::fromUtf8(k.hint));
+  }
 }
 
 TEST_F(ContractCardTest, F2ShowsTheLastContractNumber) {
@@ -81,6 +131,13 @@ TEST_F(ContractCardTest, F5InTheNumberBoxFindsTheContractOfAnyClient) {
   EXPECT_EQ(dialogs.last().caption, app::kTitle);
   EXPECT_EQ(dialogs.last().icon, app::Icon::Error);
   EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("1Б")));
+
+  // Both texts wrong: the number is the one reported.
+  dialogs.clear();
+  c.header->ComboBox1->setEditText(QStringLiteral("4А"));
+  press_key(c.header->ComboBox2, Qt::Key_F5);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("4А"))) << dialogs.last().text.toStdString();
 }
 
 // Of the contracts of one number the one with the lowest key is taken, whatever the order the

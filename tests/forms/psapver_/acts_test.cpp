@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTest>
 
 namespace passport_test {
 namespace {
@@ -212,6 +213,64 @@ TEST_F(EklzActTest, ANewTapeWithoutActAndANewTapeRow) {
             exec(QStringLiteral("select eklzid from eklz where eklzzn = '4600000000015' and eklzstat = 0")));
 }
 
+TEST_F(EklzActTest, AMissingTapeIsAddedInsideTheActUnderTheProposedNumber) {
+  exec(QStringLiteral("insert into aktzero (aktzeronum) values ('4')"));
+  auto w = open_act();
+  auto& e = *w->eklz;
+  e.CheckBox4->setChecked(true);
+  e.ComboBox24->setEditText(QStringLiteral("4600000000015"));
+  e.ComboBox22->setEditText(QStringLiteral("0000000009"));
+  const Shown add_tape = question(QStringLiteral("Нет такой ЭКЛЗ в базе! \nДобавить ЭКЛЗ2 \nз/н №4600000000015 р/н "
+                                                 "№0000000009\nДата активизации ") +
+                                      QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                  QStringLiteral("Добавление новой ЭКЛЗ"));
+  // The proposed number is taken; a No to adding the tape writes nothing.
+  dialogs.answer({true, true, false});
+  e.write_record();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{
+                question(QStringLiteral("Номер нового акта замены ЭКЛЗ не совпадает с номером последнего акта обнуления "
+                                        "\nзаменить номер акта замены ЭКЛЗ 1 на номер 5?\nВ этом случае номер замены "
+                                        "ЭКЛЗ и акта обнуления будут совпадать."),
+                         QStringLiteral("Расхождение номеров актов")),
+                kAskReplace, add_tape,
+                warning(QStringLiteral("Новые данные не добавлены"), QStringLiteral("Отмена записи"))}));
+  EXPECT_EQ(e.ComboBox25->currentText(), QStringLiteral("5"));
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from eklzchange")), 1);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from eklz")), 3);
+
+  // With a Yes the tape is added and the act points at it.
+  dialogs.clear();
+  dialogs.answer({true, true});
+  e.write_record();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{kAskReplace, add_tape,
+                                warning(QStringLiteral("Новая ЭКЛЗ добавлена"), QStringLiteral("Добавление записи")),
+                                kWritten}));
+  const int added = static_cast<int>(exec(QStringLiteral("select eklzid from eklz where eklzzn = '4600000000015'")));
+  EXPECT_EQ(rows_of(QStringLiteral("select eklzchangenum, eklzchangeeklz2id from eklzchange where eklzchangeid > 1")),
+            std::vector<QString>{QStringLiteral("5|%1").arg(added)});
+  EXPECT_EQ(exec(QStringLiteral("select eklzstat from eklz where eklzid = ?"), {added}), 1);
+  EXPECT_EQ(exec(QStringLiteral("select kkmeklzid from kkm where kkmid = ?"), {register_id}), added);
+
+  // Without a tape chosen, fitting one without an act stops before any write.
+  dialogs.clear();
+  e.ComboBox24->setEditText(QStringLiteral("4600000000027"));
+  dialogs.answer({true});
+  e.Button10Click();
+  EXPECT_EQ(dialogs.last(), error(QStringLiteral("Выберите ЭКЛЗ.")));
+  EXPECT_EQ(exec(QStringLiteral("select kkmeklzid from kkm where kkmid = ?"), {register_id}), added);
+  EXPECT_EQ(exec(QStringLiteral("select eklzstat from eklz where eklzid = ?"), {added}), 1);
+
+  // The reason follows "Закончилась ЭКЛЗ".
+  e.CheckBox5->click();
+  EXPECT_EQ(e.Edit19->text(), QString());
+  EXPECT_FALSE(e.Edit19->isReadOnly());
+  e.CheckBox5->click();
+  EXPECT_EQ(e.Edit19->text(), QStringLiteral("ЗАКОНЧИЛСЯ ВРЕМЕННОЙ РЕСУРС ЭКЛЗ"));
+  EXPECT_TRUE(e.Edit19->isReadOnly());
+}
+
 class ZeroActTest : public PassportTest {};
 
 TEST_F(ZeroActTest, AmountRulesCascadeExactlyWithTheSystemSeparator) {
@@ -289,6 +348,15 @@ TEST_F(ZeroActTest, WritesMoneyTextsAndLoadsThemBackUnchanged) {
   EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Акт обнуления изменен"), QStringLiteral("Изменение записи")));
   EXPECT_EQ(rows_of(QStringLiteral("select aktzeroozu1, aktzerofp1, aktzeroeklz1, aktzerofp2 from aktzero")),
             std::vector<QString>{"100.00|12.50|0.00|13.61"});
+
+  // The same number again is refused after the question.
+  dialogs.clear();
+  dialogs.answer({true});
+  z.write_record();
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("Добавление нового акта обнуления"));
+  EXPECT_EQ(dialogs.shown[1], warning(QStringLiteral("Такой акт уже есть!"), QStringLiteral("Отмена записи")));
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from aktzero")), 1);
 
   // Without a replacement act chosen nothing is written.
   dialogs.clear();
@@ -463,6 +531,21 @@ TEST_F(ActInputsTest, EveryInputHoldsNoMoreThanItsColumn) {
     const int width = column_width(i.table, i.column);
     ASSERT_GT(width, 0) << i.column;
     EXPECT_EQ(i.input->maxLength(), width) << i.column;
+  }
+
+  // Typed text: the registration numbers of the acts keep their case as typed, the withdrawal's
+  // and the free texts are forced upper, the act numbers take digits only.
+  const struct {
+    QLineEdit* input;
+    const char* shown;
+  } typed[] = {{w->eklz->Edit1, "7a"},           {w->zero->Edit8, "7a"},     {w->withdrawal->Edit18, "7A"},
+               {w->eklz->Edit6, "7A"},           {w->zero->Edit5, "7A"},     {w->withdrawal->Edit31, "7A"},
+               {w->eklz->ComboBox25->lineEdit(), "7"}, {w->zero->ComboBox15->lineEdit(), "7"},
+               {w->withdrawal->ComboBox62->lineEdit(), "7"}};
+  for (const auto& c : typed) {
+    c.input->clear();
+    QTest::keyClicks(c.input, QStringLiteral("7a"));
+    EXPECT_EQ(c.input->text(), QString::fromUtf8(c.shown)) << c.input->objectName().toStdString();
   }
 
   // What is typed past the width is not taken, so the act is written.

@@ -3,6 +3,7 @@
 #include "passport_fixture.h"
 
 #include "app/lookup_combo.h"
+#include "app/number_colouring.h"
 #include "forms/psapver_/hologram_tab.h"
 #include "forms/psapver_/passport_version_tab.h"
 
@@ -154,6 +155,29 @@ TEST_F(HologramTest, TheYearPickerFollowsTheSelectedSticker) {
   EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
+TEST_F(HologramTest, TheActiveLineAndTheNumberShownWithoutItsYear) {
+  const int a = kkm(QStringLiteral("11111111"));
+  hologram(QStringLiteral("3000003"), QStringLiteral("GR"), QDate(2021, 1, 1), 1, a);
+  hologram(QStringLiteral("1000001"), QStringLiteral("SO"), QDate(2022, 1, 1), 1, a);
+  hologram(QStringLiteral("1000002"), QStringLiteral("SO"), QDate(2020, 1, 1), 0, a);
+  auto w = open_register(a, QStringLiteral("11111111"));
+  auto& h = *w->holograms;
+  // Only the stickers in force, СО (Latin "CO") before ГР.
+  EXPECT_EQ(h.Edit17->text(), QStringLiteral("ЭЛВЕС-МИКРО-К 11111111 CO 1000001(2022) ГР 3000003(2021)"));
+  struct Case {
+    QString text, shown;
+    bool red;
+  };
+  for (const Case& c : {Case{QStringLiteral("1000002/2020"), QStringLiteral("1000002"), false},
+                        Case{QStringLiteral("12345678/2024"), QStringLiteral("12345678"), true},
+                        Case{QStringLiteral("123456"), QStringLiteral("123456"), true}}) {
+    h.ComboBox37->setEditText(c.text);
+    EXPECT_EQ(h.ComboBox37->currentText(), c.shown) << c.text.toStdString();
+    EXPECT_EQ(app::shown_invalid(*h.ComboBox37), c.red) << c.text.toStdString();
+  }
+  EXPECT_TRUE(dialogs.shown.empty()) << testing::PrintToString(dialogs.shown);
+}
+
 TEST_F(HologramTest, ThePseudonymFollowsTheClientAtEveryKey) {
   exec(QStringLiteral("insert into descr (descrid, descrname) values (2, 'СЕТЬ')"));
   const int member = client(QStringLiteral("ИП СЕТЕВОЙ"));
@@ -220,6 +244,37 @@ TEST_F(PassportVersionTest, WritesTheComponentsToThePassportOfExactlyTheNumberTy
   p.ComboBox46->setEditText(QStringLiteral("123456"));
   w->Button4Click();
   EXPECT_EQ(dialogs.last(), error(QStringLiteral("Слишком много паспортов версии. Ограничте условия для изменения !")));
+}
+
+TEST_F(PassportVersionTest, F7FindsThePassportInForceOfARegisterAndTheRegisterOfAPassport) {
+  const int in_force = passport(QStringLiteral("7777777"));
+  exec(QStringLiteral("update paspver set paspverstat = 1 where paspver = ?"), {in_force});
+  const int a = kkm(QStringLiteral("11111111"));
+  exec(QStringLiteral("update kkm set kkmverpaspid = ? where kkmid = ?"), {in_force, a});
+  const int b = kkm(QStringLiteral("22222222"));
+  exec(QStringLiteral("update kkm set kkmverpaspid = ? where kkmid = ?"), {passport(QStringLiteral("8888888")), b});
+  auto w = open(forms::PassportOpening::operations(QDate(2024, 2, 2)));
+  auto& p = *w->passport;
+
+  p.ComboBox56->set_items({{QStringLiteral("11111111"), a}});
+  EXPECT_TRUE(p.ComboBox56KeyDown(Qt::Key_F7));
+  ASSERT_EQ(p.ComboBox46->count(), 1);
+  EXPECT_EQ(p.ComboBox46->currentText(), QStringLiteral("7777777"));
+  EXPECT_EQ(p.ComboBox46->selected_key(), in_force);
+  // A register whose passport is not in force has none to show.
+  p.ComboBox56->set_items({{QStringLiteral("22222222"), b}});
+  p.ComboBox56KeyDown(Qt::Key_F7);
+  ASSERT_EQ(p.ComboBox46->count(), 1);
+  EXPECT_FALSE(p.ComboBox46->has_key());
+
+  p.ComboBox46->set_items({{QStringLiteral("7777777"), in_force}});
+  p.ComboBox1->setCurrentIndex(-1);
+  EXPECT_TRUE(p.ComboBox46KeyDown(Qt::Key_F7));
+  ASSERT_EQ(p.ComboBox56->count(), 1);
+  EXPECT_EQ(p.ComboBox56->currentText(), QStringLiteral("11111111"));
+  EXPECT_EQ(p.ComboBox56->selected_key(), a);
+  EXPECT_EQ(p.ComboBox1->selected_id(), kModel);
+  EXPECT_TRUE(dialogs.shown.empty()) << testing::PrintToString(dialogs.shown);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <functional>
+
 namespace passport_test {
 namespace {
 
@@ -83,6 +85,18 @@ TEST_F(KkmCardTest, OpensOnTheRegisterTabWithTheCardsModelAndClientChosenById) {
   EXPECT_EQ(w->zero->ComboBox16->itemText(0), QStringLiteral("0"));
   EXPECT_GE(w->zero->ComboBox16->selected_key(), 1);
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(KkmCardTest, ATypedModelOnTheCardIsFoundByItsName) {
+  card.model_no = 0;
+  auto w = open();
+  EXPECT_EQ(w->kkm->ComboBox48->selected_id(), kModel);
+  EXPECT_EQ(w->holograms->ComboBox35->selected_id(), kModel);
+  EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), QStringLiteral("8"));
+
+  card.model = QStringLiteral("НЕТ ТАКОЙ");
+  w = open();
+  EXPECT_FALSE(w->kkm->ComboBox48->has_selection());
 }
 
 TEST_F(KkmCardTest, ButtonsFollowTheTabAndActOnIt) {
@@ -348,6 +362,20 @@ TEST_F(KkmCardTest, EnterMovesOnToTheNextShownField) {
   EXPECT_EQ(w->focusWidget(), k.ComboBox53);
 }
 
+TEST_F(KkmCardTest, TheSearchBoxesTakeTypedTextAsItIsTheCardsFieldsInUpperCase) {
+  auto w = open();
+  auto type = [](QLineEdit* field) {
+    field->clear();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("а"));
+    QCoreApplication::sendEvent(field, &key);
+    return field->text();
+  };
+  EXPECT_EQ(type(w->kkm->ComboBox55->lineEdit()), QStringLiteral("а"));
+  EXPECT_EQ(type(w->passport->ComboBox46->lineEdit()), QStringLiteral("а"));
+  EXPECT_EQ(type(w->kkm->Edit28), QStringLiteral("А"));
+  EXPECT_EQ(type(w->kkm->Edit3), QStringLiteral("А"));
+}
+
 TEST_F(KkmCardTest, InputsHoldNoMoreThanTheirColumns) {
   exec(QStringLiteral("insert into kkt (kktid, kktname, kktnumcount, kktstringcount, kkteklz) "
                       "values (2, 'ПРИМ', 0, 0, 1)"));
@@ -369,6 +397,50 @@ TEST(PassportDates, TwentyNinthOfFebruaryInAnotherYear) {
   EXPECT_EQ(with_year(QDate(2024, 2, 29), 2023), QDate(2023, 2, 28));
   EXPECT_EQ(with_year(QDate(2024, 2, 29), 2028), QDate(2028, 2, 29));
   EXPECT_EQ(with_year(QDate(2024, 12, 31), 2021), QDate(2021, 12, 31));
+}
+
+TEST_F(KkmCardTest, StopsBeforeAskingInTheOrderOfTheChecks) {
+  auto w = open();
+  auto& k = *w->kkm;
+  dialogs.clear();
+  k.add_kkm();
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{error(QStringLiteral("Не указан номер ККМ."))});
+
+  // The passport change: each missing field in turn, with the focus moved to it (the error display
+  // ends each text with a full stop).
+  const int id = passport(QStringLiteral("3333333"));
+  k.ComboBox48->setCurrentIndex(-1);
+  struct Step {
+    std::function<void()> leave;
+    const char* message;
+    QWidget* field;
+  };
+  const Step steps[] = {
+      {[] {}, "Не указан номер ПВ.", nullptr},
+      {[&] { k.ComboBox54->setEditText(QStringLiteral("3333333")); }, "Укажите тип ККМ.", k.ComboBox48},
+      {[&] { k.ComboBox48->select_id(kModel); }, "Укажите номер ККМ.", k.Edit27},
+      {[&] { k.Edit27->setText(QStringLiteral("12345678")); }, "Укажите ПВ.", k.ComboBox54},
+      {[&] { k.ComboBox54->set_items({{QStringLiteral("3333333"), id}}); }, "Укажите ККМ.", k.ComboBox55},
+  };
+  for (const Step& step : steps) {
+    step.leave();
+    dialogs.clear();
+    k.Button11Click();
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>{error(QString::fromUtf8(step.message))}) << step.message;
+    if (step.field) {
+      EXPECT_EQ(w->focusWidget(), step.field) << step.message;
+    }
+  }
+  // F3 without a found register, and F8 clears the search.
+  dialogs.clear();
+  k.ComboBox55->setEditText(QStringLiteral("123"));
+  EXPECT_TRUE(k.ComboBox55KeyDown(Qt::Key_F3));
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{error(QStringLiteral("Укажите условие отбора."))});
+  k.ComboBox55->set_items({{QStringLiteral("12345678"), 1}});
+  k.ComboBox55KeyDown(Qt::Key_F8);
+  EXPECT_EQ(k.ComboBox55->count(), 0);
+  EXPECT_TRUE(k.ComboBox55->currentText().isEmpty());
+  EXPECT_EQ(exec(QStringLiteral("select paspverstat from paspver")), 0);
 }
 
 TEST_F(KkmCardTest, ChangingThePassportOnTheCard) {

@@ -1,0 +1,34 @@
+#pragma once
+// Steps the act tabs of the passport window (EKLZ replacement, zeroing, withdrawal) share.
+
+#include <QString>
+
+#include <initializer_list>
+
+class QLineEdit;
+
+namespace app {
+class LookupCombo;
+class TDM;
+}  // namespace app
+
+namespace forms::psapver {
+
+struct Required {
+  app::LookupCombo* list;
+  const char* text;
+};
+// Stops at the first list without a row selected (an item with an id of 1 or above), with its
+// text and the focus on the list.
+void require_selections(std::initializer_list<Required> lists);
+
+// The key (1 or above) of the act with this number, read by sql; 0 when there is none.
+int act_id(app::TDM& tdm, const QString& sql, const QString& number);
+// True, after "Такой акт уже есть!", when an act has this number.
+bool refuse_existing_act(app::TDM& tdm, const QString& sql, const QString& number);
+
+// Shows the amounts as money texts with the system's decimal separator, without running the
+// rules that follow their changes.
+void show_amounts_local(std::initializer_list<QLineEdit*> amounts);
+
+}  // namespace forms::psapver
