@@ -351,6 +351,16 @@ TEST_F(RegisterWindowTest, DoubleClickChangesTheClickedContractEvenAfterSorting)
   w->StringGrid1DblClick(1, 2);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(text_of(QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {a}), QStringLiteral("2"));
+
+  // A refused change shows its failure and never the confirmation.
+  dialogs.clear();
+  p.CheckBox10->setChecked(false);
+  refuse_changes_of(b);
+  dialogs.answer({true});
+  w->StringGrid1DblClick(1, 1);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown.back(), kUpdateFailed);
+  EXPECT_EQ(text_of(QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {b}), QStringLiteral("1"));
 }
 
 TEST_F(RegisterWindowTest, AnalysisListsInForceContractsWithOrWithoutAVisitAndSumsTheirTariffs) {
