@@ -2,15 +2,13 @@
 
 #include "app/Udmss.h"
 #include "app/errors.h"
+#include "documents/printed_dates.h"
 #include "office/numtext.h"
 #include "office/padegFIO.h"
 
 namespace documents {
 
 namespace {
-
-QString date_text(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
-QString year_of(const QDate& d) { return d.toString(QStringLiteral("yyyy")); }
 
 // A register field the certificate prints as blanks when it holds "0".
 QString or_blanks(const QString& value, const QString& shown, int blanks) {

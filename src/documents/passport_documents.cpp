@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/client_entry.h"
 #include "app/errors.h"
+#include "documents/printed_dates.h"
 #include "office/numtext.h"
 #include "office/padegFIO.h"
 
@@ -10,8 +11,6 @@ namespace documents {
 
 namespace {
 
-QString date_text(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
-QString year_of(const QDate& d) { return d.toString(QStringLiteral("yyyy")); }
 QString pad4(const QString& text) { return office::pad_left(text, u'0', 4); }
 QString or_zero(const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; }
 

@@ -48,7 +48,7 @@ KkmTab::KkmTab(app::TDM& tdm, QStatusBar& status_bar, QWidget* parent)
 }
 
 void KkmTab::create_controls() {
-  ComboBox55 = app::make_lookup(this, QStringLiteral("ComboBox55"), QStringLiteral("Поиск ККМ"));
+  ComboBox55 = app::make_lookup(this, QStringLiteral("ComboBox55"), QStringLiteral("Поиск ККМ"), true, false);
   CheckBox13 = make_check(this, QStringLiteral("CheckBox13"), QStringLiteral("Авто"), true);
   ComboBox48 = app::make_lookup(this, QStringLiteral("ComboBox48"), QStringLiteral("ККМ"), false);
   CheckBox12 = make_check(this, QStringLiteral("CheckBox12"), QStringLiteral("Ручной режим"), false);

@@ -35,7 +35,7 @@ PassportVersionTab::PassportVersionTab(app::TDM& tdm, QWidget* parent) : Passpor
 }
 
 void PassportVersionTab::create_controls() {
-  ComboBox46 = app::make_lookup(this, QStringLiteral("ComboBox46"), QStringLiteral("Номер ПВ"));
+  ComboBox46 = app::make_lookup(this, QStringLiteral("ComboBox46"), QStringLiteral("Номер ПВ"), true, false);
   CheckBox16 = make_check(this, QStringLiteral("CheckBox16"), QStringLiteral("Статус"), true);
   ComboBox2 = app::make_lookup(this, QStringLiteral("ComboBox2"), QStringLiteral("Версия"), false);
   ComboBox1 = app::make_lookup(this, QStringLiteral("ComboBox1"), QStringLiteral("Модель ККТ"));

@@ -213,8 +213,7 @@ void ReferenceTab::load_grid_and_lookups() {
     if (f.input != Input::Lookup) continue;
     auto* combo = static_cast<app::LookupCombo*>(widget(f.name));
     combo->fill(st, f.lookup_sql, {}, latin(f.lookup_text), latin(f.lookup_id));
-    const DefaultSelection& d = f.default_selection;
-    if (d.constant) combo->select_default(context_.tdm, d.table, d.key, context_.tdm.constants.*d.constant, d.warning);
+    if (f.default_list) app::select_list_default(context_.tdm, *combo, *f.default_list);
   }
 }
 

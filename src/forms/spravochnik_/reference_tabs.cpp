@@ -318,10 +318,7 @@ TabDescription subdivision() {
               text(u"Edit22"_s, u"Наименование"_s).upper_trimmed(),
               lookup(u"ComboBox3"_s, u"Псевдоним"_s, sql::kPseudonymsOfSubdivisions, u"descrname"_s, u"descrid"_s)
                   .typed()
-                  .with_default({"descr",
-                                 "descrid",
-                                 &app::SessionConstants::descr_open,
-                                 u"Не присвоен псевдоним для первоначальной загрузки!"_s})
+                  .with_default(app::lists::kPseudonyms)
                   .kept_after_write()
                   .picked_from(u"subdescrdescrid"_s),
               text(u"Edit70"_s, u"Телефон"_s).trimmed(),

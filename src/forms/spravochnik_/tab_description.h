@@ -2,7 +2,7 @@
 // A reference-books tab told as data: its fields, grid, statements and duplicate rule. Most tabs
 // are nothing more; the few with behaviour of their own add it in own_tabs.h.
 
-#include "app/session_constants.h"
+#include "app/reference_lists.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,14 +19,6 @@ enum class Input {
   Date,     // QDateEdit; written as a date
   Lookup,   // app::LookupCombo filled by lookup_sql; written as the selected id
   Choice,   // QComboBox of fixed items, or (editable) a combo its tab fills; written as its text
-};
-
-// The session default a lookup selects after it is filled, with its warning.
-struct DefaultSelection {
-  const char* table = nullptr;
-  const char* key = nullptr;
-  int app::SessionConstants::*constant = nullptr;
-  QString warning;
 };
 
 struct Field {
@@ -52,7 +44,7 @@ struct Field {
   QString lookup_sql;
   QString lookup_text;
   QString lookup_id;
-  DefaultSelection default_selection;
+  const app::ReferenceList* default_list = nullptr;  // whose session default is selected after filling
   bool keep_after_write = false;  // the item selected before an add or change is selected again
 
   // Choice: the fixed items and the one selected at creation.
@@ -80,7 +72,7 @@ struct Field {
   Field initially(const QString& design_text) const { return with([&](Field& f) { f.initial = design_text; }); }
   Field kept_after_write() const { return with([](Field& f) { f.keep_after_write = true; }); }
   Field picked_from(const QString& column) const { return with([&](Field& f) { f.pick_column = column; }); }
-  Field with_default(const DefaultSelection& d) const { return with([&](Field& f) { f.default_selection = d; }); }
+  Field with_default(const app::ReferenceList& list) const { return with([&](Field& f) { f.default_list = &list; }); }
   Field with_button(const QString& name, const QString& caption) const {
     return with([&](Field& f) {
       f.button_name = name;

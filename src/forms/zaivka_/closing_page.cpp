@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
@@ -58,6 +59,8 @@ ClosingPage::ClosingPage(Context& context, QWidget* parent) : QWidget(parent), c
   Button9 = app::make_button(this, QStringLiteral("Button9"), QStringLiteral("Изменить"));
   Edit16 = app::make_edit(this, QStringLiteral("Edit16"), false);
   Edit16->setReadOnly(true);
+  app::limit_to_marks(context_.tdm.database(), zaivka_sql::kClose, {nullptr, Edit6});
+  app::limit_to_marks(context_.tdm.database(), zaivka_sql::kChangeClosing, {nullptr, nullptr, nullptr, Edit6});
 
   auto* top = new QGridLayout;
   top->addWidget(new QLabel(QStringLiteral("Тип заявок"), this), 0, 0);
@@ -160,8 +163,8 @@ void ClosingPage::close_request() {
     dialogs.message(kCancelled, kCancelledCaption, app::Icon::Warning);
     return;
   }
-  const int master = ComboBox7->selected_id();
   check_picked_request(*StringGrid2, Label25->text(), picked_id_);
+  const int master = ComboBox7->selected_id();
   if (!dialogs.ask(QStringLiteral("Вы хотите закрыть заявку № ") + Label25->text() + QStringLiteral(" сотрудником ") +
                        employee_full_name(context_, master),
                    QStringLiteral("Изменение новой заявки"))) {

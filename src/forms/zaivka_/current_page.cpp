@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
@@ -44,6 +45,7 @@ CurrentPage::CurrentPage(Context& context, QWidget* parent) : QWidget(parent), c
   Button8 = app::make_button(this, QStringLiteral("Button8"), QStringLiteral("Изменить"));
   Edit15 = app::make_edit(this, QStringLiteral("Edit15"), false);
   Edit15->setReadOnly(true);
+  app::limit_to_marks(context_.tdm.database(), zaivka_sql::kAssign, {nullptr, Edit5});
 
   auto* top = new QGridLayout;
   top->addWidget(new QLabel(QStringLiteral("Тип заявок"), this), 0, 0);
@@ -130,9 +132,10 @@ void CurrentPage::assign(bool checked) {
     dialogs.message(QStringLiteral("Новые данные не добавлены"), QStringLiteral("Отмена записи"), app::Icon::Warning);
     return;
   }
+  // The pick is compared with the list before the technician is read.
+  if (checked) check_picked_request(*StringGrid1, Label17->text(), picked_id_);
   const int master = ComboBox5->selected_id();
   if (checked) {
-    check_picked_request(*StringGrid1, Label17->text(), picked_id_);
     if (!dialogs.ask(QStringLiteral("Вы хотите присвоить заявку № ") + Label17->text() +
                          QStringLiteral(" сотруднику ") + employee_full_name(context_, master),
                      QStringLiteral("Изменение заявки"))) {

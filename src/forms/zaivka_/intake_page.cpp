@@ -5,6 +5,7 @@
 #include "app/contract_number.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/input_limits.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
@@ -102,6 +103,14 @@ void IntakePage::create_controls() {
   Button5 = app::make_button(this, QStringLiteral("Button5"), QStringLiteral("Изменить"));
   Edit14 = app::make_edit(this, QStringLiteral("Edit14"), false);
   Edit14->setReadOnly(true);
+  // No typed text is longer than the column "Записать" or "Изменить" writes it to.
+  db::Database& database = context_.tdm.database();
+  app::limit_to_marks(database, zaivka_sql::kInsertRequest,
+                      {nullptr, nullptr, nullptr, nullptr, ComboBox19->lineEdit(), Edit1, nullptr, Edit12, nullptr,
+                       Edit3, Edit4, nullptr, nullptr, nullptr, nullptr, Edit2});
+  app::limit_to_marks(database, zaivka_sql::kChangeRequest,
+                      {nullptr, nullptr, nullptr, nullptr, ComboBox19->lineEdit(), Edit1, nullptr, Edit12, nullptr,
+                       Edit2, Edit3, Edit4});
 }
 
 void IntakePage::lay_out() {
@@ -468,7 +477,7 @@ void IntakePage::save_new_request() {
   const int taker = ComboBox3->selected_id();
   const QString caller = client == tdm.constants.klientnotiddog_open ? ComboBox19->currentText() : QString();
   const db::Param number_param = all_digits(number) && number.size() <= 9 ? db::Param(number.toInt()) : db::Param(number);
-  const qint64 id = app::insert_returning_key(
+  app::insert_returning_key(
       tdm, s, zaivka_sql::kInsertRequest,
       {number_param, DateTimePicker2->time(), DateTimePicker1->date(), client, caller, Edit1->text(), street,
        Edit12->text(), town, Edit3->text(), Edit4->text(), urgency, DateTimePicker3->date(), DateTimePicker4->time(),
@@ -476,7 +485,8 @@ void IntakePage::save_new_request() {
   tdm.dialogs().message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"),
                         app::Icon::Warning);
   load_request_numbers();
-  show_request_summary(id);
+  // The summary shows the request with the highest number, which a typed lower number is not.
+  show_latest_request();
 }
 
 void IntakePage::change_request() {

@@ -51,6 +51,13 @@ int order_of(const char* name) {
 
 constexpr double kCmPerInch = 2.54;
 
+// Sets the attribute, adding it when the node has none of that name.
+template <typename Value>
+void set_attribute(pugi::xml_node node, const char* name, Value value) {
+  if (!node.attribute(name)) node.append_attribute(name);
+  node.attribute(name) = value;
+}
+
 }  // namespace
 
 TemplateBook::TemplateBook(const std::filesystem::path& file) : package_(ooxml::Package::open(file)) {
@@ -151,8 +158,7 @@ bool TemplateBook::print_gridlines(int sheet, bool flag) {
     if (sheet < 1 || sheet > sheet_count()) return false;
     pugi::xml_node ws = sheet_xml(sheet).child("worksheet");
     pugi::xml_node options = child_in_order(ws, "printOptions");
-    if (!options.attribute("gridLines")) options.append_attribute("gridLines");
-    options.attribute("gridLines") = flag ? "1" : "0";
+    set_attribute(options, "gridLines", flag ? "1" : "0");
     return true;
   } catch (const std::exception&) {
     return false;
@@ -163,8 +169,7 @@ bool TemplateBook::landscape(int sheet, bool flag) {
   try {
     if (sheet < 1 || sheet > sheet_count()) return false;
     pugi::xml_node setup = child_in_order(sheet_xml(sheet).child("worksheet"), "pageSetup");
-    if (!setup.attribute("orientation")) setup.append_attribute("orientation");
-    setup.attribute("orientation") = flag ? "landscape" : "portrait";
+    set_attribute(setup, "orientation", flag ? "landscape" : "portrait");
     return true;
   } catch (const std::exception&) {
     return false;
@@ -176,10 +181,7 @@ bool TemplateBook::margins(int sheet, double cm) {
     if (sheet < 1 || sheet > sheet_count()) return false;
     pugi::xml_node m = child_in_order(sheet_xml(sheet).child("worksheet"), "pageMargins");
     const double inch = cm / kCmPerInch;
-    for (const char* side : {"left", "right", "top", "bottom"}) {
-      if (!m.attribute(side)) m.append_attribute(side);
-      m.attribute(side) = inch;
-    }
+    for (const char* side : {"left", "right", "top", "bottom"}) set_attribute(m, side, inch);
     for (const char* side : {"header", "footer"})
       if (!m.attribute(side)) m.append_attribute(side) = 0.3;
     return true;
@@ -225,11 +227,6 @@ int count_children(pugi::xml_node parent, const char* name) {
   int n = 0;
   for (pugi::xml_node c = parent.child(name); c; c = c.next_sibling(name)) ++n;
   return n;
-}
-
-void set_attribute(pugi::xml_node node, const char* name, const char* value) {
-  if (!node.attribute(name)) node.append_attribute(name);
-  node.attribute(name) = value;
 }
 
 // A copy of the index-th child of list appended to it; the copy's index.

@@ -362,6 +362,20 @@ TEST_F(KkmCardTest, EnterMovesOnToTheNextShownField) {
   EXPECT_EQ(w->focusWidget(), k.ComboBox53);
 }
 
+TEST_F(KkmCardTest, TheSearchBoxesTakeTypedTextAsItIsTheCardsFieldsInUpperCase) {
+  auto w = open();
+  auto type = [](QLineEdit* field) {
+    field->clear();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("а"));
+    QCoreApplication::sendEvent(field, &key);
+    return field->text();
+  };
+  EXPECT_EQ(type(w->kkm->ComboBox55->lineEdit()), QStringLiteral("а"));
+  EXPECT_EQ(type(w->passport->ComboBox46->lineEdit()), QStringLiteral("а"));
+  EXPECT_EQ(type(w->kkm->Edit28), QStringLiteral("А"));
+  EXPECT_EQ(type(w->kkm->Edit3), QStringLiteral("А"));
+}
+
 TEST_F(KkmCardTest, InputsHoldNoMoreThanTheirColumns) {
   exec(QStringLiteral("insert into kkt (kktid, kktname, kktnumcount, kktstringcount, kkteklz) "
                       "values (2, 'ПРИМ', 0, 0, 1)"));

@@ -1,3 +1,5 @@
+#include "forms/zaivka_/closing_page.h"
+#include "forms/zaivka_/current_page.h"
 #include "forms/zaivka_/intake_page.h"
 #include "zaivka_fixture.h"
 
@@ -157,6 +159,16 @@ TEST_F(IntakeTest, AnExistingNumberTakesTheNextOnYesAndWritesNothingOnNo) {
   p.Button4Click();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskSave, kNotAdded}));
   EXPECT_EQ(exec(QStringLiteral("select count(*) from zaivka")), 2);
+
+  // A free lower number is stored as typed; the summary line stays on the highest number.
+  p.ComboBox1->setEditText(QStringLiteral("3"));
+  dialogs.clear();
+  dialogs.answer({true});
+  p.Button4Click();
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskSave, kAdded}));
+  EXPECT_EQ(rows_of(QStringLiteral("select zaivkanum from zaivka order by zaivkaid")),
+            (std::vector<QString>{"5", "6", "3"}));
+  EXPECT_TRUE(p.Edit14->text().startsWith(QStringLiteral("Заявка № 6 "))) << p.Edit14->text().toStdString();
 }
 
 TEST_F(IntakeTest, ContractTextsNameTheirContractOrStopBeforeAnythingIsWritten) {
@@ -293,6 +305,23 @@ TEST_F(IntakeTest, StreetSearchAndGridSearch) {
   p.Edit13->setText(QStringLiteral("НЕТ ТАКОГО"));
   EXPECT_TRUE(p.Edit13KeyDown(Qt::Key_F5));
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Ничего не нашел", app::kTitle, app::Icon::None}}));
+}
+
+TEST_F(IntakeTest, EveryTypedTextIsLimitedToItsColumn) {
+  auto w = open();
+  auto& p = *w->intake;
+  const std::pair<QLineEdit*, int> inputs[] = {
+      {p.ComboBox19->lineEdit(), 250}, {p.Edit1, 4000}, {p.Edit12, 50},      {p.Edit3, 250},
+      {p.Edit4, 200},                  {p.Edit2, 1000}, {w->current->Edit5, 4000}, {w->closing->Edit6, 4000}};
+  for (auto [input, width] : inputs) EXPECT_EQ(input->maxLength(), width) << input->objectName().toStdString();
+  EXPECT_EQ(p.Edit8->maxLength(), 32767);   // not written as typed
+
+  // At its width a text is stored whole.
+  type_request(p, "1");
+  p.Edit12->setText(QString(60, u'Д'));
+  dialogs.answer({true});
+  p.Button4Click();
+  EXPECT_EQ(exec(QStringLiteral("select char_length(zaivkahouse) from zaivka")), 50);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/status_bar.h"
 #include "forms/zaivka_/closing_page.h"
 #include "forms/zaivka_/current_page.h"
+#include "support/refusals.h"
 #include "zaivka_fixture.h"
 
 #include <QCheckBox>
@@ -168,6 +169,22 @@ TEST_F(ListsTest, AssigningRefusesAStalePickAnEmptyListAndAMissingTechnician) {
   page.Button7Click();
   EXPECT_EQ(dialogs.last(), error("Не выбрано значение из списка «Механик»!"));
 
+  // The pick is checked before the technician: a stale pick with no technician names the pick.
+  list(*w, forms::Tzaivka::kCurrent, 0);
+  dialogs.clear();
+  dialogs.answer({true});
+  page.Button7Click();
+  EXPECT_EQ(dialogs.last(), error("Номер закрытия заявки 7 не совпадает с выбранной заявкой 4!\r\nЗаявка не присвоена!"));
+  auto& closing = *w->closing;
+  list(*w, forms::Tzaivka::kClosing, 0);
+  closing.ComboBox7->setCurrentIndex(-1);
+  dialogs.clear();
+  dialogs.answer({true});
+  closing.Button1Click();
+  EXPECT_EQ(dialogs.last(), error("Номер закрытия заявки  не совпадает с выбранной заявкой 4!\r\nЗаявка не присвоена!"));
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from zaivka where zaivkastatusid = 0")), 0);
+
+  w->PageControl2->setCurrentIndex(forms::Tzaivka::kCurrent);
   page.ComboBox5->select_id(kIvanov);
   dialogs.clear();
   dialogs.answer({false});
@@ -220,7 +237,8 @@ TEST_F(ListsTest, AFailingWriteRollsBackAndShowsTheMessage) {
   auto& page = *w->current;
   list(*w, forms::Tzaivka::kCurrent, 0);
   pick_current(*w, 1);
-  page.Edit5->setText(QString(4001, u'Я'));   // longer than the column
+  support::refuse_writes(tdm.database(), QStringLiteral("zaivka"), QStringLiteral("new.zaivkainfoformast = 'REFUSED'"));
+  page.Edit5->setText(QStringLiteral("REFUSED"));
   dialogs.clear();
   dialogs.answer({true, true});
   page.Button7Click();
