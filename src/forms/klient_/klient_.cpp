@@ -2,6 +2,7 @@
 
 #include "app/Udmss.h"
 #include "app/client_entry.h"
+#include "app/client_lists.h"
 #include "app/errors.h"
 #include "app/input_limits.h"
 #include "app/keys.h"
@@ -166,9 +167,7 @@ void TKlient::FormCreate() {
     ComboBox3->fill(IBSQL1, app::lists::kLegalForms.sql);
     ComboBox5->fill(IBSQL1, app::lists::kTowns.sql);
     ComboBox4->fill(IBSQL1, app::lists::kInspectorates.sql);
-    ComboBox1->fill(
-        IBSQL1, app::lists::kClientsAll, {},
-        [](const db::Statement& s) { return app::client_entry_three(s.text(0), s.text(4), s.text(1)); }, "klientid");
+    app::fill_client_entries(*ComboBox1, IBSQL1);
 
     // The contract card's chosen client by its key; a typed text there by its INN part.
     const int chosen = contract_card_.client_id();

@@ -1,6 +1,7 @@
 #pragma once
 // Statements of the register window. The selection is put together from constant fragments by
-// register_selection.cpp; every filter value is a parameter.
+// register_selection.cpp; every filter value is a parameter. A typed text is compared as a wide
+// text, so one longer than its column matches nothing instead of failing the statement.
 
 #include "app/reference_lists.h"
 
@@ -44,11 +45,12 @@ inline const QString kByPseudonym = QStringLiteral("and d.dogdescrid = ? ");
 inline const QString kByMaster = QStringLiteral("and d.dogmastid = ? ");
 inline const QString kByStatus = QStringLiteral("and d.dogstatusid = ? ");
 inline const QString kByStreet = QStringLiteral("and d.dogstreetid = ? ");
-inline const QString kByHouse = QStringLiteral("and d.doghous = ? ");
+inline const QString kByHouse = QStringLiteral("and d.doghous = cast(? as varchar(1000)) ");
 inline const QString kByTown = QStringLiteral("and d.dogcityid = ? ");
 inline const QString kByClient = QStringLiteral("and d.dogclientid = ? ");
-inline const QString kByPlace = QStringLiteral("and d.dogdescription = ? ");
-inline const QString kByPlacePart = QStringLiteral("and d.dogdescription like ? escape '\\' ");
+inline const QString kByPlace = QStringLiteral("and d.dogdescription = cast(? as varchar(1000)) ");
+inline const QString kByPlacePart =
+    QStringLiteral("and d.dogdescription like cast(? as varchar(1000)) escape '\\' ");
 inline const QString kByModel = QStringLiteral("and m.kkmkktid = ? ");
 inline const QString kBySoYear =
     QStringLiteral("and so.gologrtype = 'SO' and so.gologrstat = 1 and so.gologryear between ? and ? ");
@@ -61,9 +63,11 @@ inline const QString& kClientsByName = app::lists::kClientNamesContaining;
 inline const QString kTariffsWithAmount = QStringLiteral(
     "select pricetoshortname, pricetoprice, pricetoid from priceto order by pricetoshortname");
 inline const QString kPlaces = QStringLiteral(
-    "select distinct dogdescription from dogovor where dogdescription like ? escape '\\' order by dogdescription");
+    "select distinct dogdescription from dogovor where dogdescription like cast(? as varchar(1000)) escape '\\' "
+    "order by dogdescription");
 inline const QString kPlacesOfClient = QStringLiteral(
-    "select distinct dogdescription from dogovor where dogclientid = ? and dogdescription like ? escape '\\' "
+    "select distinct dogdescription from dogovor where dogclientid = ? "
+    "and dogdescription like cast(? as varchar(1000)) escape '\\' "
     "order by dogdescription");
 inline const QString& kSections = app::lists::kSubdivisionsOfGroup;
 inline const QString& kSectionsSorted = app::lists::kSubdivisionsOfGroupByName;

@@ -188,13 +188,13 @@ void RegisterPage::apply_filter_states() {
 }
 
 RegisterFilters RegisterPage::filters() const {
-  // The EKLZ pickers always move to whole months, whether the filter is on or not.
+  if (CheckBox4->isChecked()) app::require_selection(*ComboBox4, QStringLiteral("Укажите улицу"));
+  // Past the street, the EKLZ pickers always move to whole months, whether the filter is on or not.
   const DatePeriod eklz = whole_months({DateTimePicker1->date(), DateTimePicker2->date()});
   DateTimePicker1->setDate(eklz.from);
   DateTimePicker2->setDate(eklz.to);
 
   RegisterFilters f;
-  if (CheckBox4->isChecked()) app::require_selection(*ComboBox4, QStringLiteral("Укажите улицу"));
   if (CheckBox1->isChecked()) {
     bool ok = false;
     const int number = ComboBox2->currentText().trimmed().toInt(&ok);

@@ -269,6 +269,12 @@ TEST_F(ContractCardTest, F5InTheStreetBoxFindsStreetsOfTheKindByTheStartOfTheirN
   EXPECT_EQ(texts(streets), QStringList{"АБАЕВА"});
   EXPECT_EQ(streets.selected_id(), 7);
 
+  // A quote is text like any other.
+  exec(QStringLiteral("insert into street (streetid, streetname, streetsokr) values (8, 'О''КОННОРА', 'ПЕР')"));
+  streets.setEditText(QStringLiteral("О'К"));
+  press_key(&streets, Qt::Key_F5);
+  EXPECT_EQ(texts(streets), QStringList{"О'КОННОРА"});
+
   streets.setEditText(QStringLiteral("_БА"));
   press_key(&streets, Qt::Key_F5);
   EXPECT_EQ(texts(streets), QStringList{});

@@ -226,6 +226,7 @@ TEST_P(ActListsTest, AFilterWithoutItsFieldStopsAndAnEmptyResultSaysSo) {
   list.client->setCurrentIndex(-1);
   list_by(list, "ПО КЛИЕНТУ");
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error("Укажите клиента!")}));
+  EXPECT_EQ(w->focusWidget(), list.client);
   EXPECT_EQ(numbers(*list.acts), (QStringList{"1"}));
   EXPECT_EQ(count(*w), "Всего записей 0");
 
@@ -236,6 +237,7 @@ TEST_P(ActListsTest, AFilterWithoutItsFieldStopsAndAnEmptyResultSaysSo) {
   list.master->setCurrentIndex(-1);
   list_by(list, "ПО МАСТЕРУ");
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error("Укажите мастера !")}));
+  EXPECT_EQ(w->focusWidget(), list.master);
 
   if (GetParam() == Tab::Eklz) {
     list.contract->setEditText(QString());

@@ -160,8 +160,11 @@ TEST_F(RegisterWindowTest, StreetIsAskedForOnlyWhenItsFilterIsOnAndF5FindsIt) {
   auto w = open();
   forms::reestr::RegisterPage& r = *w->TabSheet1;
   r.CheckBox4->click();
+  r.DateTimePicker1->setDate(QDate(2024, 3, 15));
   w->select_contracts();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Укажите улицу."))}));
+  // The stop comes first: the EKLZ pickers are left as they were.
+  EXPECT_EQ(r.DateTimePicker1->date(), QDate(2024, 3, 15));
 
   dialogs.clear();
   w->search_streets();
@@ -348,6 +351,16 @@ TEST_F(RegisterWindowTest, DoubleClickChangesTheClickedContractEvenAfterSorting)
   w->StringGrid1DblClick(1, 2);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(text_of(QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {a}), QStringLiteral("2"));
+
+  // A refused change shows its failure and never the confirmation.
+  dialogs.clear();
+  p.CheckBox10->setChecked(false);
+  refuse_changes_of(b);
+  dialogs.answer({true});
+  w->StringGrid1DblClick(1, 1);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown.back(), kUpdateFailed);
+  EXPECT_EQ(text_of(QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {b}), QStringLiteral("1"));
 }
 
 TEST_F(RegisterWindowTest, AnalysisListsInForceContractsWithOrWithoutAVisitAndSumsTheirTariffs) {
@@ -443,6 +456,16 @@ TEST_F(RegisterWindowTest, PlacesOfTheClientNeedTheClientFilter) {
   w->search_clients();
   ASSERT_EQ(r.ComboBox9->count(), 1);
   EXPECT_EQ(r.ComboBox9->currentText(), QStringLiteral("ЛАВКА | 6320000002"));
+
+  // Texts as long as their columns find nothing and fail nothing.
+  dialogs.clear();
+  r.ComboBox9->setEditText(QString(250, QChar(u'Я')));
+  w->search_clients();
+  EXPECT_EQ(r.ComboBox9->count(), 0);
+  r.ComboBox6->setEditText(QString(250, QChar(u'Я')));
+  w->load_descriptors();
+  EXPECT_EQ(r.ComboBox6->count(), 0);
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 }  // namespace

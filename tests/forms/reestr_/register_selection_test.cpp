@@ -99,6 +99,14 @@ TEST_F(SelectionTest, EachFilterAloneAndTogether) {
        },
        "C"},
       {"model", [&](RegisterFilters& f) { f.model = no_eklz_model; }, "BD"},
+      {"house longer than the column", [](RegisterFilters& f) { f.house = QString(60, QLatin1Char('5')); }, ""},
+      {"place longer than the column", [](RegisterFilters& f) { f.place = QString(260, QLatin1Char('M')); }, ""},
+      {"place contains a text as long as the column",
+       [](RegisterFilters& f) {
+         f.place = QString(250, QLatin1Char('_'));
+         f.place_exact = false;
+       },
+       ""},
       {"SO of the year, in force only", [](RegisterFilters& f) { f.so_year = 2008; }, "A"},
       {"SO of the years before",
        [](RegisterFilters& f) {

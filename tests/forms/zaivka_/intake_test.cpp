@@ -171,6 +171,25 @@ TEST_F(IntakeTest, AnExistingNumberTakesTheNextOnYesAndWritesNothingOnNo) {
   EXPECT_TRUE(p.Edit14->text().startsWith(QStringLiteral("Заявка № 6 "))) << p.Edit14->text().toStdString();
 }
 
+TEST_F(IntakeTest, ANumberTheDatabaseCannotTakeFailsTheInsertAndRefreshesNothing) {
+  auto w = open();
+  auto& p = *w->intake;
+  const QString empty_summary = p.Edit14->text();
+  for (const char* number : {"", "1А"}) {
+    SCOPED_TRACE(number);
+    type_request(p, QString::fromUtf8(number));
+    dialogs.clear();
+    dialogs.answer({true});
+    p.Button4Click();
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<Shown>{kAskSave, {Shown::Kind::Message, "Ошибка при добавлении данных! Данные не введены.",
+                                             "Ошибка Ввода", app::Icon::Error}}));
+    EXPECT_EQ(exec(QStringLiteral("select count(*) from zaivka")), 0);
+    EXPECT_EQ(p.ComboBox1->count(), 0);
+    EXPECT_EQ(p.Edit14->text(), empty_summary);
+  }
+}
+
 TEST_F(IntakeTest, ContractTextsNameTheirContractOrStopBeforeAnythingIsWritten) {
   const int c12_1 = contract(kRomashka, 12, 1);
   const int c12 = contract(kRomashka, 12, 0);
