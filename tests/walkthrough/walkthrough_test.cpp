@@ -26,6 +26,7 @@
 #include "forms/zaivka_/analysis_page.h"
 #include "forms/zaivka_/closing_page.h"
 #include "forms/zaivka_/current_page.h"
+#include "forms/zaivka_/intake_page.h"
 #include "forms/zaivka_/route_page.h"
 #include "forms/zaivka_/zaivka_.h"
 #include "support/test_database.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -277,7 +279,7 @@ TEST_F(WalkThrough, RegisterWithTheFiltersOffAndOn) {
     rows_all = r.StringGrid1->row_count() - 1;
     auto& page = *r.TabSheet1;
     const std::vector<QCheckBox*> filters = {page.CheckBox2, page.CheckBox11, page.CheckBox12, page.CheckBox15,
-                                             page.CheckBox21, page.CheckBox3, page.CheckBox6};
+                                             page.CheckBox21, page.CheckBox3, page.CheckBox6, page.CheckBox14};
     for (QCheckBox* filter : filters) {
       filter->setChecked(true);
       r.apply_filter_states();
@@ -286,6 +288,45 @@ TEST_F(WalkThrough, RegisterWithTheFiltersOffAndOn) {
       filter->setChecked(false);
       r.apply_filter_states();
     }
+    // Filters with chosen values list what the database holds for them.
+    auto listed_with = [&](QCheckBox* filter, const std::function<void()>& set_value) {
+      filter->setChecked(true);
+      r.apply_filter_states();
+      set_value();
+      r.select_contracts();
+      expect_clean(filter->text().toUtf8().constData());
+      filter->setChecked(false);
+      r.apply_filter_states();
+      return static_cast<qint64>(r.listed_contracts().size());
+    };
+    const qint64 big = summary.big_pseudonym_id;
+    EXPECT_EQ(listed_with(page.CheckBox2, [&] { page.ComboBox3->select_id(static_cast<int>(big)); }),
+              exec(QStringLiteral("select count(*) from dogovor where dogdescrid = ?"), {big}));
+    const int busiest = busiest_client();
+    EXPECT_EQ(listed_with(page.CheckBox8,
+                          [&] {
+                            r.load_all_clients();
+                            page.ComboBox9->select_id(busiest);
+                          }),
+              exec(QStringLiteral("select count(*) from dogovor where dogclientid = ?"), {busiest}));
+    for (bool exact : {false, true}) {
+      page.CheckBox9->setChecked(exact);
+      EXPECT_GT(listed_with(page.CheckBox1, [&] { page.ComboBox2->setCurrentIndex(0); }), 0);
+      listed_with(page.CheckBox7, [&] {
+        r.clear_descriptors();
+        if (page.ComboBox6->count() > 0) page.ComboBox6->setCurrentIndex(0);
+      });
+      listed_with(page.CheckBox5, [&] { page.ComboBox5->setEditText(QStringLiteral("1")); });
+      listed_with(page.CheckBox4, [&] {
+        page.ComboBox4->setEditText(QStringLiteral("Л"));
+        r.search_streets();
+        if (page.ComboBox4->count() > 0) page.ComboBox4->setCurrentIndex(0);
+      });
+    }
+    page.CheckBox9->setChecked(false);
+    page.CheckBox13->setChecked(true);
+    listed_with(page.CheckBox14, [] {});
+    page.CheckBox13->setChecked(false);
   });
   dialogs.on_window(QStringLiteral("Tdogovor"), [&](QDialog& d) {
     static_cast<forms::Tdogovor&>(d).Button11Click();
@@ -313,6 +354,26 @@ TEST_F(WalkThrough, RequestWindowLists) {
     expect_clean("request picks");
     z.analysis->Button11Click();
     expect_clean("analysis");
+    // Every list sorted on each of its titles, then its rows picked.
+    const std::vector<std::pair<app::ResultGrid*, std::function<void(int, int)>>> lists = {
+        {z.current->StringGrid1, [&](int c, int r) { z.current->StringGrid1DblClick(c, r); }},
+        {z.closing->StringGrid2, [&](int c, int r) { z.closing->StringGrid2DblClick(c, r); }},
+        {z.analysis->StringGrid6, [&](int c, int r) { z.analysis->StringGrid6DblClick(c, r); }}};
+    for (const auto& [grid, click] : lists) {
+      for (int c = 0; c < grid->column_count(); ++c) click(c, 0);
+      for (int r = 1; r < std::min(grid->row_count(), 6); ++r) click(1, r);
+      expect_clean("request list sorted and picked");
+    }
+    // Requests loaded by number on the intake page.
+    const auto numbers = z.intake->ComboBox1->items();
+    EXPECT_GT(numbers.size(), 0u);
+    for (std::size_t i = 0; i < numbers.size(); i += std::max<std::size_t>(1, numbers.size() / 6)) {
+      z.intake->ComboBox1->setCurrentIndex(static_cast<int>(i));
+      z.intake->ComboBox1KeyDown(Qt::Key_F3);
+      expect_clean("request loaded");
+      z.intake->ComboBox2KeyDown(Qt::Key_F7);
+      expect_clean("request client contracts");
+    }
   });
   main.Button5Click();
   expect_clean("requests");
