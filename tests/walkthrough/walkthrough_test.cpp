@@ -158,6 +158,33 @@ TEST_F(WalkThrough, VisitWindowFromAContractRow) {
     auto& visit = static_cast<forms::TFTO&>(d);
     opened = true;
     visit.load_tto_grid();
+    expect_clean("visits listed");
+    for (int r = 1; r < std::min(visit.StringGrid1->row_count(), 4); ++r) {
+      visit.StringGrid1->set_current_row(r);
+      visit.StringGrid1Click(1, r);
+      expect_clean("visit shown");
+    }
+    // A visit added with a work item from each pick list, then the first one changed.
+    visit.PageControl1->setCurrentIndex(0);
+    visit.ComboBox2->setCurrentIndex(0);
+    visit.ComboBox2KeyDown(Qt::Key_Return);
+    visit.ComboBox3->setCurrentIndex(0);
+    visit.ComboBox3KeyDown(Qt::Key_Return);
+    dialogs.answer({true, true});
+    visit.Button1Click();
+    dialogs.answers.clear();
+    EXPECT_EQ(messages(), (std::vector<QString>{"Вы хотите добавить новое ТО?", "Новый ТО добавлено"}));
+    expect_clean("visit added");
+    visit.load_tto_grid();
+    if (visit.StringGrid1->row_count() > 1) {
+      visit.StringGrid1->set_current_row(1);
+      visit.StringGrid1Click(1, 1);
+      dialogs.answer({true, true});
+      visit.Button3Click();
+      dialogs.answers.clear();
+      EXPECT_EQ(messages(), std::vector<QString>{"Вы хотите изменить ТО: 1"});
+      expect_clean("visit changed");
+    }
   });
   for (int row = 1; row < std::min(main.StringGrid1->row_count(), 4); ++row) {
     main.StringGrid1DblClick(0, row);
