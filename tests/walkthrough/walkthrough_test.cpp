@@ -17,6 +17,7 @@
 #include "forms/dogovor_/contract_header.h"
 #include "forms/dogovor_/dogovor_.h"
 #include "forms/dogovor_/register_panel.h"
+#include "forms/psapver_/hologram_tab.h"
 #include "forms/psapver_/kkm_tab.h"
 #include "forms/psapver_/psapver_.h"
 #include "forms/reestr_/reestr_.h"
@@ -201,6 +202,13 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
     auto& p = static_cast<forms::Tpaspver&>(d);
     ++passports;
     expect_clean("passport window opened");
+    if (p.PageControl1->currentIndex() == 3) {
+      // The hologram page on the card's register: found by its number and loaded.
+      p.holograms->ComboBox34KeyDown(Qt::Key_F5);
+      EXPECT_GT(p.holograms->ComboBox34->count(), 0) << p.holograms->ComboBox34->currentText().toStdString();
+      p.holograms->ComboBox34KeyDown(Qt::Key_F3);
+      expect_clean("holograms of the register");
+    }
     p.PageControl1->setCurrentIndex(4);
     p.kkm->ComboBox55->setEditText(QString());
     p.kkm->ComboBox55KeyDown(Qt::Key_F5);
