@@ -174,7 +174,11 @@ TEST_F(WalkThrough, VisitWindowFromAContractRow) {
     dialogs.answer({true, true});
     visit.Button1Click();
     dialogs.answers.clear();
-    EXPECT_EQ(messages(), (std::vector<QString>{"Вы хотите добавить новое ТО?", "Новый ТО добавлено"}));
+    // A contract with a visit in this month already is asked once more.
+    const std::vector<QString> added{"Вы хотите добавить новое ТО?", "Новый ТО добавлено"};
+    const std::vector<QString> added_to_month{"Вы хотите добавить новое ТО?",
+                                              "ТО за такой месяц уже введено! Продолжить?", "Новый ТО добавлено"};
+    EXPECT_TRUE(messages() == added || messages() == added_to_month) << messages().size();
     expect_clean("visit added");
     visit.load_tto_grid();
     if (visit.StringGrid1->row_count() > 1) {
@@ -191,6 +195,15 @@ TEST_F(WalkThrough, VisitWindowFromAContractRow) {
     main.StringGrid1DblClick(0, row);
     expect_clean("visit window");
   }
+  EXPECT_TRUE(opened);
+
+  // From the group layout too.
+  opened = false;
+  main.ComboBox2->select_id(static_cast<int>(summary.big_pseudonym_id));
+  main.ComboBox2KeyDown(Qt::Key_Return);
+  ASSERT_GT(main.StringGrid1->row_count(), 1);
+  main.StringGrid1DblClick(0, 1);
+  expect_clean("visit window from the group layout");
   EXPECT_TRUE(opened);
 }
 
