@@ -17,6 +17,8 @@
 #include "forms/dogovor_/contract_header.h"
 #include "forms/dogovor_/dogovor_.h"
 #include "forms/dogovor_/register_panel.h"
+#include "forms/klient_/klient_.h"
+#include "forms/psapver_/eklz_tab.h"
 #include "forms/psapver_/hologram_tab.h"
 #include "forms/psapver_/kkm_tab.h"
 #include "forms/psapver_/psapver_.h"
@@ -211,10 +213,23 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
   int client = 0;
   int loaded = 0;
   int passports = 0;
+  int card_model = -1;  // the card's model index and register number when it opens the passport window
+  QString card_number;
   dialogs.on_window(QStringLiteral("Tpaspver"), [&](QDialog& d) {
     auto& p = static_cast<forms::Tpaspver&>(d);
     ++passports;
     expect_clean("passport window opened");
+    if (p.PageControl1->currentIndex() == 0) {
+      // The EKLZ page on the card's register: found by its number, with its contract and EKLZ.
+      p.PageControl1->setCurrentIndex(1);
+      p.eklz->ComboBox23->setCurrentIndex(card_model);
+      p.eklz->ComboBox19->setEditText(card_number);
+      p.eklz->ComboBox19KeyDown(Qt::Key_F5);
+      EXPECT_GT(p.eklz->ComboBox19->count(), 0) << card_number.toStdString();
+      p.eklz->ComboBox19KeyDown(Qt::Key_F3);
+      p.eklz->ComboBox19KeyDown(Qt::Key_F2);
+      expect_clean("EKLZ of the register");
+    }
     if (p.PageControl1->currentIndex() == 3) {
       // The hologram page on the card's register: found by its number and loaded.
       p.holograms->ComboBox34KeyDown(Qt::Key_F5);
@@ -280,6 +295,8 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
         EXPECT_EQ(after, before);
         if (no_section) dialogs.clear();
         expect_clean("contract saved unchanged");
+        card_model = card.kkm->ComboBox8->currentIndex();
+        card_number = card.kkm->Edit7->text();
         card.Button12Click();
         card.Button5Click();
         card.Edit2KeyDown(Qt::Key_F10);
@@ -295,7 +312,23 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
       }
     }
   });
-  dialogs.on_window(QStringLiteral("TKlient"), [&](QDialog&) { expect_clean("client card opened"); });
+  dialogs.on_window(QStringLiteral("TKlient"), [&](QDialog& d) {
+    auto& k = static_cast<forms::TKlient&>(d);
+    expect_clean("client card opened");
+    k.ComboBox1KeyDown(Qt::Key_F3);
+    expect_clean("client loaded");
+    // The client saved unchanged keeps its row.
+    const QString kRow = QStringLiteral("select * from klient where klientid = ?");
+    const auto before = rows_of(kRow, {client});
+    dialogs.answer({true, true, true});
+    k.Button1Click();
+    dialogs.answers.clear();
+    EXPECT_EQ(messages(), (std::vector<QString>{"Вы хотите изменить клиента?", "Данные клиента изменены"}));
+    EXPECT_EQ(rows_of(kRow, {client}), before);
+    expect_clean("client saved unchanged");
+    k.Button4Click();
+    expect_clean("client summary");
+  });
   // The client with the most contracts, the last client with one and a client of the big pseudonym.
   const std::vector<int> clients = {
       busiest_client(),
