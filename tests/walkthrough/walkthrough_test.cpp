@@ -115,6 +115,14 @@ TEST_F(WalkThrough, MainWindowSearches) {
   main.ComboBox1KeyDown(Qt::Key_F5);
   EXPECT_GT(main.ComboBox1->count(), 0);
   expect_clean("name search");
+  // A whole name with its quotes.
+  const QString quoted = text_of(QStringLiteral("select first 1 klientname from klient where klientname like '%\"%'"));
+  ASSERT_FALSE(quoted.isEmpty());
+  main.ComboBox1->setEditText(quoted);
+  main.ComboBox1KeyDown(Qt::Key_F5);
+  EXPECT_GT(main.ComboBox1->count(), 0) << quoted.toStdString();
+  main.ComboBox1KeyDown(Qt::Key_Return);
+  expect_clean("quoted name search");
   main.ComboBox1KeyDown(Qt::Key_F7);
   const auto clients = main.ComboBox1->items();
   for (std::size_t i = 0; i < clients.size(); i += std::max<std::size_t>(1, clients.size() / 8)) {
@@ -358,6 +366,11 @@ TEST_F(WalkThrough, RegisterWithTheFiltersOffAndOn) {
     r.select_contracts();
     expect_clean("all filters off");
     rows_all = r.StringGrid1->row_count() - 1;
+    // Both spreadsheets of the whole selection are handed to the operator.
+    r.export_grid();
+    r.make_register_sheet();
+    expect_clean("spreadsheets");
+    EXPECT_EQ(dialogs.documents.size(), 2u);
     auto& page = *r.TabSheet1;
     const std::vector<QCheckBox*> filters = {page.CheckBox2, page.CheckBox11, page.CheckBox12, page.CheckBox15,
                                              page.CheckBox21, page.CheckBox3, page.CheckBox6, page.CheckBox14};
