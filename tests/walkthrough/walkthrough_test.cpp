@@ -21,6 +21,7 @@
 #include "forms/psapver_/eklz_tab.h"
 #include "forms/psapver_/hologram_tab.h"
 #include "forms/psapver_/kkm_tab.h"
+#include "forms/psapver_/passport_version_tab.h"
 #include "forms/psapver_/psapver_.h"
 #include "forms/reestr_/reestr_.h"
 #include "forms/reestr_/register_page.h"
@@ -228,6 +229,15 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
     ++passports;
     expect_clean("passport window opened");
     if (p.PageControl1->currentIndex() == 0) {
+      // The version passport of the card's register, found by its number.
+      p.passport->ComboBox1->setCurrentIndex(card_model);
+      p.passport->ComboBox56->setEditText(card_number);
+      p.passport->ComboBox56KeyDown(Qt::Key_F5);
+      EXPECT_GT(p.passport->ComboBox56->count(), 0) << card_number.toStdString();
+      p.passport->ComboBox56->setCurrentIndex(0);
+      p.passport->ComboBox56KeyDown(Qt::Key_F7);
+      if (p.passport->ComboBox46->count() > 0) p.passport->ComboBox46KeyDown(Qt::Key_F3);
+      expect_clean("version passport of the register");
       // The EKLZ page on the card's register: found by its number, with its contract and EKLZ.
       p.PageControl1->setCurrentIndex(1);
       p.eklz->ComboBox23->setCurrentIndex(card_model);
