@@ -458,6 +458,19 @@ TEST_F(WalkThrough, RequestWindowLists) {
     expect_clean("request picks");
     z.analysis->Button11Click();
     expect_clean("analysis");
+    auto& a = *z.analysis;
+    for (QCheckBox* filter : {a.CheckBox1, a.CheckBox2, a.CheckBox8, a.CheckBox3, a.CheckBox4, a.CheckBox5, a.CheckBox6}) {
+      for (bool exact : {false, true}) {
+        a.CheckBox7->setChecked(exact);
+        filter->setChecked(true);
+        a.apply_analysis_filters();
+        a.Button11Click();
+        expect_clean(filter->text().toUtf8().constData());
+        filter->setChecked(false);
+      }
+    }
+    a.CheckBox7->setChecked(false);
+    a.apply_analysis_filters();
     // Every list sorted on each of its titles, then its rows picked.
     const std::vector<std::pair<app::ResultGrid*, std::function<void(int, int)>>> lists = {
         {z.current->StringGrid1, [&](int c, int r) { z.current->StringGrid1DblClick(c, r); }},
