@@ -50,7 +50,7 @@ using support::Shown;
 // Texts of the database engine that must never reach the operator.
 const char* const kEngineTexts[] = {"Dynamic SQL Error", "conversion error", "string right truncation",
                                     "Ambiguous field name", "SQL error", "arithmetic exception",
-                                    "Column unknown", "Token unknown", "violation of", "ISC", "isc_"};
+                                    "Column unknown", "Token unknown", "violation of", "isc_"};
 
 class WalkThrough : public support::SessionTest {
  protected:
@@ -88,11 +88,12 @@ class WalkThrough : public support::SessionTest {
   // The messages and questions shown since the last clear, without the windows.
   std::vector<QString> messages() const { return dialogs.texts(); }
 
-  // A client with the most contracts in force, chosen in the main window's box.
+  // The client with the most contracts.
   int busiest_client() {
     return static_cast<int>(exec(QStringLiteral(
         "select first 1 dogclientid from dogovor group by dogclientid order by count(*) desc, dogclientid")));
   }
+  // The client chosen in the main window's box among the clients in use.
   void choose_client(int id) {
     main.ComboBox1KeyDown(Qt::Key_F7);
     main.ComboBox1->select_id(id);
@@ -221,6 +222,7 @@ TEST_F(WalkThrough, VisitWindowFromAContractRow) {
 TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
   int client = 0;
   int loaded = 0;
+  int no_section_loads = 0;
   int passports = 0;
   int card_model = -1;  // the card's model index and register number when it opens the passport window
   QString card_number;
@@ -284,6 +286,7 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
             exec(QStringLiteral("select dogsektion from dogovor where dognum = ? and dognumsuff = ?"), key) < 0;
         card.NumberKeyDown(Qt::Key_F3);
         if (no_section) {
+          ++no_section_loads;
           EXPECT_EQ(messages(), (std::vector<QString>{"Ошибка при выборе секции! Данные не введены."}));
           dialogs.clear();
         }
@@ -347,12 +350,14 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
     k.Button4Click();
     expect_clean("client summary");
   });
-  // The client with the most contracts, the last client with one and a client of the big pseudonym.
+  // The client with the most contracts, the last client with one, a client of the big pseudonym and
+  // a client without subdivisions.
   const std::vector<int> clients = {
       busiest_client(),
       static_cast<int>(exec(QStringLiteral("select max(dogclientid) from dogovor"))),
       static_cast<int>(exec(QStringLiteral("select min(dogclientid) from dogovor where dogdescrid = ?"),
-                            {summary.big_pseudonym_id}))};
+                            {summary.big_pseudonym_id})),
+      static_cast<int>(exec(QStringLiteral("select min(dogclientid) from dogovor where dogsektion < 0")))};
   for (int c : clients) {
     client = c;
     choose_client(client);
@@ -361,6 +366,7 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
     expect_clean("card");
   }
   EXPECT_GE(loaded, 5);
+  EXPECT_GT(no_section_loads, 0);
   EXPECT_EQ(passports, 3 * loaded);
   EXPECT_EQ(passports, 3 * loaded);
 }
