@@ -511,6 +511,16 @@ TEST_F(WalkThrough, ReferenceBookAndSettings) {
       s.show_tab(i);
       ++tabs;
       expect_clean("reference tab");
+      // The last row of the tab picked and saved unchanged.
+      if (s.StringGrid1->row_count() < 2 || s.StringGrid1->cell(0, 1).isEmpty()) continue;
+      s.StringGrid1->set_current_row(s.StringGrid1->row_count() - 1);
+      s.StringGrid1DblClick();
+      expect_clean("reference row picked");
+      dialogs.answer({true, true});
+      s.Button3Click();
+      dialogs.answers.clear();
+      EXPECT_EQ(messages(), std::vector<QString>{"Вы хотите изменить старое значение?"}) << s.PageControl1->tabText(i).toStdString();
+      expect_clean(s.PageControl1->tabText(i).toUtf8().constData());
     }
   });
   main.MenuSpravClick();
