@@ -465,7 +465,8 @@ TEST_F(WalkThrough, RequestWindowLists) {
     z.analysis->Button11Click();
     expect_clean("analysis");
     auto& a = *z.analysis;
-    for (QCheckBox* filter : {a.CheckBox1, a.CheckBox2, a.CheckBox8, a.CheckBox3, a.CheckBox4, a.CheckBox5, a.CheckBox6}) {
+    for (QCheckBox* filter :
+         {a.CheckBox1, a.CheckBox2, a.CheckBox8, a.CheckBox3, a.CheckBox4, a.CheckBox5, a.CheckBox6}) {
       for (bool exact : {false, true}) {
         a.CheckBox7->setChecked(exact);
         filter->setChecked(true);
@@ -519,7 +520,8 @@ TEST_F(WalkThrough, ReferenceBookAndSettings) {
       dialogs.answer({true, true});
       s.Button3Click();
       dialogs.answers.clear();
-      EXPECT_EQ(messages(), std::vector<QString>{"Вы хотите изменить старое значение?"}) << s.PageControl1->tabText(i).toStdString();
+      EXPECT_EQ(messages(), std::vector<QString>{"Вы хотите изменить старое значение?"})
+          << s.PageControl1->tabText(i).toStdString();
       expect_clean(s.PageControl1->tabText(i).toUtf8().constData());
     }
   });
