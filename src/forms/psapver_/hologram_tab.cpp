@@ -307,10 +307,7 @@ void HologramTab::write_hologram(const QString& type) {
                            (status.isChecked() ? QStringLiteral("Статус голограммы : активна")
                                                : QStringLiteral("Статус голограммы : просрочена")) +
                            QStringLiteral("\n");
-  if (!dialogs.ask(question, kCaption)) {
-    dialogs.message(kNotWritten, QStringLiteral("Отмена записи"), app::Icon::Warning);
-    return;
-  }
+  if (!app::confirm_write(dialogs, question, kCaption, kNotWritten)) return;
   const int kkm = ComboBox34->selected_key();
   db::Statement s(tdm_.database());
   s.execute(sql::kHologram, {number, type, QDate(date.year(), 1, 1), QDate(date.year(), 12, 31)});
@@ -341,10 +338,7 @@ void HologramTab::write_hologram(const QString& type) {
       const QString warning = QStringLiteral("Внимание ! Голограмма ") + number + QLatin1Char(' ') + year +
                               QStringLiteral(" г. ") + QStringLiteral("присвоена на ккм ") + where +
                               QStringLiteral("\nПродолжить?");
-      if (!dialogs.ask(warning, kCaption)) {
-        dialogs.message(kNotWritten, QStringLiteral("Отмена записи"), app::Icon::Warning);
-        return;
-      }
+      if (!app::confirm_write(dialogs, warning, kCaption, kNotWritten)) return;
     }
     app::write(tdm_, s, sql::kRegisterHologramsOut, {type, kkm});
     if (elsewhere) {

@@ -60,14 +60,10 @@ void find_clients_by_name(app::TDM& tdm, app::LookupCombo& clients) {
                "klientid");
 }
 
-std::vector<app::LookupModel::Item> all_clients(app::TDM& tdm) {
-  db::Statement s(tdm.database());
-  return app::client_entries(s);
-}
-
 void load_all_clients(app::TDM& tdm, app::LookupCombo& clients) {
   clients.clear_items();
-  clients.set_items(all_clients(tdm));
+  db::Statement s(tdm.database());
+  app::fill_client_entries(clients, s);
 }
 
 void show_single_client(app::TDM& tdm, app::LookupCombo& clients, int client_id) {

@@ -31,8 +31,6 @@ QDate with_month_day_of(QDate date, QDate month_day);
 void find_clients_by_name(app::TDM& tdm, app::LookupCombo& clients);
 // Fills with all clients (three-part entries).
 void load_all_clients(app::TDM& tdm, app::LookupCombo& clients);
-// Reads all clients once, for the lists the window fills at creation.
-std::vector<app::LookupModel::Item> all_clients(app::TDM& tdm);
 // Only this client, as a three-part entry, selected (an empty item with id 0 when there is none).
 void show_single_client(app::TDM& tdm, app::LookupCombo& clients, int client_id);
 void load_client_contract_numbers(app::TDM& tdm, app::LookupCombo& clients, app::LookupCombo& numbers,
