@@ -1,0 +1,402 @@
+// An operator's walk through the windows on a generated demo database: the main window's searches,
+// the contract card on several contracts, the passport window in its three openings, the register,
+// the requests, a visit, the reference book and the settings. On ordinary data nothing the operator
+// meets is an error: no message with the error icon, no question left unanswered, no database
+// engine text.
+
+#include "generator.h"
+
+#include "app/errors.h"
+#include "app/reference_lists.h"
+#include "app/start_.h"
+#include "db/statement.h"
+#include "app/lookup_combo.h"
+#include "app/result_grid.h"
+#include "forms/Main_/Main_.h"
+#include "forms/To_/To_.h"
+#include "forms/dogovor_/contract_header.h"
+#include "forms/dogovor_/dogovor_.h"
+#include "forms/dogovor_/register_panel.h"
+#include "forms/psapver_/kkm_tab.h"
+#include "forms/psapver_/psapver_.h"
+#include "forms/reestr_/reestr_.h"
+#include "forms/reestr_/register_page.h"
+#include "forms/spravochnik_/spravochnik_.h"
+#include "forms/tuning_/tuning_.h"
+#include "forms/zaivka_/analysis_page.h"
+#include "forms/zaivka_/closing_page.h"
+#include "forms/zaivka_/current_page.h"
+#include "forms/zaivka_/intake_page.h"
+#include "forms/zaivka_/route_page.h"
+#include "forms/zaivka_/zaivka_.h"
+#include "support/test_database.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using support::Shown;
+
+// Texts of the database engine that must never reach the operator.
+const char* const kEngineTexts[] = {"Dynamic SQL Error", "conversion error", "string right truncation",
+                                    "Ambiguous field name", "SQL error", "arithmetic exception",
+                                    "Column unknown", "Token unknown", "violation of", "ISC", "isc_"};
+
+class WalkThrough : public support::SessionTest {
+ protected:
+  WalkThrough() {
+    demo::Options options;
+    options.seed = 11;
+    options.clients = 150;
+    options.big_pseudonym = 12;
+    options.commit_every = 150;
+    summary = demo::generate(tdm.database(), options);
+    // What the start dialog does once connected.
+    app::load_session_constants(tdm);
+    db::Statement employees(tdm.database());
+    main.employee_list().fill(employees, app::lists::kEmployees.sql);
+    EXPECT_EQ(app::structure_version(tdm), app::kStructureVersion);
+    main.set_today(QDate::currentDate());
+    main.first_load();
+  }
+
+  // Everything shown since the last check was ordinary; the record is cleared.
+  void expect_clean(const char* step) {
+    SCOPED_TRACE(step);
+    for (const Shown& s : dialogs.shown) {
+      if (qEnvironmentVariableIsSet("WALK_VERBOSE") && s.kind != Shown::Kind::Window)
+        std::printf("%s: [%d] %s\n", step, static_cast<int>(s.icon), s.text.toUtf8().constData());
+      EXPECT_NE(s.icon, app::Icon::Error) << s.text.toStdString();
+      for (const char* engine : kEngineTexts)
+        EXPECT_FALSE(s.text.contains(QLatin1String(engine), Qt::CaseInsensitive)) << s.text.toStdString();
+    }
+    EXPECT_EQ(dialogs.unexpected_questions, 0);
+    dialogs.unexpected_questions = 0;
+    dialogs.clear();
+  }
+
+  // The messages and questions shown since the last clear, without the windows.
+  std::vector<QString> messages() const { return dialogs.texts(); }
+
+  // A client with the most contracts in force, chosen in the main window's box.
+  int busiest_client() {
+    return static_cast<int>(exec(QStringLiteral(
+        "select first 1 dogclientid from dogovor group by dogclientid order by count(*) desc, dogclientid")));
+  }
+  void choose_client(int id) {
+    main.ComboBox1KeyDown(Qt::Key_F7);
+    main.ComboBox1->select_id(id);
+  }
+
+  demo::Summary summary;
+  forms::TMain main{tdm};
+};
+
+TEST_F(WalkThrough, MainWindowSearches) {
+  expect_clean("first load");
+  EXPECT_GT(main.ComboBox5->count(), 0);
+
+  for (int key : {Qt::Key_F7, Qt::Key_F8}) {
+    main.ComboBox1KeyDown(key);
+    EXPECT_GT(main.ComboBox1->count(), 0);
+    expect_clean("client lists");
+  }
+  // A part of a generated name, then Enter on several clients.
+  main.ComboBox1->setEditText(main.ComboBox1->items().front().text.left(3));
+  main.ComboBox1KeyDown(Qt::Key_F5);
+  EXPECT_GT(main.ComboBox1->count(), 0);
+  expect_clean("name search");
+  main.ComboBox1KeyDown(Qt::Key_F7);
+  const auto clients = main.ComboBox1->items();
+  for (std::size_t i = 0; i < clients.size(); i += std::max<std::size_t>(1, clients.size() / 8)) {
+    main.ComboBox1->select_id(clients[i].id);
+    main.ComboBox1KeyDown(Qt::Key_Return);
+    expect_clean("client contracts");
+  }
+
+  // The big pseudonym with its subdivisions, then every pseudonym of a few.
+  main.ComboBox2->select_id(static_cast<int>(summary.big_pseudonym_id));
+  main.ComboBox2KeyDown(Qt::Key_Return);
+  EXPECT_GE(main.StringGrid1->row_count() - 1, 12);
+  expect_clean("group contracts");
+  for (int key : {Qt::Key_F7, Qt::Key_F8}) {
+    main.ComboBox3KeyDown(key);
+    expect_clean("subdivision lists");
+  }
+  for (int i = 0; i < std::min(main.ComboBox3->count(), 3); ++i) {
+    main.ComboBox3->setCurrentIndex(i);
+    main.ComboBox3KeyDown(Qt::Key_Return);
+    expect_clean("subdivision contracts");
+  }
+  for (int i = 0; i < std::min(main.ComboBox2->count(), 4); ++i) {
+    main.ComboBox2->setCurrentIndex(i);
+    main.ComboBox2Change();
+    main.ComboBox2KeyDown(Qt::Key_Return);
+    expect_clean("pseudonym contracts");
+  }
+  // Each status of the filter on one client.
+  choose_client(busiest_client());
+  for (int i = 0; i < main.ComboBox4->count(); ++i) {
+    main.ComboBox4->setCurrentIndex(i);
+    main.ComboBox1KeyDown(Qt::Key_Return);
+    expect_clean("status filter");
+  }
+}
+
+TEST_F(WalkThrough, VisitWindowFromAContractRow) {
+  choose_client(busiest_client());
+  main.ComboBox1KeyDown(Qt::Key_Return);
+  ASSERT_GT(main.StringGrid1->row_count(), 1);
+  bool opened = false;
+  dialogs.on_window(QStringLiteral("TFTO"), [&](QDialog& d) {
+    auto& visit = static_cast<forms::TFTO&>(d);
+    opened = true;
+    visit.load_tto_grid();
+  });
+  for (int row = 1; row < std::min(main.StringGrid1->row_count(), 4); ++row) {
+    main.StringGrid1DblClick(0, row);
+    expect_clean("visit window");
+  }
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
+  int client = 0;
+  int loaded = 0;
+  int passports = 0;
+  dialogs.on_window(QStringLiteral("Tpaspver"), [&](QDialog& d) {
+    auto& p = static_cast<forms::Tpaspver&>(d);
+    ++passports;
+    expect_clean("passport window opened");
+    p.PageControl1->setCurrentIndex(4);
+    p.kkm->ComboBox55->setEditText(QString());
+    p.kkm->ComboBox55KeyDown(Qt::Key_F5);
+    if (p.kkm->ComboBox55->count() > 0) {
+      p.kkm->ComboBox55->setCurrentIndex(0);
+      p.kkm->ComboBox55KeyDown(Qt::Key_F3);
+    }
+    expect_clean("passport window register");
+  });
+  dialogs.on_window(QStringLiteral("Tdogovor"), [&](QDialog& d) {
+    auto& card = static_cast<forms::Tdogovor&>(d);
+    expect_clean("card opened");
+    EXPECT_EQ(card.client_id(), client);
+    card.Button2Click();
+    expect_clean("client card");
+    const auto numbers = card.header->ComboBox1->items();
+    for (std::size_t i = 0; i < std::min<std::size_t>(numbers.size(), 4); ++i) {
+      card.header->ComboBox1->setCurrentIndex(static_cast<int>(i));
+      card.ComboBox1Change();
+      expect_clean("contract numbers");
+      for (int s = 0; s < card.header->ComboBox2->count(); ++s) {
+        card.header->ComboBox2->setCurrentIndex(s);
+        const std::vector<db::Param> key{card.header->ComboBox1->currentText().toInt(),
+                                         card.header->ComboBox2->currentText().toInt()};
+        // A contract whose pseudonym has no subdivisions holds -1 for its section.
+        const bool no_section =
+            exec(QStringLiteral("select dogsektion from dogovor where dognum = ? and dognumsuff = ?"), key) < 0;
+        card.NumberKeyDown(Qt::Key_F3);
+        if (no_section) {
+          EXPECT_EQ(messages(), (std::vector<QString>{"Ошибка при выборе секции! Данные не введены."}));
+          dialogs.clear();
+        }
+        expect_clean("contract loaded");
+        ++loaded;
+        // The card's register found by its number and loaded, then its holder.
+        card.kkm->ComboBox12->setEditText(card.kkm->Edit7->text());
+        card.ComboBox12KeyDown(Qt::Key_F5);
+        ASSERT_GT(card.kkm->ComboBox12->count(), 0);
+        card.kkm->ComboBox12->setCurrentIndex(0);
+        card.ComboBox12KeyDown(Qt::Key_F3);
+        expect_clean("client registers");
+        card.NumberKeyDown(Qt::Key_F3);
+        dialogs.clear();
+        // Saving the loaded contract unchanged writes what it read (the retired street text gets 0).
+        const QString kRow = QStringLiteral(
+            "select dogid, dogkkmid, dognum, dognumsuff, dogdate, dogstreetid, doghous, dogmastid, dogtaxid, "
+            "dogcityid, dogtel, dogdescription, dogtypettid, dogclientid, dogstatusid, dogtypeid, dogdescrid, "
+            "dogtypedescrid, dogsektion, dogkpp, dogdescr2, dogop1, dogop2, dogopchecked, dogifnsid "
+            "from dogovor where dognum = ? and dognumsuff = ?");
+        const auto before = rows_of(kRow, key);
+        if (!no_section) dialogs.answer({true});
+        card.Button6Click();
+        EXPECT_EQ(messages(), (no_section ? std::vector<QString>{"Укажите секцию."}
+                                          : std::vector<QString>{"Вы хотите изменить договор?", "Договор изменен"}));
+        const auto after = rows_of(kRow, key);
+        EXPECT_EQ(after, before);
+        if (no_section) dialogs.clear();
+        expect_clean("contract saved unchanged");
+        card.Button12Click();
+        card.Button5Click();
+        card.Edit2KeyDown(Qt::Key_F10);
+        expect_clean("passport window");
+        // The register's client and contract in force, then the client's numbers again.
+        card.ComboBox12KeyDown(Qt::Key_F7);
+        expect_clean("register holder");
+        card.header->ComboBox3->select_id(client);
+        card.ComboBox3KeyDown(Qt::Key_Return);
+        card.header->ComboBox1->setCurrentIndex(static_cast<int>(i));
+        card.ComboBox1Change();
+        expect_clean("client reloaded");
+      }
+    }
+  });
+  dialogs.on_window(QStringLiteral("TKlient"), [&](QDialog&) { expect_clean("client card opened"); });
+  // The client with the most contracts, the last client with one and a client of the big pseudonym.
+  const std::vector<int> clients = {
+      busiest_client(),
+      static_cast<int>(exec(QStringLiteral("select max(dogclientid) from dogovor"))),
+      static_cast<int>(exec(QStringLiteral("select min(dogclientid) from dogovor where dogdescrid = ?"),
+                            {summary.big_pseudonym_id}))};
+  for (int c : clients) {
+    client = c;
+    choose_client(client);
+    expect_clean("choose client");
+    main.Button3Click();
+    expect_clean("card");
+  }
+  EXPECT_GE(loaded, 5);
+  EXPECT_EQ(passports, 3 * loaded);
+  EXPECT_EQ(passports, 3 * loaded);
+}
+
+TEST_F(WalkThrough, RegisterWithTheFiltersOffAndOn) {
+  choose_client(busiest_client());
+  int rows_all = -1;
+  dialogs.on_window(QStringLiteral("TReestr"), [&](QDialog& d) {
+    auto& r = static_cast<forms::TReestr&>(d);
+    expect_clean("register opened");
+    r.set_progress([](const QString&, int) { return [](int, int) { return true; }; });
+    r.build_register_columns();
+    r.select_contracts();
+    expect_clean("all filters off");
+    rows_all = r.StringGrid1->row_count() - 1;
+    auto& page = *r.TabSheet1;
+    const std::vector<QCheckBox*> filters = {page.CheckBox2, page.CheckBox11, page.CheckBox12, page.CheckBox15,
+                                             page.CheckBox21, page.CheckBox3, page.CheckBox6, page.CheckBox14};
+    for (QCheckBox* filter : filters) {
+      filter->setChecked(true);
+      r.apply_filter_states();
+      r.select_contracts();
+      expect_clean(filter->text().toUtf8().constData());
+      filter->setChecked(false);
+      r.apply_filter_states();
+    }
+    // Filters with chosen values list what the database holds for them.
+    auto listed_with = [&](QCheckBox* filter, const std::function<void()>& set_value) {
+      filter->setChecked(true);
+      r.apply_filter_states();
+      set_value();
+      r.select_contracts();
+      expect_clean(filter->text().toUtf8().constData());
+      filter->setChecked(false);
+      r.apply_filter_states();
+      return static_cast<qint64>(r.listed_contracts().size());
+    };
+    const qint64 big = summary.big_pseudonym_id;
+    EXPECT_EQ(listed_with(page.CheckBox2, [&] { page.ComboBox3->select_id(static_cast<int>(big)); }),
+              exec(QStringLiteral("select count(*) from dogovor where dogdescrid = ?"), {big}));
+    const int busiest = busiest_client();
+    EXPECT_EQ(listed_with(page.CheckBox8,
+                          [&] {
+                            r.load_all_clients();
+                            page.ComboBox9->select_id(busiest);
+                          }),
+              exec(QStringLiteral("select count(*) from dogovor where dogclientid = ?"), {busiest}));
+    for (bool exact : {false, true}) {
+      page.CheckBox9->setChecked(exact);
+      EXPECT_GT(listed_with(page.CheckBox1, [&] { page.ComboBox2->setCurrentIndex(0); }), 0);
+      listed_with(page.CheckBox7, [&] {
+        r.clear_descriptors();
+        if (page.ComboBox6->count() > 0) page.ComboBox6->setCurrentIndex(0);
+      });
+      listed_with(page.CheckBox5, [&] { page.ComboBox5->setEditText(QStringLiteral("1")); });
+      listed_with(page.CheckBox4, [&] {
+        page.ComboBox4->setEditText(QStringLiteral("Л"));
+        r.search_streets();
+        if (page.ComboBox4->count() > 0) page.ComboBox4->setCurrentIndex(0);
+      });
+    }
+    page.CheckBox9->setChecked(false);
+    page.CheckBox13->setChecked(true);
+    listed_with(page.CheckBox14, [] {});
+    page.CheckBox13->setChecked(false);
+  });
+  dialogs.on_window(QStringLiteral("Tdogovor"), [&](QDialog& d) {
+    static_cast<forms::Tdogovor&>(d).Button11Click();
+  });
+  main.Button3Click();
+  expect_clean("register");
+  EXPECT_EQ(rows_all, summary.contracts);
+}
+
+TEST_F(WalkThrough, RequestWindowLists) {
+  bool opened = false;
+  dialogs.on_window(QStringLiteral("Tzaivka"), [&](QDialog& d) {
+    auto& z = static_cast<forms::Tzaivka&>(d);
+    opened = true;
+    expect_clean("requests opened");
+    for (int tab = 0; tab < z.PageControl2->count(); ++tab) {
+      z.PageControl2->setCurrentIndex(tab);
+      z.PageControl2Change();
+      expect_clean("request tab");
+    }
+    z.refresh_request_list();
+    expect_clean("request list");
+    if (z.current->StringGrid1->row_count() > 1) z.current->StringGrid1Click(0, 1);
+    if (z.closing->StringGrid2->row_count() > 1) z.closing->StringGrid2Click(0, 1);
+    expect_clean("request picks");
+    z.analysis->Button11Click();
+    expect_clean("analysis");
+    // Every list sorted on each of its titles, then its rows picked.
+    const std::vector<std::pair<app::ResultGrid*, std::function<void(int, int)>>> lists = {
+        {z.current->StringGrid1, [&](int c, int r) { z.current->StringGrid1DblClick(c, r); }},
+        {z.closing->StringGrid2, [&](int c, int r) { z.closing->StringGrid2DblClick(c, r); }},
+        {z.analysis->StringGrid6, [&](int c, int r) { z.analysis->StringGrid6DblClick(c, r); }}};
+    for (const auto& [grid, click] : lists) {
+      for (int c = 0; c < grid->column_count(); ++c) click(c, 0);
+      for (int r = 1; r < std::min(grid->row_count(), 6); ++r) click(1, r);
+      expect_clean("request list sorted and picked");
+    }
+    // Requests loaded by number on the intake page.
+    const auto numbers = z.intake->ComboBox1->items();
+    EXPECT_GT(numbers.size(), 0u);
+    for (std::size_t i = 0; i < numbers.size(); i += std::max<std::size_t>(1, numbers.size() / 6)) {
+      z.intake->ComboBox1->setCurrentIndex(static_cast<int>(i));
+      z.intake->ComboBox1KeyDown(Qt::Key_F3);
+      expect_clean("request loaded");
+      z.intake->ComboBox2KeyDown(Qt::Key_F7);
+      expect_clean("request client contracts");
+    }
+  });
+  main.Button5Click();
+  expect_clean("requests");
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(WalkThrough, ReferenceBookAndSettings) {
+  int tabs = 0;
+  dialogs.on_window(QStringLiteral("TSprav"), [&](QDialog& d) {
+    auto& s = static_cast<forms::TSprav&>(d);
+    for (int i = 0; i < s.PageControl1->count(); ++i) {
+      s.show_tab(i);
+      ++tabs;
+      expect_clean("reference tab");
+    }
+  });
+  main.MenuSpravClick();
+  expect_clean("reference book");
+  EXPECT_GT(tabs, 5);
+  main.MenuTuningClick();
+  expect_clean("settings");
+  main.MenuSkladClick();
+  expect_clean("warehouse");
+}
+
+}  // namespace
