@@ -233,16 +233,9 @@ void HologramTab::load_kkm_holograms() {
   show_hologram_status();
   show_active_holograms();
 
-  s.execute(sql::kRegister, {kkm});
-  int client = 0;
-  int contract = 0;
-  if (s.fetch()) {
-    client = static_cast<int>(s.integer("kkmklientid"));
-    contract = static_cast<int>(s.integer("kkmdogovorid"));
-  }
-  s.close();
-  ComboBox36->select_id(client);
-  s.execute(sql::kContract, {contract});
+  const RegisterHolder holder = register_holder(s, kkm);
+  ComboBox36->select_id(holder.client);
+  s.execute(sql::kContract, {holder.contract});
   const bool found = s.fetch();
   const QString number = found ? s.text(0) : QString();
   const QString suffix = found ? s.text(1) : QString();

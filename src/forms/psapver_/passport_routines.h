@@ -15,6 +15,9 @@ class QDateEdit;
 namespace app {
 class TDM;
 }
+namespace db {
+class Statement;
+}
 
 namespace forms::psapver {
 
@@ -43,6 +46,12 @@ bool client_combo_key(app::TDM& tdm, int key, app::LookupCombo& clients, app::Lo
 
 // ---- registers
 void find_kkm_by_number(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models);
+// The client and contract a register is kept under (0 each when it has none or is not found).
+struct RegisterHolder {
+  int client = 0;
+  int contract = 0;
+};
+RegisterHolder register_holder(db::Statement& s, int kkm_id);
 // The selected register's client, contract number and suffix, inspectorate and its town.
 void load_kkm_contract(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& clients,
                        app::LookupCombo& towns, app::LookupCombo& inspectorates, app::LookupCombo& suffixes,
