@@ -8,9 +8,7 @@ namespace app {
 namespace {
 
 bool whole_number(const QString& text, int& value) {
-  if (text.isEmpty()) return false;
-  for (QChar c : text)
-    if (c < u'0' || c > u'9') return false;
+  if (!office::all_digits(text)) return false;
   bool ok = false;
   value = text.toInt(&ok);
   return ok;

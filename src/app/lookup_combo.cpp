@@ -160,4 +160,14 @@ void require_selections(std::initializer_list<std::pair<LookupCombo*, const char
   for (const auto& [combo, message] : required) require_selection(*combo, QString::fromUtf8(message));
 }
 
+void require_key(LookupCombo& combo, const QString& message) {
+  if (combo.has_key()) return;
+  combo.setFocus();
+  throw Stop(message);
+}
+
+void require_keys(std::initializer_list<std::pair<LookupCombo*, const char*>> required) {
+  for (const auto& [combo, message] : required) require_key(*combo, QString::fromUtf8(message));
+}
+
 }  // namespace app

@@ -93,5 +93,8 @@ class LookupCombo : public QComboBox {
 void require_selection(LookupCombo& combo, const QString& message);
 // The same for several combos, looked at in order: the first without a selection stops.
 void require_selections(std::initializer_list<std::pair<LookupCombo*, const char*>> required);
+// The same for lists whose items are rows: an item with an id of 0 or below counts as no selection.
+void require_key(LookupCombo& combo, const QString& message);
+void require_keys(std::initializer_list<std::pair<LookupCombo*, const char*>> required);
 
 }  // namespace app

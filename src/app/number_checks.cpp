@@ -1,6 +1,7 @@
 #include "app/number_checks.h"
 
 #include "app/dialogs.h"
+#include "office/numtext.h"
 
 #include <array>
 #include <cstdint>
@@ -9,11 +10,7 @@
 namespace app {
 namespace {
 
-bool all_digits(const QString& text) {
-  for (const QChar c : text)
-    if (c < u'0' || c > u'9') return false;
-  return true;
-}
+using office::all_digits;
 
 bool digits_of_length(const QString& text, qsizetype length) { return text.size() == length && all_digits(text); }
 

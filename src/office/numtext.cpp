@@ -48,14 +48,14 @@ const char* counted(int n, const char* one, const char* few, const char* many) {
   return many;
 }
 
-bool all_digits(const QString& s) {
-  if (s.isEmpty()) return false;
-  for (const QChar c : s)
+}  // namespace
+
+bool all_digits(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text)
     if (c < u'0' || c > u'9') return false;
   return true;
 }
-
-}  // namespace
 
 QString pad_left(const QString& text, QChar pad, int width) {
   if (text.size() >= width) return text;

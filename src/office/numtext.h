@@ -9,6 +9,9 @@ namespace office {
 // than width is returned whole (contract numbers above 9999 stay readable).
 QString pad_left(const QString& text, QChar pad, int width);
 
+// True when the text is not empty and holds the digits 0-9 only (no sign, blank or separator).
+bool all_digits(const QString& text);
+
 // The integer in text (blanks around it allowed) without blanks and leading zeros. A text that
 // is not an integer raises std::invalid_argument with a Russian message.
 QString int_text(const QString& text);

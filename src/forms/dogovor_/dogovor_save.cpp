@@ -37,18 +37,17 @@ const QString kNotChanged = QStringLiteral("Договор не изменен")
 }  // namespace
 
 void Tdogovor::check_required_lookups() {
-  const std::pair<app::LookupCombo*, const char*> required[] = {
-      {address->ComboBox13, "Укажите улицу"},      {header->ComboBox3, "Укажите клиента"},
-      {header->ComboBox4, "Укажите тариф"},        {header->ComboBox6, "Укажите статус договора"},
-      {header->ComboBox5, "Укажите мастера"},      {header->ComboBox7, "Укажите тип договора"},
-      {header->ComboBox15, "Укажите псевдоним"},   {address->ComboBox9, "Укажите вид деятельности"},
-      {address->ComboBox10, "Укажите тип торговой точки"}, {address->ComboBox11, "Укажите город"},
-      {address->ComboBox17, "Укажите ИФНС"}};
-  for (const auto& [combo, message] : required) {
-    if (combo->has_selection()) continue;
-    combo->setFocus();
-    throw app::Stop(QString::fromUtf8(message));
-  }
+  app::require_selections({{address->ComboBox13, "Укажите улицу"},
+                           {header->ComboBox3, "Укажите клиента"},
+                           {header->ComboBox4, "Укажите тариф"},
+                           {header->ComboBox6, "Укажите статус договора"},
+                           {header->ComboBox5, "Укажите мастера"},
+                           {header->ComboBox7, "Укажите тип договора"},
+                           {header->ComboBox15, "Укажите псевдоним"},
+                           {address->ComboBox9, "Укажите вид деятельности"},
+                           {address->ComboBox10, "Укажите тип торговой точки"},
+                           {address->ComboBox11, "Укажите город"},
+                           {address->ComboBox17, "Укажите ИФНС"}});
 }
 
 // Lists what is missing or malformed and lets the operator decide. What the operator typed stays
@@ -173,10 +172,7 @@ void Tdogovor::limit_inputs() {
 
 void Tdogovor::add_contract() {
   check_required_lookups();
-  if (!header->ComboBox16->has_selection()) {
-    header->ComboBox16->setFocus();
-    throw app::Stop(QStringLiteral("Укажите секцию"));
-  }
+  app::require_selection(*header->ComboBox16, QStringLiteral("Укажите секцию"));
   auto cancelled = [this] { tdm_.dialogs().message(kNotAdded, kCancelCaption, app::Icon::Warning); };
   if (!tdm_.dialogs().ask(QStringLiteral("Вы хотите добавить новый договор?"), kAddCaption)) return cancelled();
   if (check_contract_input()) return cancelled();
@@ -215,10 +211,7 @@ void Tdogovor::add_contract() {
 
 void Tdogovor::change_contract() {
   check_required_lookups();
-  if (!header->ComboBox16->has_selection()) {
-    header->ComboBox16->setFocus();
-    throw app::Stop(QStringLiteral("Укажите секцию"));
-  }
+  app::require_selection(*header->ComboBox16, QStringLiteral("Укажите секцию"));
   auto cancelled = [this] { tdm_.dialogs().message(kNotChanged, kCancelCaption, app::Icon::Warning); };
   if (!tdm_.dialogs().ask(QStringLiteral("Вы хотите изменить договор?"), QStringLiteral("Изменение договора")))
     return cancelled();

@@ -63,10 +63,7 @@ struct Filter {
 
 // A lookup filter: the field's selected id, or the stop with the focus on the field.
 db::Param selected(app::LookupCombo* field, const char* missing) {
-  if (!field->has_key()) {
-    field->setFocus();
-    throw app::Stop(QString::fromUtf8(missing));
-  }
+  app::require_key(*field, QString::fromUtf8(missing));
   return field->selected_key();
 }
 

@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
+#include "app/writing.h"
 #include "db/statement.h"
 #include "office/numtext.h"
 
@@ -11,14 +12,6 @@
 #include <QSignalBlocker>
 
 namespace forms::psapver {
-
-void require_selections(std::initializer_list<Required> lists) {
-  for (const Required& r : lists) {
-    if (r.list->has_key()) continue;
-    r.list->setFocus();
-    throw app::Stop(QString::fromUtf8(r.text));
-  }
-}
 
 int act_id(app::TDM& tdm, const QString& sql, const QString& number) {
   db::Statement s(tdm.database());
@@ -30,7 +23,7 @@ int act_id(app::TDM& tdm, const QString& sql, const QString& number) {
 
 bool refuse_existing_act(app::TDM& tdm, const QString& sql, const QString& number) {
   if (act_id(tdm, sql, number) == 0) return false;
-  tdm.dialogs().message(QStringLiteral("Такой акт уже есть!"), QStringLiteral("Отмена записи"), app::Icon::Warning);
+  app::tell_not_written(tdm.dialogs(), QStringLiteral("Такой акт уже есть!"));
   return true;
 }
 

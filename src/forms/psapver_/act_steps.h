@@ -14,14 +14,6 @@ class TDM;
 
 namespace forms::psapver {
 
-struct Required {
-  app::LookupCombo* list;
-  const char* text;
-};
-// Stops at the first list without a row selected (an item with an id of 1 or above), with its
-// text and the focus on the list.
-void require_selections(std::initializer_list<Required> lists);
-
 // The key (1 or above) of the act with this number, read by sql; 0 when there is none.
 int act_id(app::TDM& tdm, const QString& sql, const QString& number);
 // True, after "Такой акт уже есть!", when an act has this number.

@@ -36,7 +36,6 @@ using namespace psapver;
 namespace {
 
 const QString kActCaption = QStringLiteral("Добавление нового акта замены ЭКЛЗ");
-const QString kCancelCaption = QStringLiteral("Отмена записи");
 const QString kNotAdded = QStringLiteral("Новые данные не добавлены");
 const QString kUsedUp = QStringLiteral("ЗАКОНЧИЛСЯ ВРЕМЕННОЙ РЕСУРС ЭКЛЗ");
 
@@ -178,10 +177,7 @@ bool EklzTab::ComboBox19KeyDown(int key) {
   switch (key) {
     case Qt::Key_F2:
       guard([this] {
-        if (!ComboBox19->has_key()) {
-          ComboBox19->setFocus();
-          throw app::Stop(QStringLiteral("Укажите ККМ"));
-        }
+        app::require_key(*ComboBox19, QStringLiteral("Укажите ККМ"));
         load_kkm_all_eklz();
       });
       return true;
@@ -346,9 +342,7 @@ void EklzTab::load_eklz_act() {
 // Writing
 
 bool EklzTab::ask_or_cancel(const QString& text, const QString& caption) {
-  if (tdm_.dialogs().ask(text, caption)) return true;
-  tdm_.dialogs().message(kNotAdded, kCancelCaption, app::Icon::Warning);
-  return false;
+  return app::confirm_write(tdm_.dialogs(), text, caption, kNotAdded);
 }
 
 bool EklzTab::ask_same_numbers() {
@@ -379,13 +373,13 @@ bool EklzTab::insert_eklz_row(bool old) {
   rn.setEditText(rn.currentText().trimmed());
   zn.setEditText(zn.currentText().trimmed());
   if (!app::check_eklz_pair(dialogs, rn.currentText(), zn.currentText())) {
-    dialogs.message(QStringLiteral("Новая ЭКЛЗ не добавлена"), kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(dialogs, QStringLiteral("Новая ЭКЛЗ не добавлена"));
     return false;
   }
   const QString z = zn.currentText();
   const QString r = rn.currentText();
   if (eklz_exists(tdm_, z, r)) {
-    dialogs.message(QStringLiteral("Такая ЭКЛЗ уже есть!"), kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(dialogs, QStringLiteral("Такая ЭКЛЗ уже есть!"));
     return false;
   }
   insert_eklz(tdm_, z, r, date.date());
@@ -404,10 +398,9 @@ bool EklzTab::insert_eklz_row(bool old) {
 
 void EklzTab::add_eklz_row(bool old) {
   auto& dialogs = tdm_.dialogs();
-  if (!dialogs.ask(QStringLiteral("Вы хотите добавить новую ЭКЛЗ?"), QStringLiteral("Добавление новой ЭКЛЗ"))) {
-    dialogs.message(QStringLiteral("Новая ЭКЛЗ не добавлена"), kCancelCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новую ЭКЛЗ?"),
+                         QStringLiteral("Добавление новой ЭКЛЗ"), QStringLiteral("Новая ЭКЛЗ не добавлена")))
     return;
-  }
   if (!old && !ask_new_date_and_status()) return;
   insert_eklz_row(old);
 }
@@ -435,7 +428,7 @@ void EklzTab::check_act_number() {
 }
 
 void EklzTab::check_eklz_act_selections() {
-  require_selections({{ComboBox19, "Укажите ККМ"},
+  app::require_keys({{ComboBox19, "Укажите ККМ"},
                       {ComboBox23, "Укажите тип ККТ"},
                       {ComboBox17, "Укажите клиента"},
                       {ComboBox30, "Укажите ИФНС"},
@@ -490,13 +483,12 @@ void EklzTab::add_eklz_act() {
 
 void EklzTab::change_eklz_act() {
   auto& dialogs = tdm_.dialogs();
-  if (!dialogs.ask(QStringLiteral("Вы хотите изменить акт замены ЭКЛЗ?"), QStringLiteral("Изменение акта замены ЭКЛЗ"))) {
-    dialogs.message(QStringLiteral("Акт замены ЭКЛЗ не изменен"), kCancelCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить акт замены ЭКЛЗ?"),
+                         QStringLiteral("Изменение акта замены ЭКЛЗ"), QStringLiteral("Акт замены ЭКЛЗ не изменен")))
     return;
-  }
   const int act = act_id(tdm_, sql::kEklzActId, ComboBox25->currentText());
   if (act == 0) {
-    dialogs.message(QStringLiteral("Такого акта замены ЭКЛЗ нет!"), kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(dialogs, QStringLiteral("Такого акта замены ЭКЛЗ нет!"));
     return;
   }
   check_eklz_act_selections();
@@ -521,10 +513,7 @@ void EklzTab::assign_eklz_without_act() {
                            QStringLiteral("       без акта замены ЭКЛЗ? ");
   if (!ask_or_cancel(question, QStringLiteral("Запись ЭКЛЗ"))) return;
   if (!ask_new_date_and_status()) return;
-  if (!ComboBox24->has_key()) {
-    ComboBox24->setFocus();
-    throw app::Stop(QStringLiteral("Выберите ЭКЛЗ"));
-  }
+  app::require_key(*ComboBox24, QStringLiteral("Выберите ЭКЛЗ"));
   const int kkm = ComboBox19->selected_key();
   const int new_eklz = ComboBox24->selected_key();
   refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);

@@ -233,16 +233,9 @@ void HologramTab::load_kkm_holograms() {
   show_hologram_status();
   show_active_holograms();
 
-  s.execute(sql::kRegister, {kkm});
-  int client = 0;
-  int contract = 0;
-  if (s.fetch()) {
-    client = static_cast<int>(s.integer("kkmklientid"));
-    contract = static_cast<int>(s.integer("kkmdogovorid"));
-  }
-  s.close();
-  ComboBox36->select_id(client);
-  s.execute(sql::kContract, {contract});
+  const RegisterHolder holder = register_holder(s, kkm);
+  ComboBox36->select_id(holder.client);
+  s.execute(sql::kContract, {holder.contract});
   const bool found = s.fetch();
   const QString number = found ? s.text(0) : QString();
   const QString suffix = found ? s.text(1) : QString();
@@ -307,10 +300,7 @@ void HologramTab::write_hologram(const QString& type) {
                            (status.isChecked() ? QStringLiteral("Статус голограммы : активна")
                                                : QStringLiteral("Статус голограммы : просрочена")) +
                            QStringLiteral("\n");
-  if (!dialogs.ask(question, kCaption)) {
-    dialogs.message(kNotWritten, QStringLiteral("Отмена записи"), app::Icon::Warning);
-    return;
-  }
+  if (!app::confirm_write(dialogs, question, kCaption, kNotWritten)) return;
   const int kkm = ComboBox34->selected_key();
   db::Statement s(tdm_.database());
   s.execute(sql::kHologram, {number, type, QDate(date.year(), 1, 1), QDate(date.year(), 12, 31)});
@@ -341,10 +331,7 @@ void HologramTab::write_hologram(const QString& type) {
       const QString warning = QStringLiteral("Внимание ! Голограмма ") + number + QLatin1Char(' ') + year +
                               QStringLiteral(" г. ") + QStringLiteral("присвоена на ккм ") + where +
                               QStringLiteral("\nПродолжить?");
-      if (!dialogs.ask(warning, kCaption)) {
-        dialogs.message(kNotWritten, QStringLiteral("Отмена записи"), app::Icon::Warning);
-        return;
-      }
+      if (!app::confirm_write(dialogs, warning, kCaption, kNotWritten)) return;
     }
     app::write(tdm_, s, sql::kRegisterHologramsOut, {type, kkm});
     if (elsewhere) {

@@ -35,7 +35,6 @@ using namespace psapver;
 
 namespace {
 
-const QString kCancelCaption = QStringLiteral("Отмена записи");
 
 }  // namespace
 
@@ -407,17 +406,16 @@ void KkmTab::add_kkm() {
     for (app::LookupCombo* c : {ComboBox52, ComboBox53, ComboBox54, ComboBox49, ComboBox50})
       if (c->currentText().isEmpty()) c->setEditText(QStringLiteral("0"));
     auto& dialogs = tdm_.dialogs();
-    if (!dialogs.ask(QStringLiteral("Вы хотите добавить новую ККМ?"), QStringLiteral("Добавление новой ККМ"))) {
-      dialogs.message(QStringLiteral("Новая ККМ не добавлена"), kCancelCaption, app::Icon::Warning);
+    if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новую ККМ?"),
+                           QStringLiteral("Добавление новой ККМ"), QStringLiteral("Новая ККМ не добавлена")))
       return;
-    }
     if (!check_kkm_card()) {
-      dialogs.message(QStringLiteral("Новая KKM не добавлена"), kCancelCaption, app::Icon::Warning);
+      app::tell_not_written(dialogs, QStringLiteral("Новая KKM не добавлена"));
       return;
     }
     const int model = ComboBox48->selected_key();
     if (kkm_exists(tdm_, model, Edit27->text(), Edit28->text()) != 0) {
-      dialogs.message(QStringLiteral("Такая KKM уже есть!"), kCancelCaption, app::Icon::Warning);
+      app::tell_not_written(dialogs, QStringLiteral("Такая KKM уже есть!"));
       return;
     }
     prepare_parts();
@@ -444,18 +442,17 @@ void KkmTab::add_kkm() {
 void KkmTab::change_kkm() {
   guard([this] {
     auto& dialogs = tdm_.dialogs();
-    if (!dialogs.ask(QStringLiteral("Вы хотите изменить новую ККМ?"), QStringLiteral("Изменение ККМ"))) {
-      dialogs.message(QStringLiteral("ККМ не изменена"), kCancelCaption, app::Icon::Warning);
+    if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить новую ККМ?"), QStringLiteral("Изменение ККМ"),
+                           QStringLiteral("ККМ не изменена")))
       return;
-    }
     if (!check_kkm_card()) {
-      dialogs.message(QStringLiteral("Новая KKM не изменена"), kCancelCaption, app::Icon::Warning);
+      app::tell_not_written(dialogs, QStringLiteral("Новая KKM не изменена"));
       return;
     }
     const int model = ComboBox48->selected_key();
     const int kkm = kkm_exists(tdm_, model, Edit27->text(), Edit28->text());
     if (kkm == 0) {
-      dialogs.message(QStringLiteral("Такая KKM нет!"), kCancelCaption, app::Icon::Warning);
+      app::tell_not_written(dialogs, QStringLiteral("Такая KKM нет!"));
       return;
     }
     prepare_parts();
@@ -484,20 +481,16 @@ void KkmTab::change_card_passport() {
   ComboBox54->setEditText(ComboBox54->currentText().trimmed());
   ComboBox51->setEditText(ComboBox51->currentText().trimmed());
   if (ComboBox51->currentText().isEmpty()) ComboBox51->setEditText(QStringLiteral("01"));
-  auto require = [](bool ok, QWidget* field, const char* text) {
-    if (ok) return;
-    field->setFocus();
-    throw app::Stop(QString::fromUtf8(text));
-  };
-  require(ComboBox48->has_key(), ComboBox48, "Укажите тип ККМ");
-  require(!Edit27->text().isEmpty(), Edit27, "Укажите номер ККМ");
-  require(ComboBox54->has_key(), ComboBox54, "Укажите ПВ");
-  require(ComboBox55->has_key(), ComboBox55, "Укажите ККМ");
-  auto& dialogs = tdm_.dialogs();
-  if (!dialogs.ask(QStringLiteral("Вы хотите изменить текущий данные ПВ?"), QStringLiteral("Изменение ПВ"))) {
-    dialogs.message(QStringLiteral("ПВ не изменен"), kCancelCaption, app::Icon::Warning);
-    return;
+  app::require_key(*ComboBox48, QStringLiteral("Укажите тип ККМ"));
+  if (Edit27->text().isEmpty()) {
+    Edit27->setFocus();
+    throw app::Stop(QStringLiteral("Укажите номер ККМ"));
   }
+  app::require_keys({{ComboBox54, "Укажите ПВ"}, {ComboBox55, "Укажите ККМ"}});
+  auto& dialogs = tdm_.dialogs();
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить текущий данные ПВ?"),
+                         QStringLiteral("Изменение ПВ"), QStringLiteral("ПВ не изменен")))
+    return;
   db::Statement s(tdm_.database());
   app::write(tdm_, s, sql::kChangeCardPassport,
              {ComboBox51->currentText(), DateTimePicker13->date(), CheckBox21->isChecked() ? 1 : 0,

@@ -60,14 +60,10 @@ void find_clients_by_name(app::TDM& tdm, app::LookupCombo& clients) {
                "klientid");
 }
 
-std::vector<app::LookupModel::Item> all_clients(app::TDM& tdm) {
-  db::Statement s(tdm.database());
-  return app::client_entries(s);
-}
-
 void load_all_clients(app::TDM& tdm, app::LookupCombo& clients) {
   clients.clear_items();
-  clients.set_items(all_clients(tdm));
+  db::Statement s(tdm.database());
+  app::fill_client_entries(clients, s);
 }
 
 void show_single_client(app::TDM& tdm, app::LookupCombo& clients, int client_id) {
@@ -148,21 +144,25 @@ void find_kkm_by_number(app::TDM& tdm, app::LookupCombo& registers, app::LookupC
                  [](const db::Statement& row) { return register_text(row.text(1), row.text(2)); }, "kkmid");
 }
 
+RegisterHolder register_holder(db::Statement& s, int kkm_id) {
+  RegisterHolder holder;
+  s.execute(sql::kRegister, {kkm_id});
+  if (s.fetch()) {
+    holder.client = static_cast<int>(s.integer("kkmklientid"));
+    holder.contract = static_cast<int>(s.integer("kkmdogovorid"));
+  }
+  s.close();
+  return holder;
+}
+
 void load_kkm_contract(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& clients,
                        app::LookupCombo& towns, app::LookupCombo& inspectorates, app::LookupCombo& suffixes,
                        app::LookupCombo& numbers) {
   const int kkm = registers.selected_id();
   db::Statement s(tdm.database());
-  s.execute(sql::kRegister, {kkm});
-  int client = 0;
-  int contract = 0;
-  if (s.fetch()) {
-    client = static_cast<int>(s.integer("kkmklientid"));
-    contract = static_cast<int>(s.integer("kkmdogovorid"));
-  }
-  s.close();
-  clients.select_id(client);
-  s.execute(sql::kContract, {contract});
+  const RegisterHolder holder = register_holder(s, kkm);
+  clients.select_id(holder.client);
+  s.execute(sql::kContract, {holder.contract});
   if (s.fetch()) {
     numbers.setEditText(s.text(0));
     suffixes.setEditText(s.text(1));

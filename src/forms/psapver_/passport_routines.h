@@ -15,6 +15,9 @@ class QDateEdit;
 namespace app {
 class TDM;
 }
+namespace db {
+class Statement;
+}
 
 namespace forms::psapver {
 
@@ -31,8 +34,6 @@ QDate with_month_day_of(QDate date, QDate month_day);
 void find_clients_by_name(app::TDM& tdm, app::LookupCombo& clients);
 // Fills with all clients (three-part entries).
 void load_all_clients(app::TDM& tdm, app::LookupCombo& clients);
-// Reads all clients once, for the lists the window fills at creation.
-std::vector<app::LookupModel::Item> all_clients(app::TDM& tdm);
 // Only this client, as a three-part entry, selected (an empty item with id 0 when there is none).
 void show_single_client(app::TDM& tdm, app::LookupCombo& clients, int client_id);
 void load_client_contract_numbers(app::TDM& tdm, app::LookupCombo& clients, app::LookupCombo& numbers,
@@ -45,6 +46,12 @@ bool client_combo_key(app::TDM& tdm, int key, app::LookupCombo& clients, app::Lo
 
 // ---- registers
 void find_kkm_by_number(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models);
+// The client and contract a register is kept under (0 each when it has none or is not found).
+struct RegisterHolder {
+  int client = 0;
+  int contract = 0;
+};
+RegisterHolder register_holder(db::Statement& s, int kkm_id);
 // The selected register's client, contract number and suffix, inspectorate and its town.
 void load_kkm_contract(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& clients,
                        app::LookupCombo& towns, app::LookupCombo& inspectorates, app::LookupCombo& suffixes,

@@ -1,6 +1,7 @@
 #include "forms/psapver_/psapver_.h"
 
 #include "app/Udmss.h"
+#include "app/client_lists.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
@@ -133,7 +134,7 @@ void Tpaspver::fill_lists(const links::ContractCard& card) {
     c->select_id(model);
   }
 
-  const Items clients = psapver::all_clients(tdm_);
+  const Items clients = app::client_entries(s);
   for (app::LookupCombo* c :
        {passport->ComboBox47, eklz->ComboBox17, holograms->ComboBox36, zero->ComboBox28, withdrawal->ComboBox42}) {
     c->set_items(clients);

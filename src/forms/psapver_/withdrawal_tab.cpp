@@ -31,7 +31,6 @@ using namespace psapver;
 
 namespace {
 
-const QString kCancelCaption = QStringLiteral("Отмена записи");
 const QString kNotAdded = QStringLiteral("Новые данные не добавлены");
 
 }  // namespace
@@ -171,7 +170,7 @@ void WithdrawalTab::Edit7Change() {
 // ---------------------------------------------------------------------------------------------
 
 void WithdrawalTab::check_withdrawal_selections() {
-  require_selections({{ComboBox43, "Укажите ККМ"},
+  app::require_keys({{ComboBox43, "Укажите ККМ"},
                       {ComboBox44, "Укажите тип ККТ"},
                       {ComboBox42, "Укажите клиента"},
                       {ComboBox65, "Укажите ИФНС"},
@@ -213,11 +212,9 @@ void WithdrawalTab::add_withdrawal() {
   rewrite_amounts();
   if (ComboBox62->currentText().isEmpty()) ComboBox62->setEditText(QStringLiteral("0"));
   auto& dialogs = tdm_.dialogs();
-  if (!dialogs.ask(question(QStringLiteral("Вы хотите записать снятие с ТО № ")),
-                   QStringLiteral("Добавление нового акта снятия с ТО"))) {
-    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs, question(QStringLiteral("Вы хотите записать снятие с ТО № ")),
+                         QStringLiteral("Добавление нового акта снятия с ТО"), kNotAdded))
     return;
-  }
   if (refuse_existing_act(tdm_, sql::kWithdrawalId, ComboBox62->currentText())) return;
   const int contract = find_contract();
   db::Statement s(tdm_.database());
@@ -228,8 +225,7 @@ void WithdrawalTab::add_withdrawal() {
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
   fill_act_list(tdm_, *ComboBox62, sql::kWithdrawals);
   if (contract == -1) {
-    dialogs.message(QStringLiteral("Статус договора не рассторгнут! Нет такого договора!"), kCancelCaption,
-                    app::Icon::Warning);
+    app::tell_not_written(dialogs, QStringLiteral("Статус договора не рассторгнут! Нет такого договора!"));
     return;
   }
   app::write(tdm_, s, sql::kTerminateContract, {tdm_.constants.dogfalse, contract}, app::kUpdateFailed);
@@ -246,20 +242,16 @@ void WithdrawalTab::change_withdrawal() {
   }
   auto& dialogs = tdm_.dialogs();
   const QString caption = QStringLiteral("Изменение акта снятия с ТО");
-  if (!dialogs.ask(question(QStringLiteral("Вы хотите изменить снятие с ТО № ")), caption)) {
-    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs, question(QStringLiteral("Вы хотите изменить снятие с ТО № ")), caption, kNotAdded))
     return;
-  }
   const int act = act_id(tdm_, sql::kWithdrawalId, ComboBox62->currentText());
   if (act == 0) {
-    dialogs.message(QStringLiteral("Нет такого акта!"), kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(dialogs, QStringLiteral("Нет такого акта!"));
     return;
   }
   const int contract = find_contract();
-  if (contract == -1 && !dialogs.ask(QStringLiteral("Нет такого договора! Продолжить?"), caption)) {
-    dialogs.message(kNotAdded, kCancelCaption, app::Icon::Warning);
+  if (contract == -1 && !app::confirm_write(dialogs, QStringLiteral("Нет такого договора! Продолжить?"), caption, kNotAdded))
     return;
-  }
   db::Statement s(tdm_.database());
   app::write(tdm_, s, sql::kUpdateWithdrawal,
              {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),

@@ -29,7 +29,6 @@ using namespace psapver;
 
 namespace {
 
-const QString kCancelCaption = QStringLiteral("Отмена записи");
 const QString kReplacementAmount = QStringLiteral("1.11");
 
 // An amount in kopecks, read as money_text reads it; nothing when it is no amount.
@@ -273,7 +272,7 @@ void ZeroActTab::load_eklz_act_into_zero() {
   s.execute(sql::kEklzActRegister, {ComboBox16->currentText()});
   if (!s.fetch()) {
     s.close();
-    tdm_.dialogs().message(QStringLiteral("Такого акта обнуления нет!"), kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(tdm_.dialogs(), QStringLiteral("Такого акта обнуления нет!"));
     return;
   }
   const int client = static_cast<int>(s.integer(1));
@@ -290,7 +289,7 @@ void ZeroActTab::reload_eklz_acts() { fill_act_list(tdm_, *ComboBox16, sql::kEkl
 // Writing
 
 void ZeroActTab::check_zero_act_selections() {
-  require_selections({{ComboBox20, "Укажите тип ККТ"},
+  app::require_keys({{ComboBox20, "Укажите тип ККТ"},
                       {ComboBox14, "Выберите ККМ"},
                       {ComboBox28, "Укажите клиента"},
                       {ComboBox18, "Укажите типа акта на обнуления"},
@@ -311,10 +310,9 @@ void ZeroActTab::add_zero_act() {
                            QStringLiteral(" заводской номер  ") + ComboBox14->currentText();
   if (CheckBox9->isChecked()) set_quietly(Edit16, office::money_text_local(kReplacementAmount));
   auto& dialogs = tdm_.dialogs();
-  if (!dialogs.ask(question, QStringLiteral("Добавление нового акта обнуления"))) {
-    dialogs.message(QStringLiteral("Новые данные не добавлены"), kCancelCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs, question, QStringLiteral("Добавление нового акта обнуления"),
+                         QStringLiteral("Новые данные не добавлены")))
     return;
-  }
   if (refuse_existing_act(tdm_, sql::kZeroActId, ComboBox15->currentText())) return;
   db::Statement s(tdm_.database());
   app::write(tdm_, s, sql::kInsertZeroAct,
@@ -330,13 +328,12 @@ void ZeroActTab::change_zero_act() {
   check_zero_act_selections();
   rewrite_amounts();
   auto& dialogs = tdm_.dialogs();
-  if (!dialogs.ask(QStringLiteral("Вы хотите изменить акт обнуления?"), QStringLiteral("Изменение акта обнуления"))) {
-    dialogs.message(QStringLiteral("Акт обнудения не изменен"), kCancelCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить акт обнуления?"),
+                         QStringLiteral("Изменение акта обнуления"), QStringLiteral("Акт обнудения не изменен")))
     return;
-  }
   const int act = act_id(tdm_, sql::kZeroActId, ComboBox15->currentText());
   if (act == 0) {
-    dialogs.message(QStringLiteral("Такого акта обнуления нет!"), kCancelCaption, app::Icon::Warning);
+    app::tell_not_written(dialogs, QStringLiteral("Такого акта обнуления нет!"));
     return;
   }
   db::Statement s(tdm_.database());

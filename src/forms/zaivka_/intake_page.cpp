@@ -18,6 +18,7 @@
 #include "forms/zaivka_/context.h"
 #include "forms/zaivka_/request_list.h"
 #include "forms/zaivka_/zaivka_sql.h"
+#include "office/numtext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,12 +40,7 @@ const QString kCancelled = QStringLiteral("Новые данные не доба
 const QString kCancelledCaption = QStringLiteral("Отмена записи");
 const QString kAddCaption = QStringLiteral("Добавление новой заявки");
 
-bool all_digits(const QString& text) {
-  if (text.isEmpty()) return false;
-  for (QChar c : text)
-    if (c < u'0' || c > u'9') return false;
-  return true;
-}
+using office::all_digits;
 
 QTimeEdit* make_time_picker(QWidget* parent, const QString& name) {
   auto* picker = new QTimeEdit(QTime::currentTime(), parent);
