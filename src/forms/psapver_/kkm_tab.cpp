@@ -386,6 +386,13 @@ void KkmTab::prepare_parts() {
   find_or_add_parts();
 }
 
+void KkmTab::prepare_card_texts() {
+  Edit27->setText(Edit27->text().trimmed());
+  Edit30->setText(Edit30->text().trimmed());
+  for (app::LookupCombo* c : {ComboBox52, ComboBox53, ComboBox54, ComboBox49, ComboBox50})
+    if (c->currentText().isEmpty()) c->setEditText(QStringLiteral("0"));
+}
+
 void KkmTab::link_parts(int kkm_id) {
   const int eklz = ComboBox49->selected_key();
   const int gr = ComboBox52->selected_key();
@@ -401,10 +408,7 @@ void KkmTab::link_parts(int kkm_id) {
 void KkmTab::add_kkm() {
   guard([this] {
     if (Edit27->text().isEmpty()) throw app::Stop(QStringLiteral("Не указан номер ККМ"));
-    Edit27->setText(Edit27->text().trimmed());
-    Edit30->setText(Edit30->text().trimmed());
-    for (app::LookupCombo* c : {ComboBox52, ComboBox53, ComboBox54, ComboBox49, ComboBox50})
-      if (c->currentText().isEmpty()) c->setEditText(QStringLiteral("0"));
+    prepare_card_texts();
     auto& dialogs = tdm_.dialogs();
     if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новую ККМ?"),
                            QStringLiteral("Добавление новой ККМ"), QStringLiteral("Новая ККМ не добавлена")))
@@ -441,6 +445,8 @@ void KkmTab::add_kkm() {
 
 void KkmTab::change_kkm() {
   guard([this] {
+    // A change writes what an addition writes: an empty part is the "0" placeholder, never a blank row.
+    prepare_card_texts();
     auto& dialogs = tdm_.dialogs();
     if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить новую ККМ?"), QStringLiteral("Изменение ККМ"),
                            QStringLiteral("ККМ не изменена")))

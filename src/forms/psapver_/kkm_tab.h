@@ -90,6 +90,8 @@ class KkmTab : public PassportTab {
   void limit_inputs();
   void guard(const std::function<void()>& operation);
   void colour_fields();
+  // Numbers trimmed and empty part numbers set to "0", before add or change.
+  void prepare_card_texts();
   // Steps shared by add and change: years to today, parts found or added.
   void prepare_parts();
   // Ambiguity lines of the part lists that do not hold exactly one item.

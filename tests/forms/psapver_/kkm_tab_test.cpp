@@ -313,6 +313,20 @@ TEST_F(KkmCardTest, ChangesTheRegisterThatExists) {
             1);
 }
 
+TEST_F(KkmCardTest, AChangeWithAnEmptyStickerLinksTheZeroStickerNotABlankOne) {
+  auto w = open_card();
+  dialogs.answer({true});
+  w->kkm->add_kkm();
+  w->kkm->ComboBox53->setEditText(QString());
+  dialogs.clear();
+  dialogs.answer({true, true});  // the change, then the card check's finding on the sticker "0"
+  w->kkm->change_kkm();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи")));
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from gologr where gologrnum = ''")), 0);
+  EXPECT_EQ(rows_of(QStringLiteral("select g.gologrnum, g.gologrstat from kkm k join gologr g on g.gologrid = k.kkmsoid")),
+            std::vector<QString>{"0|1"});
+}
+
 TEST_F(KkmCardTest, LoadsAFoundRegisterAndTheYearPickerFollowsTheSelectedSticker) {
   auto w = open_card();
   dialogs.answer({true});
