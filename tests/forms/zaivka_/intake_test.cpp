@@ -91,6 +91,14 @@ TEST_F(IntakeTest, AnOpenerClientNotFoundWarnsAndOffersTheNamesContainingIt) {
   EXPECT_EQ(p.ComboBox3->currentText(), "ПЕТРОВ П.П.");   // the first employee left
 }
 
+TEST_F(IntakeTest, AnOpenerWithoutAClientWarnsNothingAndListsEachClientOnce) {
+  opener.text = QString();
+  auto w = open();
+  auto& p = *w->intake;
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(p.ComboBox2->count(), 5);   // the clients with their form, none appended again
+}
+
 TEST_F(IntakeTest, SavesARequestOfARegisteredClientAndShowsItsSummary) {
   const int dog = contract(kRomashka, 12, 1);
   contract(kRomashka, 12, 0);
