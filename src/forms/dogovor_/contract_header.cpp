@@ -1,5 +1,6 @@
 #include "forms/dogovor_/contract_header.h"
 
+#include "app/optional_date.h"
 #include "app/lookup_combo.h"
 #include "app/text_filters.h"
 #include "app/widgets.h"
@@ -42,6 +43,7 @@ void ContractHeader::create_controls() {
   ComboBox19->setToolTip(QStringLiteral("F3 - загрузка договора"));
   ComboBox19->setVisible(false);
   DateTimePicker1 = app::make_date_picker(this, QStringLiteral("DateTimePicker1"));
+  app::allow_no_date(*DateTimePicker1);
   ComboBox6 = app::make_lookup(this, QStringLiteral("ComboBox6"), QStringLiteral("Статус"));
   ComboBox4 = app::make_lookup(this, QStringLiteral("ComboBox4"), QStringLiteral("Тариф"));
   ComboBox20 = app::make_lookup(this, QStringLiteral("ComboBox20"), QStringLiteral("Договор"), false);

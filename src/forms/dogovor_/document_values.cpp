@@ -1,5 +1,6 @@
 #include "forms/dogovor_/document_values.h"
 
+#include "app/optional_date.h"
 #include "app/lookup_combo.h"
 #include "forms/dogovor_/address_panel.h"
 #include "forms/dogovor_/contract_header.h"
@@ -20,7 +21,7 @@ documents::ContractDocumentValues contract_document_values(const Tdogovor& card)
   documents::ContractDocumentValues v;
   v.number_text = h.ComboBox1->currentText();
   v.suffix_text = h.ComboBox2->currentText();
-  v.contract_date = h.DateTimePicker1->date();
+  v.contract_date = app::shown_date(*h.DateTimePicker1);
   v.tariff_id = h.ComboBox4->has_selection() ? h.ComboBox4->selected_id() : 0;
 
   v.client_id = card.client_id();

@@ -1,6 +1,7 @@
 // Loading a contract onto the card: the contract row, its register with the register's parts,
 // and its street.
 
+#include "app/optional_date.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -96,7 +97,7 @@ void Tdogovor::load_dogovor(int client) {
   address->Edit15->setText(c.op1);
   address->Edit16->setText(c.op2);
   address->CheckBox6->setChecked(c.op_checked);
-  if (c.date.isValid()) header->DateTimePicker1->setDate(c.date);
+  app::show_date(*header->DateTimePicker1, c.date);
 
   load_kkm(c.kkm);
   load_street(c.street);

@@ -5,6 +5,7 @@
 // then the link. Each is committed on its own, so a failure part-way leaves the holding contract
 // in force and the register where it was.
 
+#include "app/optional_date.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -135,7 +136,7 @@ std::vector<db::Param> Tdogovor::contract_values(int kkm_id, bool inserting) con
   return {kkm_id,
           whole_number(header->ComboBox1->currentText()),
           whole_number(header->ComboBox2->currentText()),
-          header->DateTimePicker1->date(),
+          app::shown_date(*header->DateTimePicker1),
           address->ComboBox13->selected_id(),
           address->Edit10->text(),
           header->ComboBox5->selected_id(),

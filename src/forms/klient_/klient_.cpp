@@ -1,5 +1,6 @@
 #include "forms/klient_/klient_.h"
 
+#include "app/optional_date.h"
 #include "app/Udmss.h"
 #include "app/client_entry.h"
 #include "app/client_lists.h"
@@ -80,6 +81,7 @@ void TKlient::create_controls() {
   Edit12 = app::make_edit(this, QStringLiteral("Edit12"));
   Edit21 = limited_edit(this, QStringLiteral("Edit21"), 0, true);
   DateTimePicker2 = app::make_date_picker(this, QStringLiteral("DateTimePicker2"));
+  app::allow_no_date(*DateTimePicker2);
   Edit14 = app::make_edit(this, QStringLiteral("Edit14"));
   Edit16 = app::make_edit(this, QStringLiteral("Edit16"));
   ComboBox4 = app::make_lookup(this, QStringLiteral("ComboBox4"), QStringLiteral("ИФНС Головное"));
@@ -209,7 +211,7 @@ void TKlient::load_klient_card(int id) {
       {Edit16, "klientbank"},       {Edit17, "klientrs"},       {Edit1, "klientks"},         {Edit19, "klientbik"},
       {Edit6, "klient1"},           {Edit13, "KLIENTDIREKTORSTAT"}, {Edit14, "KLIENTDESKR2"}};
   for (const auto& [edit, column] : fields) edit->setText(s.text(column));
-  DateTimePicker2->setDate(s.date("klientsvdate"));
+  app::show_date(*DateTimePicker2, s.date("klientsvdate"));
   CheckBox1->setChecked(s.integer("klientstatus") > 0);
   IBSQL1.close();
   apply_legal_form();

@@ -2,6 +2,7 @@
 
 #include "forms/klient_/klient_.h"
 
+#include "app/optional_date.h"
 #include "app/Info_.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
@@ -31,7 +32,7 @@ void TKlient::show_klient_info() {
       QStringLiteral("Главный бухгалтер : ") + Edit18->text(),
       QStringLiteral("ОГРН : ") + Edit15->text() + QStringLiteral(" св-во: серия  ") + Edit12->text() +
           QStringLiteral(" №  ") + Edit21->text() + QStringLiteral(" дата  ") +
-          DateTimePicker2->date().toString(app::kDateFormat),
+          app::shown_date(*DateTimePicker2).toString(app::kDateFormat),
       QStringLiteral("Банк : ") + Edit16->text(),
       QStringLiteral("Р/С : ") + Edit17->text(),
       QStringLiteral("К/С : ") + Edit1->text(),

@@ -2,6 +2,7 @@
 
 #include "forms/klient_/klient_.h"
 
+#include "app/optional_date.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -116,7 +117,7 @@ std::vector<db::Param> TKlient::written_values() const {
           Edit13->text(),
           Edit14->text(),
           CheckBox1->isChecked() ? 1 : 0,
-          DateTimePicker2->date()};
+          app::shown_date(*DateTimePicker2)};
 }
 
 void TKlient::refill_client_lists(int select_client_id) {

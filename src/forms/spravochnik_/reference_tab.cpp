@@ -6,6 +6,7 @@
 #include "app/errors.h"
 #include "app/input_limits.h"
 #include "app/lookup_combo.h"
+#include "app/optional_date.h"
 #include "app/result_grid.h"
 #include "app/text_filters.h"
 #include "app/writing.h"
@@ -105,9 +106,8 @@ QWidget* ReferenceTab::make_widget(const Field& f, QWidget* page) {
       w = new QCheckBox(f.label, page);
       break;
     case Input::Date: {
-      // The earliest date stands for none: it shows blank and is written as no date.
       auto* picker = app::make_date_picker(page, f.name);
-      picker->setSpecialValueText(QStringLiteral(" "));
+      app::allow_no_date(*picker);
       w = picker;
       break;
     }
@@ -168,9 +168,7 @@ db::Param ReferenceTab::value(const QString& name) const {
     case Input::Check:
       return static_cast<QCheckBox*>(w)->isChecked() ? 1 : 0;
     case Input::Date: {
-      const auto* picker = static_cast<QDateEdit*>(w);
-      if (picker->date() == picker->minimumDate()) return db::null;
-      return picker->date();
+      return app::shown_date(*static_cast<QDateEdit*>(w));
     }
     case Input::Lookup:
       return static_cast<app::LookupCombo*>(w)->selected_id();
@@ -322,9 +320,7 @@ void ReferenceTab::set_from_read(const Field& f, const QString& value) {
     case Input::Date: {
       // A row without a date (or with one that cannot be read) shows none rather than keeping
       // the date of the row picked before.
-      auto* picker = static_cast<QDateEdit*>(w);
-      const QDate d = QDate::fromString(value, app::kDateFormat);
-      picker->setDate(d.isValid() ? d : picker->minimumDate());
+      app::show_date(*static_cast<QDateEdit*>(w), QDate::fromString(value, app::kDateFormat));
       break;
     }
     case Input::Lookup:

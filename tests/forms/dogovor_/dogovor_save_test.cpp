@@ -1,5 +1,6 @@
 #include "card_fixture.h"
 
+#include "app/optional_date.h"
 #include "db/database.h"
 #include "support/refusals.h"
 
@@ -233,6 +234,19 @@ TEST_F(SavingTest, ChangingTheHoldingContractAsksNothingAndKeepsItInForce) {
   c.Button6Click();
   EXPECT_EQ(dialogs.last(), message(QStringLiteral("Такого договора нет!"), QStringLiteral("Отмена записи"),
                                     app::Icon::Warning));
+}
+
+TEST_F(SavingTest, AContractWithoutADateShowsNoneAndAChangeKeepsItWithout) {
+  exec(QStringLiteral("update dogovor set dogdate = null where dogid = ?"), {held_contract});
+  open_on(kRomashka);
+  card->header->DateTimePicker1->setDate(QDate(2020, 5, 5));  // the date of a contract shown before
+  auto& c = loaded();
+  EXPECT_FALSE(app::shown_date(*c.header->DateTimePicker1).isValid());
+  EXPECT_EQ(c.header->DateTimePicker1->text().trimmed(), QString());
+  dialogs.answer({true});
+  c.Button6Click();
+  EXPECT_EQ(dialogs.last(), message(kChanged, QStringLiteral("Изменение записи"), app::Icon::Warning));
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from dogovor where dogid = ? and dogdate is null"), {held_contract}), 1);
 }
 
 TEST_F(SavingTest, AFailedLinkIsReportedWithoutSuccess) {

@@ -518,6 +518,24 @@ TEST_F(KlientTest, ChangeWritesTheLoadedClientOnly) {
   EXPECT_EQ(contract_list.refills, std::vector<int>{});
 }
 
+TEST_F(KlientTest, AClientWithoutACertificateDateShowsNoneAndAChangeWritesNone) {
+  exec(QStringLiteral("update klient set klientsvdate = null where klientid = ?"), {kRomashka2});
+  forms::TKlient& c = open(kRomashka);
+  EXPECT_EQ(c.DateTimePicker2->date(), QDate(2003, 4, 5));
+  c.load_klient_card(kRomashka2);
+  EXPECT_EQ(c.DateTimePicker2->text().trimmed(), QString());
+  for (QLineEdit* e : {c.Edit8, c.Edit9, c.Edit10, c.Edit11, c.Edit12, c.Edit16, c.Edit17})
+    e->setText(QStringLiteral("ЕСТЬ"));
+  c.Edit21->setText(QStringLiteral("12"));
+  c.Edit19->setText(QStringLiteral("044525593"));
+  c.Edit1->setText(QStringLiteral("30101810200000000593"));
+  dialogs.answer({true});
+  c.Button1Click();
+  EXPECT_EQ(dialogs.last(), message("Данные клиента изменены", "Изменение записи"));
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from klient where klientid = ? and klientsvdate is null"), {kRomashka2}),
+            1);
+}
+
 TEST_F(KlientTest, ChangeOfTheInnIsRefused) {
   forms::TKlient& c = valid_card();
   c.ComboBox1->select_id(kPetrov);
