@@ -209,12 +209,9 @@ int main(int argc, char** argv) {
       part(3, sql::kPassportExists, {QStringLiteral("01"), gr}, sql::kInsertPassport, {QStringLiteral("01"), gr, today},
            sql::kPassportsHolding, {gr, 7, db::like_contains(gr), QStringLiteral("01")});
       bench::bare_fetch(statement, sql::kEklz, {ids[2]});
-      app::write(tdm, statement, sql::kInsertKkm,
-                 {today, number, QString(), card.model_no, 0, ids[3], ids[2], ids[0], ids[1], QString(),
-                  QStringLiteral("77")});
-      statement.execute(sql::kKkmExists, {card.model_no, number, QString()});
-      const int kkm = statement.fetch() ? static_cast<int>(statement.integer(0)) : 0;
-      statement.close();
+      const int kkm = static_cast<int>(app::insert_returning_key(
+          tdm, statement, sql::kInsertKkm,
+          {today, number, QString(), card.model_no, 0, ids[3], ids[2], ids[0], ids[1], QString(), QStringLiteral("77")}));
       app::write(tdm, statement, sql::kFitEklz, {kkm, ids[2]});
       app::write(tdm, statement, sql::kFitHologram, {kkm, ids[0]});
       app::write(tdm, statement, sql::kFitHologram, {kkm, ids[1]});

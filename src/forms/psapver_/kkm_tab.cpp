@@ -434,10 +434,11 @@ void KkmTab::add_kkm() {
     const int so = ComboBox53->selected_key();
     if (eklz_shown()) refuse_eklz_fitted_elsewhere(tdm_, eklz, 0);
     db::Statement s(tdm_.database());
-    app::write(tdm_, s, sql::kInsertKkm,
-               {DateTimePicker9->date(), Edit27->text(), Edit28->text(), model, CheckBox11->isChecked() ? 1 : 0,
-                passport, eklz, gr, so, Edit3->text(), Edit30->text()});
-    const int kkm = kkm_exists(tdm_, model, Edit27->text(), Edit28->text());
+    // The new row's own key: another workstation may have added the same register meanwhile.
+    const int kkm = static_cast<int>(app::insert_returning_key(
+        tdm_, s, sql::kInsertKkm,
+        {DateTimePicker9->date(), Edit27->text(), Edit28->text(), model, CheckBox11->isChecked() ? 1 : 0, passport,
+         eklz, gr, so, Edit3->text(), Edit30->text()}));
     link_parts(kkm);
     dialogs.message(QStringLiteral("Новая KKM добавлена"), QStringLiteral("Добавление записи"), app::Icon::Warning);
   });
@@ -462,7 +463,9 @@ void KkmTab::change_kkm() {
       return;
     }
     prepare_parts();
-    const QString ambiguous = ambiguous_parts(true);
+    // The tape list counts only where the model has a tape: else every tape number holding a "0"
+    // would make the placeholder ambiguous and no register of such a model could be changed.
+    const QString ambiguous = ambiguous_parts(eklz_shown());
     if (!ambiguous.isEmpty()) {
       dialogs.message(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
       return;

@@ -74,7 +74,7 @@ inline const QString kKkmExists =
     QStringLiteral("select kkmid from kkm where kkmkktid = ? and kkmnum = ? and kkmnumstring = ?");
 inline const QString kInsertKkm = QStringLiteral(
     "insert into kkm (KKMDATE, KKMNUM, KKMNUMSTRING, KKMKKTID, KKMDATEBOOL, KKMVERPASPID, KKMEKLZID, KKMGPID, "
-    "KKMSOID, KKMDESKR, KKMRNM) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    "KKMSOID, KKMDESKR, KKMRNM) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning kkmid");
 inline const QString kUpdateKkm = QStringLiteral(
     "update kkm set KKMDATE = ?, KKMDATEBOOL = ?, KKMVERPASPID = ?, KKMEKLZID = ?, KKMGPID = ?, KKMSOID = ?, "
     "KKMDESKR = ?, KKMRNM = ? where kkmid = ?");

@@ -291,6 +291,30 @@ TEST_F(KkmCardTest, ModelWithoutEklzUsesTheZeroTapeForEveryRegister) {
   EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm where kkmeklzid = (select eklzid from eklz)")), 2);
 }
 
+TEST_F(KkmCardTest, ARegisterOfAModelWithoutEklzCanBeChangedWhileOtherTapesHoldAZero) {
+  exec(QStringLiteral("insert into kkt (kktid, kktname, kktnumcount, kktstringcount, kkteklz) "
+                      "values (2, 'МЕРКУРИЙ', 6, 2, 0)"));
+  eklz(kZn, kRn, 0, 0);  // a tape of another model; its number holds a "0"
+  auto w = open();
+  auto& k = *w->kkm;
+  k.ComboBox48->select_id(2);
+  fill_card(k);
+  k.Edit27->setText(QStringLiteral("123456"));
+  k.Edit28->setText(QStringLiteral("АБ"));
+  k.ComboBox49->setEditText(QString());
+  k.ComboBox50->setEditText(QString());
+  dialogs.answer({true});
+  k.add_kkm();
+  ASSERT_EQ(dialogs.last(), kAdded);
+  k.Edit3->setText(QStringLiteral("ПЕРЕДАНА"));
+  dialogs.clear();
+  dialogs.answer({true});
+  k.change_kkm();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи")));
+  EXPECT_EQ(rows_of(QStringLiteral("select k.kkmdeskr, e.eklzzn from kkm k join eklz e on e.eklzid = k.kkmeklzid")),
+            std::vector<QString>{"ПЕРЕДАНА|0"});
+}
+
 TEST_F(KkmCardTest, ChangesTheRegisterThatExists) {
   auto w = open_card();
   dialogs.answer({true});
