@@ -114,8 +114,8 @@ TEST_P(ActListsTest, TheSelectorOffersItsItemsTheFirstSelected) {
   EXPECT_EQ(list.selector->currentIndex(), 0);
 }
 
-// Acts 9 and 10: as integers 10 comes last, so all acts select act 10; a filtered list selects
-// its first act, 9, and is ordered the same way.
+// Acts 9 and 10: as integers 10 comes last, so all acts select act 10; a filtered list is ordered
+// the same way and selects its first act.
 TEST_P(ActListsTest, ActNumbersAreOrderedAsIntegers) {
   for (const char* n : {"10", "9", "2"}) add(n, QDate(2008, 2, 10));
   add("1", QDate(2008, 3, 1));
