@@ -6,12 +6,17 @@
 #include "db/statement.h"
 #include "support/printers.h"
 #include "support/test_database.h"
+#include "support/typing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +225,89 @@ TEST_F(StartTest, FailedConnectionShowsTheDatabaseTextClosesAndKeepsThePath) {
   EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("нет-такой-базы.fdb"))) << dialogs.shown[0].text.toStdString();
   EXPECT_EQ(main.first_loads, 0);
   EXPECT_EQ(base_ini_open(), ini_path);
+}
+
+// Each binding of the dialog, driven by the operator's own keys and clicks.
+TEST_F(StartTest, KeysAndClicksReachTheirOperations) {
+  const QString good_ini = ini_path;
+  write_ini(database, true, QStringLiteral("SYSDBA"), QString());
+  // An ini file whose database is missing: "Открыть" refuses it and the dialog stays open.
+  ini_path = folder + QStringLiteral("/без-базы.ini");
+  write_ini(QString(), true, QStringLiteral("Оператор"), app::protect_secret(QStringLiteral("пароль")));
+  write_base_ini(QString());
+  std::unique_ptr<app::Tstart> start;
+  const auto open = [&] {
+    start = std::make_unique<app::Tstart>(tdm, main);
+    start->show();
+    QCoreApplication::processEvents();  // the focus set on showing
+    dialogs.clear();
+  };
+  open();
+  struct Binding {
+    const char* name;
+    std::function<void()> act;
+    std::function<void()> check;
+  };
+  const std::vector<Binding> bindings{
+      {"...",
+       [&] {
+         dialogs.choose_file(ini_path);
+         QTest::mouseClick(start->Button1, Qt::LeftButton);
+       },
+       [&] {
+         EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::File, "База данных", "", app::Icon::None}}));
+         EXPECT_EQ(start->Edit1->text(), ini_path);
+         EXPECT_EQ(start->Edit2->text(), QStringLiteral("Оператор"));
+         EXPECT_EQ(start->Edit3->text(), QStringLiteral("пароль"));
+         EXPECT_EQ(start->focusWidget(), start->Edit2);
+       }},
+      {"Enter in the user name", [&] { support::press_key(start->Edit2, Qt::Key_Return); },
+       [&] {
+         EXPECT_EQ(start->focusWidget(), start->Edit3);
+         EXPECT_TRUE(dialogs.shown.empty());  // not "Открыть"
+       }},
+      {"Enter in the password", [&] { support::press_key(start->Edit3, Qt::Key_Enter); },
+       [&] {
+         EXPECT_EQ(start->focusWidget(), start->Button2);
+         EXPECT_TRUE(dialogs.shown.empty());
+       }},
+      {"Enter in the path presses Открыть", [&] { support::press_key(start->Edit1, Qt::Key_Return); },
+       [&] {
+         EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Нарушена структура ini файла!"}));
+         EXPECT_FALSE(start->Button2->isEnabled());
+         EXPECT_FALSE(start->closed());
+       }},
+      {"Выход", [&] { QTest::mouseClick(start->Button3, Qt::LeftButton); },
+       [&] {
+         EXPECT_TRUE(start->closed());
+         EXPECT_TRUE(dialogs.shown.empty());  // no close question here
+         EXPECT_TRUE(tdm.not_connected);
+         EXPECT_EQ(base_ini_open(), ini_path);
+       }},
+      {"Открыть",
+       [&] {
+         open();
+         start->Edit1->clear();
+         support::type_text(start->Edit1, good_ini);
+         start->Edit2->clear();
+         support::type_text(start->Edit2, QStringLiteral("SYSDBA"));
+         QTest::mouseClick(start->Button2, Qt::LeftButton);
+       },
+       [&] {
+         EXPECT_TRUE(dialogs.shown.empty());
+         EXPECT_TRUE(start->closed());
+         EXPECT_FALSE(tdm.not_connected);
+         EXPECT_EQ(tdm.database_ini_path, good_ini);
+         EXPECT_EQ(main.first_loads, 1);
+       }},
+  };
+  for (const Binding& b : bindings) {
+    SCOPED_TRACE(b.name);
+    dialogs.clear();
+    b.act();
+    b.check();
+  }
+  EXPECT_EQ(dialogs.unexpected_questions, 0);
 }
 
 }  // namespace

@@ -7,14 +7,21 @@
 #include "forms/Main_/Main_.h"
 #include "forms/links/client_choice.h"
 #include "forms/links/client_list.h"
+#include "forms/spravochnik_/spravochnik_.h"
 #include "support/printers.h"
 #include "support/refusals.h"
 #include "support/test_database.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
 
 #include <memory>
 
@@ -593,6 +600,156 @@ TEST_F(KlientTest, SummaryShowsTheScreensTexts) {
                                  "ИФНС головное : ИФНС ПО Г. САМАРА САМАРА\n"
                                  "Дополнительная информация : 0"));  // kept by "Очистить"
   EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("TInfo"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wiring
+
+// Each binding of the card, driven by the operator's own keys and clicks.
+TEST_F(KlientTest, KeysAndClicksReachTheirOperations) {
+  forms::TKlient& c = open(kRomashka);
+  c.show();
+  QLineEdit* client_box = c.ComboBox1->lineEdit();
+  // The reference books opened by F10: the tab shown, and an entry made there.
+  int sprav_tab = -1;
+  QString sprav_insert;
+  QString summary;  // the first line of the summary
+  dialogs.on_window(QStringLiteral("TSprav"), [&](QDialog& d) {
+    sprav_tab = static_cast<forms::TSprav&>(d).PageControl1->currentIndex();
+    if (!sprav_insert.isEmpty()) exec(sprav_insert);
+  });
+  const auto f10 = [&](app::LookupCombo* combo, const char* insert) {
+    sprav_tab = -1;
+    sprav_insert = QString::fromUtf8(insert);
+    support::press_key(combo->lineEdit(), Qt::Key_F10);
+  };
+  const std::vector<Shown> sprav_shown{{Shown::Kind::Window, "TSprav", "Справочники", app::Icon::None}};
+  struct Binding {
+    const char* name;
+    std::function<void()> act;
+    std::function<void()> check;
+  };
+  const std::vector<Binding> bindings{
+      {"F5 in the client box",
+       [&] {
+         client_box->clear();
+         support::type_text(client_box, QStringLiteral("етр"));
+         support::press_key(client_box, Qt::Key_F5);
+       },
+       [&] {
+         EXPECT_EQ(items(*c.ComboBox1), QStringList{QStringLiteral("ПЕТРОВ")});
+         EXPECT_EQ(c.Edit5->text(), QStringLiteral("111-111"));  // found, not loaded
+       }},
+      {"F3 in the client box", [&] { support::press_key(client_box, Qt::Key_F3); },
+       [&] {
+         EXPECT_EQ(c.Edit2->text(), QStringLiteral("ПЕТРОВ"));
+         EXPECT_EQ(c.Edit5->text(), QStringLiteral("333-333"));
+         EXPECT_FALSE(c.Edit4->isEnabled());
+       }},
+      {"choosing a legal form",
+       [&] {
+         c.Edit7->clear();
+         ASSERT_EQ(c.ComboBox3->selected_id(), kWithoutKpp);
+         support::press_key(c.ComboBox3, Qt::Key_Down);
+       },
+       [&] {
+         EXPECT_EQ(c.ComboBox3->selected_id(), kWithKpp);
+         EXPECT_EQ(c.Edit7->text(), QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ"));
+         EXPECT_TRUE(c.Edit4->isEnabled());
+       }},
+      {"choosing an inspectorate",
+       [&] {
+         ASSERT_EQ(c.ComboBox5->selected_id(), kTown);
+         support::press_key(c.ComboBox4, Qt::Key_Down);
+       },
+       [&] {
+         EXPECT_EQ(c.ComboBox4->selected_id(), 1);
+         EXPECT_EQ(c.ComboBox5->selected_id(), 1);
+       }},
+      {"F10 in the pseudonym",
+       [&] { f10(c.ComboBox2, "insert into descr (descrid, descrname) values (31, 'АЛЬФА')"); },
+       [&] {
+         EXPECT_EQ(dialogs.shown, sprav_shown);
+         EXPECT_EQ(sprav_tab, 11);
+         EXPECT_EQ(items(*c.ComboBox2), (QStringList{"АЛЬФА", "БЕЗ ПСЕВДОНИМА", "ЦВЕТЫ"}));
+       }},
+      {"F10 in the legal form",
+       [&] {
+         f10(c.ComboBox3, "insert into \"TypeForm\" (typeformid, typeformshortname, typeformlongname, typeformboolean) "
+                          "values (32, 'АО', 'АКЦИОНЕРНОЕ ОБЩЕСТВО', 0)");
+       },
+       [&] {
+         EXPECT_EQ(dialogs.shown, sprav_shown);
+         EXPECT_EQ(sprav_tab, 9);
+         EXPECT_EQ(items(*c.ComboBox3), (QStringList{"АО", "ИП", "ООО"}));
+         // The reloaded list selects its first form, and the KPP follows it.
+         EXPECT_EQ(c.ComboBox3->selected_id(), 32);
+         EXPECT_FALSE(c.Edit4->isEnabled());
+       }},
+      {"F10 in the inspectorate",
+       [&] {
+         c.ComboBox5->select_id(kTown);
+         f10(c.ComboBox4, "insert into ifns (ifnsid, ifnsname, ifnsidcity) values (33, 'АА ИФНС', 7)");
+       },
+       [&] {
+         EXPECT_EQ(dialogs.shown, sprav_shown);
+         EXPECT_EQ(sprav_tab, 2);
+         // The session's inspectorate selected again, with its town.
+         EXPECT_EQ(c.ComboBox4->selected_id(), 1);
+         EXPECT_EQ(c.ComboBox5->selected_id(), 1);
+         EXPECT_EQ(items(*c.ComboBox4), (QStringList{"АА ИФНС", "ИФНС ПО Г. САМАРА", "ИФНС ПО Г. ТОЛЬЯТТИ"}));
+       }},
+      {"Импорт",
+       [&] {
+         dialogs.on_window(QStringLiteral("TInfo"), [&](QDialog& d) {
+           summary = static_cast<app::TInfo&>(d).Memo1->toPlainText().section(u'\n', 0, 0);
+         });
+         QTest::mouseClick(c.Button4, Qt::LeftButton);
+       },
+       [&] {
+         EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("TInfo"));
+         EXPECT_EQ(summary, QStringLiteral("Информация по клиенту: АО ПЕТРОВ 500100732259"));
+       }},
+      {"Изменить",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(c.Button1, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите изменить клиента?", "Клиент не изменен"})); }},
+      {"Очистить",
+       [&] {
+         c.CheckBox1->setChecked(false);
+         QTest::mouseClick(c.Button2, Qt::LeftButton);
+       },
+       [&] {
+         for (QLineEdit* e : {c.Edit2, c.Edit3, c.Edit5, c.Edit7})
+           EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
+         EXPECT_TRUE(c.CheckBox1->isChecked());
+       }},
+      {"Добавить",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(c.Button3, Qt::LeftButton);
+       },
+       [&] {
+         EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите добавить нового клиента?", "Новый клиент не добавлен"}));
+       }},
+      {"Выход",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(c.Button5, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите выйти?"})); }},
+  };
+  for (const Binding& b : bindings) {
+    SCOPED_TRACE(b.name);
+    dialogs.clear();
+    b.act();
+    b.check();
+  }
+  EXPECT_FALSE(c.closed());
+  EXPECT_EQ(dialogs.unexpected_questions, 0);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from klient")), 5);
 }
 
 }  // namespace

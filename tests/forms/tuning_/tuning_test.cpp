@@ -9,12 +9,17 @@
 #include "db/statement.h"
 #include "support/printers.h"
 #include "support/test_database.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -450,6 +455,79 @@ TEST_F(TuningTest, AfterARefusedCloseSavingStillWorks) {
   dialogs.answer({true});
   w.Button3Click();
   EXPECT_TRUE(w.closed());
+  EXPECT_EQ(dialogs.unexpected_questions, 0);
+}
+
+// Each binding of the window, driven by the operator's own keys and clicks.
+TEST_F(TuningTest, KeysAndClicksReachTheirOperations) {
+  exec("insert into citi (citiid, cityname) values (7, 'САМАРА')");
+  exec("insert into ifns (ifnsid, ifnsname, ifnsidcity) values (5, 'ЯЯ ИФНС', 7)");
+  forms::Ttuning w(tdm);
+  w.show();
+  struct Binding {
+    const char* name;
+    std::function<void()> act;
+    std::function<void()> check;
+  };
+  const std::vector<Binding> bindings{
+      {"... beside the database",
+       [&] {
+         dialogs.choose_file(QStringLiteral("/srv/базы/ctokkm.fdb"));
+         QTest::mouseClick(w.Button1, Qt::LeftButton);
+       },
+       [&] {
+         EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::File, "База данных", "", app::Icon::None}}));
+         EXPECT_EQ(w.Edit1->text(), QStringLiteral("/srv/базы/ctokkm.fdb"));
+       }},
+      {"Сохранить on Основные",
+       [&] {
+         w.Edit2->clear();
+         support::type_text(w.Edit2, QStringLiteral("Оператор"));
+         dialogs.answer({true});
+         QTest::mouseClick(w.Button4, Qt::LeftButton);
+       },
+       [&] {
+         EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kSaveQuestion, kSaved}));
+         EXPECT_EQ(ini().text("config", "login"), QStringLiteral("Оператор"));
+         EXPECT_EQ(ini().text("Options", "base"), QStringLiteral("/srv/базы/ctokkm.fdb"));
+       }},
+      {"Ctrl+Tab to Константы", [&] { QTest::keyClick(w.PageControl1, Qt::Key_Tab, Qt::ControlModifier); },
+       [&] { EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet2); }},
+      {"choosing an inspectorate",
+       [&] {
+         ASSERT_EQ(w.ComboBox12->selected_id(), 1);
+         support::press_key(w.ComboBox11, Qt::Key_Down);
+       },
+       [&] {
+         EXPECT_EQ(w.ComboBox11->selected_id(), 5);
+         EXPECT_EQ(w.ComboBox12->selected_id(), 7);
+         EXPECT_TRUE(dialogs.shown.empty());
+       }},
+      {"Сохранить on Константы",
+       [&] {
+         dialogs.answer({true});
+         QTest::mouseClick(w.Button4, Qt::LeftButton);
+       },
+       [&] {
+         EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kSaveQuestion, kSaved}));
+         EXPECT_EQ(text_of("select constprogdata from constprog where constprogid = 15"), QStringLiteral("5"));
+         EXPECT_EQ(ini().integer("const", "ifns_open", 0), 5);
+         EXPECT_EQ(ini().text("config", "login"), QStringLiteral("Оператор"));
+       }},
+      {"Выход",
+       [&] {
+         dialogs.answer({false});
+         QTest::mouseClick(w.Button3, Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите выйти?"})); }},
+  };
+  for (const Binding& b : bindings) {
+    SCOPED_TRACE(b.name);
+    dialogs.clear();
+    b.act();
+    b.check();
+  }
+  EXPECT_FALSE(w.closed());
   EXPECT_EQ(dialogs.unexpected_questions, 0);
 }
 
