@@ -410,6 +410,25 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
          EXPECT_EQ(dialogs.unexpected_questions, 1);  // answered No
          dialogs.unexpected_questions = 0;
        }},
+      {"F5 in the client box of Замена ЭКЛЗ",
+       [&] {
+         ek.ComboBox32->setEditText(QStringLiteral("55"));
+         retype(ek.ComboBox17, QStringLiteral("петр"));
+         key(ek.ComboBox17, Qt::Key_F5);
+       },
+       [&] {
+         EXPECT_EQ(items(*ek.ComboBox17), QStringList{petrov_found});
+         EXPECT_EQ(ek.ComboBox32->currentText(), QStringLiteral("0"));  // he has no contract
+       }},
+      {"F8 in the client box of Замена ЭКЛЗ", [&] { key(ek.ComboBox17, Qt::Key_F8); },
+       [&] { EXPECT_EQ(ek.ComboBox17->count(), clients); }},
+      {"Enter in the client box of Замена ЭКЛЗ",
+       [&] {
+         ek.ComboBox17->select_id(kCentre);
+         ek.ComboBox32->clear_items();
+         key(ek.ComboBox17, Qt::Key_Return);
+       },
+       [&] { EXPECT_EQ(items(*ek.ComboBox32), QStringList{"12"}); }},
       {"F3 in the act box of Замена ЭКЛЗ",
        [&] {
          retype(ek.ComboBox25, QStringLiteral("7"));
@@ -438,6 +457,21 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
        },
        [&] { answered_no("Вы хотите изменить акт замены ЭКЛЗ?", "Акт замены ЭКЛЗ не изменен"); }},
 
+      {"Записать on Замена ЭКЛЗ",
+       [&] {
+         dialogs.answer({false, false});
+         click(w->Button1);
+       },
+       [&] {
+         std::vector<QString> captions;
+         for (const Shown& d : dialogs.shown) captions.push_back(d.caption);
+         EXPECT_EQ(captions, (std::vector<QString>{"Расхождение номеров актов", "Добавление нового акта замены ЭКЛЗ",
+                                                   "Отмена записи"}));
+       }},
+      {"Печать on Замена ЭКЛЗ", [&] { click(w->Button2); },
+       [&] {
+         EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"файл не найден: zeklz.doc", "файл не найден: zakl_eklz.doc"}));
+       }},
       // --- "Акт обнуления"
       {"F5 in the register box of Акт обнуления",
        [&] {
@@ -535,6 +569,24 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
          EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 2), QStringLiteral("Всего записей 1"));
        }},
 
+      {"Записать on Акт обнуления",
+       [&] {
+         dialogs.answer({false});
+         click(w->Button1);
+       },
+       [&] {
+         ASSERT_EQ(dialogs.shown.size(), 2u);
+         EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Вы хотите записать акт на обнуление № 8\n")));
+         EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("Новые данные не добавлены"));
+       }},
+      {"Изменить on Акт обнуления",
+       [&] {
+         dialogs.answer({false});
+         click(w->Button4);
+       },
+       [&] { answered_no("Вы хотите изменить акт обнуления?", "Акт обнудения не изменен"); }},
+      {"Печать on Акт обнуления", [&] { click(w->Button2); },
+       [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>{"файл не найден: КМ-2.DOC"}); }},
       // --- "Замена голограмм"
       {"F5 in the register box of Замена голограмм",
        [&] {
@@ -842,6 +894,18 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
          EXPECT_EQ(items(*wd.ComboBox62), QStringList{"9"});
          EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 2), QStringLiteral("Всего записей 1"));
        }},
+      {"Записать on Снятие с ТО",
+       [&] {
+         dialogs.answer({false});
+         click(w->Button1);
+       },
+       [&] {
+         ASSERT_EQ(dialogs.shown.size(), 2u);
+         EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Вы хотите записать снятие с ТО № 9\n")));
+         EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("Новые данные не добавлены"));
+       }},
+      {"Печать on Снятие с ТО", [&] { click(w->Button2); },
+       [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>{"файл не найден: KM_1.doc"}); }},
       {"Изменить on Снятие с ТО",
        [&] {
          dialogs.answer({false});
