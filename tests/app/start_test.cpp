@@ -6,6 +6,7 @@
 #include "db/statement.h"
 #include "support/printers.h"
 #include "support/test_database.h"
+#include "support/bindings.h"
 #include "support/typing.h"
 
 #include <QDir>
@@ -243,11 +244,7 @@ TEST_F(StartTest, KeysAndClicksReachTheirOperations) {
     dialogs.clear();
   };
   open();
-  struct Binding {
-    const char* name;
-    std::function<void()> act;
-    std::function<void()> check;
-  };
+  using support::Binding;
   const std::vector<Binding> bindings{
       {"...",
        [&] {
@@ -301,12 +298,7 @@ TEST_F(StartTest, KeysAndClicksReachTheirOperations) {
          EXPECT_EQ(main.first_loads, 1);
        }},
   };
-  for (const Binding& b : bindings) {
-    SCOPED_TRACE(b.name);
-    dialogs.clear();
-    b.act();
-    b.check();
-  }
+  support::run_bindings(bindings, dialogs);
   EXPECT_EQ(dialogs.unexpected_questions, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "forms/links/contract_card.h"
 #include "support/printers.h"
 #include "support/test_database.h"
+#include "support/bindings.h"
 #include "support/typing.h"
 
 #include <QCheckBox>
@@ -630,11 +631,7 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
     for (const auto& item : w.ComboBox1->items()) out << app::client_name_part(item.text);
     return out;
   };
-  struct Binding {
-    const char* name;
-    std::function<void()> act;
-    std::function<void()> check;
-  };
+  using support::Binding;
   const std::vector<Binding> bindings{
       {"F7 in the client box", [&] { support::press_key(client_box, Qt::Key_F7); },
        [&] { EXPECT_EQ(names().size(), 5); }},
@@ -707,12 +704,7 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
        },
        [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Вы хотите выйти?"})); }},
   };
-  for (const Binding& b : bindings) {
-    SCOPED_TRACE(b.name);
-    dialogs.clear();
-    b.act();
-    b.check();
-  }
+  support::run_bindings(bindings, dialogs);
   EXPECT_FALSE(w.closed());
 }
 

@@ -8,6 +8,7 @@
 #include "support/printers.h"
 #include "support/refusals.h"
 #include "support/test_database.h"
+#include "support/bindings.h"
 #include "support/typing.h"
 
 #include <QComboBox>
@@ -505,11 +506,7 @@ TEST_F(VisitWindowTest, KeysAndClicksReachTheirOperations) {
   visit(QDate(2024, 1, 10), kIvanov, {}, QStringLiteral("Р.ПУ, "));
   auto w = open();
   w->show();
-  struct Binding {
-    const char* name;
-    std::function<void()> act;
-    std::function<void()> check;
-  };
+  using support::Binding;
   const std::vector<Binding> bindings{
       {"Enter in the register work",
        [&] { support::press_key(w->ComboBox2->lineEdit(), Qt::Key_Return); },
@@ -545,12 +542,7 @@ TEST_F(VisitWindowTest, KeysAndClicksReachTheirOperations) {
        },
        [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите изменить ТО: 1", "ТО не изменено"})); }},
   };
-  for (const Binding& b : bindings) {
-    SCOPED_TRACE(b.name);
-    dialogs.clear();
-    b.act();
-    b.check();
-  }
+  support::run_bindings(bindings, dialogs);
   EXPECT_EQ(visits(), (std::vector<QString>{"7|1|10.01.2024||Р.ПУ, "}));
 }
 

@@ -11,6 +11,7 @@
 #include "support/printers.h"
 #include "support/refusals.h"
 #include "support/test_database.h"
+#include "support/bindings.h"
 #include "support/typing.h"
 
 #include <QCheckBox>
@@ -624,11 +625,7 @@ TEST_F(KlientTest, KeysAndClicksReachTheirOperations) {
     support::press_key(combo->lineEdit(), Qt::Key_F10);
   };
   const std::vector<Shown> sprav_shown{{Shown::Kind::Window, "TSprav", "Справочники", app::Icon::None}};
-  struct Binding {
-    const char* name;
-    std::function<void()> act;
-    std::function<void()> check;
-  };
+  using support::Binding;
   const std::vector<Binding> bindings{
       {"F5 in the client box",
        [&] {
@@ -741,12 +738,7 @@ TEST_F(KlientTest, KeysAndClicksReachTheirOperations) {
        },
        [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите выйти?"})); }},
   };
-  for (const Binding& b : bindings) {
-    SCOPED_TRACE(b.name);
-    dialogs.clear();
-    b.act();
-    b.check();
-  }
+  support::run_bindings(bindings, dialogs);
   EXPECT_FALSE(c.closed());
   EXPECT_EQ(dialogs.unexpected_questions, 0);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from klient")), 5);

@@ -11,6 +11,7 @@
 #include "forms/psapver_/passport_version_tab.h"
 #include "forms/psapver_/withdrawal_tab.h"
 #include "forms/psapver_/zero_act_tab.h"
+#include "support/bindings.h"
 #include "support/typing.h"
 
 #include <QCheckBox>
@@ -132,11 +133,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
     EXPECT_EQ(dialogs.texts(), (std::vector<QString>{QString::fromUtf8(question), QString::fromUtf8(not_written)}));
   };
 
-  struct Binding {
-    const char* name;
-    std::function<void()> act;
-    std::function<void()> check;
-  };
+  using support::Binding;
   std::vector<Binding> bindings{
       // --- The frame
       {"choosing Замена голограмм", [&] { tab(3); },
@@ -947,12 +944,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
                       }});
   bindings.insert(at_kkm, enters.begin(), enters.end());
 
-  for (const Binding& b : bindings) {
-    SCOPED_TRACE(b.name);
-    dialogs.clear();
-    b.act();
-    b.check();
-  }
+  support::run_bindings(bindings, dialogs);
   EXPECT_FALSE(w->closed());
   EXPECT_EQ(dialogs.unexpected_questions, 0);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm")), 1);

@@ -6,6 +6,7 @@
 #include "sprav_fields.h"
 #include "support/refusals.h"
 #include "support/test_database.h"
+#include "support/bindings.h"
 #include "support/typing.h"
 
 #include <QDateEdit>
@@ -834,11 +835,7 @@ TEST_F(SpravTest, KeysAndClicksReachTheirOperations) {
   exec("insert into street (streetid, streetname, streetsokr) values (1, 'АБРИКОСОВАЯ', 'УЛ')");
   TSprav w(tdm);
   w.show();
-  struct Binding {
-    const char* name;
-    std::function<void()> act;
-    std::function<void()> check;
-  };
+  using support::Binding;
   const std::vector<Binding> bindings{
       {"double-click on a row", [&] { support::double_click_cell(*w.StringGrid1, 0, 1); },
        [&] { EXPECT_EQ(field_text(w, "Edit59"), QStringLiteral("1")); }},
@@ -881,12 +878,7 @@ TEST_F(SpravTest, KeysAndClicksReachTheirOperations) {
        },
        [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите выйти?"})); }},
   };
-  for (const Binding& b : bindings) {
-    SCOPED_TRACE(b.name);
-    dialogs.clear();
-    b.act();
-    b.check();
-  }
+  support::run_bindings(bindings, dialogs);
   EXPECT_FALSE(w.closed());
 }
 

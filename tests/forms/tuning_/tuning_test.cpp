@@ -9,6 +9,7 @@
 #include "db/statement.h"
 #include "support/printers.h"
 #include "support/test_database.h"
+#include "support/bindings.h"
 #include "support/typing.h"
 
 #include <QCheckBox>
@@ -464,11 +465,7 @@ TEST_F(TuningTest, KeysAndClicksReachTheirOperations) {
   exec("insert into ifns (ifnsid, ifnsname, ifnsidcity) values (5, 'ЯЯ ИФНС', 7)");
   forms::Ttuning w(tdm);
   w.show();
-  struct Binding {
-    const char* name;
-    std::function<void()> act;
-    std::function<void()> check;
-  };
+  using support::Binding;
   const std::vector<Binding> bindings{
       {"... beside the database",
        [&] {
@@ -521,12 +518,7 @@ TEST_F(TuningTest, KeysAndClicksReachTheirOperations) {
        },
        [&] { EXPECT_EQ(dialogs.texts(), (std::vector<QString>{"Вы хотите выйти?"})); }},
   };
-  for (const Binding& b : bindings) {
-    SCOPED_TRACE(b.name);
-    dialogs.clear();
-    b.act();
-    b.check();
-  }
+  support::run_bindings(bindings, dialogs);
   EXPECT_FALSE(w.closed());
   EXPECT_EQ(dialogs.unexpected_questions, 0);
 }

@@ -4,6 +4,7 @@
 #include "forms/zaivka_/current_page.h"
 #include "forms/zaivka_/intake_page.h"
 #include "forms/zaivka_/route_page.h"
+#include "support/bindings.h"
 #include "support/typing.h"
 #include "zaivka_fixture.h"
 
@@ -91,11 +92,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
   ASSERT_GE(unregistered, 0);
   ASSERT_LT(unregistered + 1, in.ComboBox2->count());
 
-  struct Binding {
-    const char* name;
-    std::function<void()> act;
-    std::function<void()> check;
-  };
+  using support::Binding;
   std::vector<Binding> bindings{
       // --- "Прием"
       {"F3 in the number box",
@@ -386,12 +383,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
                       },
                       [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>{QStringLiteral("Вы хотите выйти?")}); }});
 
-  for (const Binding& b : bindings) {
-    SCOPED_TRACE(b.name);
-    dialogs.clear();
-    b.act();
-    b.check();
-  }
+  support::run_bindings(bindings, dialogs);
   EXPECT_FALSE(w->closed());
   EXPECT_EQ(dialogs.unexpected_questions, 0);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from zaivka")), 3);
