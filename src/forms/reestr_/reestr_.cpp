@@ -78,6 +78,7 @@ void TReestr::create_form() {
   connect(r.Button1, &QPushButton::clicked, this, handler(&TReestr::select_contracts));
   connect(r.Button2, &QPushButton::clicked, this, handler(&TReestr::export_grid));
   connect(r.Button3, &QPushButton::clicked, this, handler(&TReestr::make_register_sheet));
+  connect(r.Button8, &QPushButton::clicked, this, handler(&TReestr::save_column_choice));
   connect(r.Button6, &QPushButton::clicked, this, &TReestr::request_close);
   key(r.ComboBox4, Qt::Key_F5, &TReestr::search_streets);
   key(r.ComboBox9, Qt::Key_F5, &TReestr::search_clients);

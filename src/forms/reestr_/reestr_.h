@@ -58,6 +58,7 @@ class TReestr : public app::Window {
   void select_contracts();            // "Выборка"
   void export_grid();                 // "Импорт"
   void make_register_sheet();         // "Реестр"
+  void save_column_choice();          // "Сохранить": the checked items into the ini file
   void search_streets();              // F5 in the street
   void search_clients();              // F5 in the client filter
   void load_all_clients();            // F8 in the client filter

@@ -1,6 +1,7 @@
 // The operations of the register window: the selection and the lists of the tab "Реестр", the
 // changes of the tab "Процедуры" and the tools of the tab "Дополнительно".
 
+#include "app/ini_file.h"
 #include "app/Udmss.h"
 #include "app/client_entry.h"
 #include "app/client_lists.h"
@@ -95,6 +96,23 @@ void TReestr::select_contracts() {
     build_register_columns();
     const Selection selection = register_selection(filters);
     fill_grid(selection.sql, selection.params, QStringLiteral("Выборка договоров"));
+  });
+}
+
+// The items the window reads from the ini file at opening are written back under the same keys,
+// so the next opening starts with this choice.
+void TReestr::save_column_choice() {
+  app::guarded(tdm_.dialogs(), [this] {
+    const QString& path = tdm_.database_ini_path;
+    app::IniFile ini;
+    if (path.isEmpty() || !ini.open(path)) throw app::Stop(QStringLiteral("Не удалось прочитать файл настроек ") + path);
+    const auto& items = register_column_items();
+    const std::vector<bool> checked = TabSheet1->checked_items();
+    for (std::size_t i = 0; i < items.size() && i < checked.size(); ++i)
+      if (items[i].ini_key) ini.set_boolean("reestr", items[i].ini_key, checked[i]);
+    if (!ini.save()) throw app::Stop(QStringLiteral("Не удалось записать файл настроек ") + path);
+    tdm_.dialogs().message(QStringLiteral("Данные сохранены!"), QStringLiteral("Сохранение настроек"),
+                           app::Icon::Information);
   });
 }
 

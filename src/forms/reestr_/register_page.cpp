@@ -99,7 +99,6 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   Button2 = app::make_button(this, QStringLiteral("Button2"), QStringLiteral("Импорт"));
   Button3 = app::make_button(this, QStringLiteral("Button3"), QStringLiteral("Реестр"));
   Button8 = app::make_button(this, QStringLiteral("Button8"), QStringLiteral("Сохранить"));
-  Button8->setEnabled(false);
   Button6 = app::make_button(this, QStringLiteral("Button6"), QStringLiteral("Выход"));
 
   // Each filter: its box, its label, its value controls.

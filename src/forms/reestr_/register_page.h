@@ -67,7 +67,7 @@ class RegisterPage : public QWidget {
   QPushButton* Button1;           // "Выборка"
   QPushButton* Button2;           // "Импорт"
   QPushButton* Button3;           // "Реестр"
-  QPushButton* Button8;           // "Сохранить": disabled
+  QPushButton* Button8;           // "Сохранить": the column choice for the next opening
   QPushButton* Button6;           // "Выход"
 
   // The check states of the column items, in item order.

@@ -82,7 +82,6 @@ TEST_F(RegisterWindowTest, OpensWithTheIniColumnChoiceTheListsAndTheCardsClient)
   r.CheckBox1->click();
   EXPECT_TRUE(r.ComboBox2->isEnabled());
   EXPECT_TRUE(r.label_of(r.ComboBox2)->isEnabled());
-  EXPECT_FALSE(r.Button8->isEnabled());
   EXPECT_TRUE(w->TabSheet3->Edit1->isHidden());
   EXPECT_TRUE(dialogs.shown.empty());
 
@@ -91,6 +90,33 @@ TEST_F(RegisterWindowTest, OpensWithTheIniColumnChoiceTheListsAndTheCardsClient)
   auto other = open();
   EXPECT_FALSE(other->TabSheet3->ComboBox1->has_selection());
   EXPECT_FALSE(other->TabSheet1->ComboBox9->has_selection());
+}
+
+TEST_F(RegisterWindowTest, SavedColumnChoiceIsWhatTheNextOpeningShows) {
+  {
+    QFile ini(tdm.database_ini_path);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Options]\nbase=x.fdb\n[reestr]\nclient=0\n");
+  }
+  auto w = open();
+  forms::reestr::RegisterPage& r = *w->TabSheet1;
+  r.set_item_checked(0, true);   // "Номер договора", kept under the key "client"
+  r.set_item_checked(3, false);
+  r.set_item_checked(15, true);  // an item that always starts unchecked is not kept
+  const std::vector<bool> chosen = r.checked_items();
+  QTest::mouseClick(r.Button8, Qt::LeftButton);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, QStringLiteral("Данные сохранены!"),
+                                                QStringLiteral("Сохранение настроек"), app::Icon::Information}}));
+
+  auto again = open();
+  std::vector<bool> expected = chosen;
+  expected[15] = false;
+  EXPECT_EQ(again->TabSheet1->checked_items(), expected);
+  QFile saved(tdm.database_ini_path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray text = saved.readAll();
+  EXPECT_TRUE(text.contains("base = x.fdb")) << text.constData();
+  EXPECT_TRUE(text.contains("client = 1")) << text.constData();
 }
 
 TEST_F(RegisterWindowTest, MissingDefaultsAreReportedAndLeaveTheFirstItem) {
