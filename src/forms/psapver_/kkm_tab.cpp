@@ -480,6 +480,12 @@ void KkmTab::change_kkm() {
                {DateTimePicker9->date(), CheckBox11->isChecked() ? 1 : 0, passport, eklz, gr, so, Edit3->text(),
                 Edit30->text(), kkm},
                app::kUpdateFailed);
+    // The parts the change replaces go out of force, as a replacement on the sticker tab does, so
+    // the register keeps one part of each kind in force; the chosen ones are then linked again.
+    app::write(tdm_, s, sql::kRegisterHologramsOut, {QStringLiteral("GR"), kkm}, app::kUpdateFailed);
+    app::write(tdm_, s, sql::kRegisterHologramsOut, {QStringLiteral("SO"), kkm}, app::kUpdateFailed);
+    app::write(tdm_, s, sql::kRegisterEklzOut, {kkm}, app::kUpdateFailed);
+    app::write(tdm_, s, sql::kRegisterPassportsOut, {kkm}, app::kUpdateFailed);
     link_parts(kkm);
     dialogs.message(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи"), app::Icon::Warning);
   });

@@ -157,6 +157,7 @@ inline const QString kPassport =
     QStringLiteral("select PASPVERNUM, PASPVERDATE, PASPVERVER from PASPVER where PASPVER = ?");
 inline const QString kFitPassport =
     QStringLiteral("update PASPVER set PASPVERKKMID = ?, PASPVERSTAT = 1 where PASPVER = ?");
+inline const QString kRegisterPassportsOut = QStringLiteral("update PASPVER set PASPVERSTAT = 0 where PASPVERKKMID = ?");
 inline const QString kChangeCardPassport = QStringLiteral(
     "update PASPVER set PASPVERVER = ?, PASPVERDATE = ?, PASPVERSTAT = ? where PASPVER = ?");
 inline const QString kPassportVersions =

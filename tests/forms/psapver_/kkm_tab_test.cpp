@@ -351,6 +351,26 @@ TEST_F(KkmCardTest, AChangeWithAnEmptyStickerLinksTheZeroStickerNotABlankOne) {
             std::vector<QString>{"0|1"});
 }
 
+TEST_F(KkmCardTest, AChangeOfPartsPutsTheReplacedOnesOutOfForce) {
+  auto w = open_card();
+  auto& k = *w->kkm;
+  dialogs.answer({true});
+  k.add_kkm();
+  k.ComboBox53->setEditText(QStringLiteral("2222223"));
+  k.ComboBox54->setEditText(QStringLiteral("3333334"));
+  dialogs.clear();
+  dialogs.answer({true});
+  k.change_kkm();
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи")));
+  EXPECT_EQ(rows_of(QStringLiteral("select gologrtype, gologrnum, gologrstat from gologr order by gologrtype, gologrnum")),
+            (std::vector<QString>{"GR|1111111|1", "SO|2222222|0", "SO|2222223|1"}));
+  EXPECT_EQ(rows_of(QStringLiteral("select paspvernum, paspverstat from paspver order by paspvernum")),
+            (std::vector<QString>{"3333333|0", "3333334|1"}));
+  EXPECT_EQ(rows_of(QStringLiteral("select eklzzn, eklzstat from eklz")), std::vector<QString>{kZn + "|1"});
+  EXPECT_EQ(rows_of(QStringLiteral("select g.gologrnum from kkm k join gologr g on g.gologrid = k.kkmsoid")),
+            std::vector<QString>{"2222223"});
+}
+
 TEST_F(KkmCardTest, LoadsAFoundRegisterAndTheYearPickerFollowsTheSelectedSticker) {
   auto w = open_card();
   dialogs.answer({true});
