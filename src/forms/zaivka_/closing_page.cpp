@@ -12,6 +12,7 @@
 #include "db/statement.h"
 #include "forms/zaivka_/context.h"
 #include "forms/zaivka_/request_list.h"
+#include "forms/zaivka_/zaivka_widgets.h"
 #include "forms/zaivka_/zaivka_sql.h"
 
 #include <QCheckBox>
@@ -25,11 +26,6 @@
 #include <QVBoxLayout>
 
 namespace forms::zaivka {
-
-namespace {
-const QString kCancelled = QStringLiteral("Новые данные не добавлены");
-const QString kCancelledCaption = QStringLiteral("Отмена записи");
-}  // namespace
 
 ClosingPage::ClosingPage(Context& context, QWidget* parent) : QWidget(parent), context_(context) {
   setObjectName(QStringLiteral("TabSheet3"));
@@ -49,9 +45,7 @@ ClosingPage::ClosingPage(Context& context, QWidget* parent) : QWidget(parent), c
   ComboBox7 = app::make_lookup(this, QStringLiteral("ComboBox7"), QStringLiteral("Механик"), false);
   Edit6 = app::make_edit(this, QStringLiteral("Edit6"));
   DateTimePicker12 = app::make_date_picker(this, QStringLiteral("DateTimePicker12"));
-  DateTimePicker13 = new QTimeEdit(QTime::currentTime(), this);
-  DateTimePicker13->setObjectName(QStringLiteral("DateTimePicker13"));
-  DateTimePicker13->setDisplayFormat(kTimeFormat);
+  DateTimePicker13 = make_time_picker(this, QStringLiteral("DateTimePicker13"));
   CheckBox10 = new QCheckBox(QStringLiteral("Текущее"), this);
   CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
   CheckBox10->setChecked(true);
@@ -109,16 +103,7 @@ void ClosingPage::fill_list() {
                     DateTimePicker15->date());
 }
 
-void ClosingPage::refresh_time() {
-  const bool current = CheckBox10->isChecked();
-  DateTimePicker12->setEnabled(!current);
-  DateTimePicker13->setEnabled(!current);
-  if (current) {
-    const QDateTime now = context_.now();
-    DateTimePicker12->setDate(now.date());
-    DateTimePicker13->setTime(now.time());
-  }
-}
+void ClosingPage::refresh_time() { follow_clock(context_, *CheckBox10, *DateTimePicker12, *DateTimePicker13); }
 
 void ClosingPage::pick(int row) {
   Label25->setText(StringGrid2->cell(kNumberColumn, row));
@@ -159,18 +144,16 @@ void ClosingPage::Button9Click() {
 void ClosingPage::close_request() {
   app::Dialogs& dialogs = context_.tdm.dialogs();
   context_.refresh_current_time();
-  if (!dialogs.ask(QStringLiteral("Вы хотите закрыть заявку?"), QStringLiteral("Закрытие заявки"))) {
-    dialogs.message(kCancelled, kCancelledCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите закрыть заявку?"), QStringLiteral("Закрытие заявки"),
+                          kNotAdded))
     return;
-  }
   check_picked_request(*StringGrid2, Label25->text(), picked_id_);
   const int master = ComboBox7->selected_id();
-  if (!dialogs.ask(QStringLiteral("Вы хотите закрыть заявку № ") + Label25->text() + QStringLiteral(" сотрудником ") +
-                       employee_full_name(context_, master),
-                   QStringLiteral("Изменение новой заявки"))) {
-    dialogs.message(kCancelled, kCancelledCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs,
+                          QStringLiteral("Вы хотите закрыть заявку № ") + Label25->text() +
+                              QStringLiteral(" сотрудником ") + employee_full_name(context_, master),
+                          QStringLiteral("Изменение новой заявки"), kNotAdded))
     return;
-  }
   app::write(context_.tdm, context_.IBSQL1, zaivka_sql::kClose,
              {master, Edit6->text(), DateTimePicker12->date(), DateTimePicker13->time(), picked_id_});
   context_.refresh_request_list();
@@ -179,17 +162,12 @@ void ClosingPage::close_request() {
 
 void ClosingPage::change_closing() {
   app::Dialogs& dialogs = context_.tdm.dialogs();
-  if (!dialogs.ask(QStringLiteral("Вы хотите изменить заявку?"), QStringLiteral("Изменение заявки"))) {
-    dialogs.message(kCancelled, kCancelledCaption, app::Icon::Warning);
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить заявку?"), QStringLiteral("Изменение заявки"),
+                          kNotAdded))
     return;
-  }
   const int master = ComboBox7->selected_id();
-  db::Statement& s = context_.IBSQL1;
-  s.execute(zaivka_sql::kRequestExists, {picked_id_});
-  const bool exists = s.fetch();
-  s.close();
-  if (!exists) throw app::Stop(QStringLiteral("Такой заявки нет!"));
-  app::write(context_.tdm, s, zaivka_sql::kChangeClosing,
+  require_request(context_, picked_id_);
+  app::write(context_.tdm, context_.IBSQL1, zaivka_sql::kChangeClosing,
              {master, DateTimePicker12->date(), DateTimePicker13->time(), Edit6->text(), picked_id_});
   context_.refresh_request_list();
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);

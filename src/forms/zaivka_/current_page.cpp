@@ -125,30 +125,21 @@ void CurrentPage::Button8Click() {
 // "Изменить" writes the same without either.
 void CurrentPage::assign(bool checked) {
   app::Dialogs& dialogs = context_.tdm.dialogs();
-  const bool yes = checked ? dialogs.ask(QStringLiteral("Вы присвоить заявку?"), QStringLiteral("Присвоение заявки"))
-                           : dialogs.ask(QStringLiteral("Вы хотите именить заявку?"),
-                                         QStringLiteral("Изменение новой заявки"));
-  if (!yes) {
-    dialogs.message(QStringLiteral("Новые данные не добавлены"), QStringLiteral("Отмена записи"), app::Icon::Warning);
+  if (!app::confirm_write(
+          dialogs, checked ? QStringLiteral("Вы присвоить заявку?") : QStringLiteral("Вы хотите именить заявку?"),
+          checked ? QStringLiteral("Присвоение заявки") : QStringLiteral("Изменение новой заявки"), kNotAdded))
     return;
-  }
   // The pick is compared with the list before the technician is read.
   if (checked) check_picked_request(*StringGrid1, Label17->text(), picked_id_);
   const int master = ComboBox5->selected_id();
   if (checked) {
-    if (!dialogs.ask(QStringLiteral("Вы хотите присвоить заявку № ") + Label17->text() +
-                         QStringLiteral(" сотруднику ") + employee_full_name(context_, master),
-                     QStringLiteral("Изменение заявки"))) {
-      dialogs.message(QStringLiteral("Новые данные не добавлены"), QStringLiteral("Отмена записи"),
-                      app::Icon::Warning);
+    if (!app::confirm_write(dialogs,
+                            QStringLiteral("Вы хотите присвоить заявку № ") + Label17->text() +
+                                QStringLiteral(" сотруднику ") + employee_full_name(context_, master),
+                            QStringLiteral("Изменение заявки"), kNotAdded))
       return;
-    }
   } else {
-    db::Statement& s = context_.IBSQL1;
-    s.execute(zaivka_sql::kRequestExists, {picked_id_});
-    const bool exists = s.fetch();
-    s.close();
-    if (!exists) throw app::Stop(QStringLiteral("Такой заявки нет!"));
+    require_request(context_, picked_id_);
   }
   app::write(context_.tdm, context_.IBSQL1, zaivka_sql::kAssign, {master, Edit5->text(), picked_id_});
   context_.refresh_request_list();

@@ -17,6 +17,7 @@
 #include "db/statement.h"
 #include "forms/zaivka_/context.h"
 #include "forms/zaivka_/request_list.h"
+#include "forms/zaivka_/zaivka_widgets.h"
 #include "forms/zaivka_/zaivka_sql.h"
 #include "office/numtext.h"
 
@@ -36,18 +37,9 @@ namespace forms::zaivka {
 namespace {
 
 const QString kStreetAtStart = QStringLiteral("АБАЕВА");
-const QString kCancelled = QStringLiteral("Новые данные не добавлены");
-const QString kCancelledCaption = QStringLiteral("Отмена записи");
 const QString kAddCaption = QStringLiteral("Добавление новой заявки");
 
 using office::all_digits;
-
-QTimeEdit* make_time_picker(QWidget* parent, const QString& name) {
-  auto* picker = new QTimeEdit(QTime::currentTime(), parent);
-  picker->setObjectName(name);
-  picker->setDisplayFormat(kTimeFormat);
-  return picker;
-}
 
 }  // namespace
 
@@ -260,16 +252,7 @@ bool IntakePage::apply_client_rule() {
   return unregistered;
 }
 
-void IntakePage::refresh_time() {
-  const bool current = CheckBox9->isChecked();
-  DateTimePicker1->setEnabled(!current);
-  DateTimePicker2->setEnabled(!current);
-  if (current) {
-    const QDateTime now = context_.now();
-    DateTimePicker1->setDate(now.date());
-    DateTimePicker2->setTime(now.time());
-  }
-}
+void IntakePage::refresh_time() { follow_clock(context_, *CheckBox9, *DateTimePicker1, *DateTimePicker2); }
 
 // ---------------------------------------------------------------------------------------------
 // Set-up lists
@@ -360,6 +343,8 @@ void IntakePage::show_request_summary(qint64 request_id) {
   QString line = QStringLiteral("Заявка № ") + number;
   for (const QString& p : parts) line += QLatin1Char(' ') + p;
   Edit14->setText(line);
+  // A line longer than the box shows its start, the request number.
+  Edit14->setCursorPosition(0);
 }
 
 void IntakePage::show_latest_request() {
@@ -445,10 +430,7 @@ void IntakePage::save_new_request() {
   app::TDM& tdm = context_.tdm;
   context_.refresh_current_time();
   ComboBox1->setEditText(ComboBox1->currentText().trimmed());
-  if (!tdm.dialogs().ask(QStringLiteral("Вы хотите записать заявку?"), kAddCaption)) {
-    tdm.dialogs().message(kCancelled, kCancelledCaption, app::Icon::Warning);
-    return;
-  }
+  if (!app::confirm_write(tdm.dialogs(), QStringLiteral("Вы хотите записать заявку?"), kAddCaption, kNotAdded)) return;
   db::Statement& s = context_.IBSQL1;
   QString number = ComboBox1->currentText();
   if (all_digits(number) && number.size() <= 9) {
@@ -487,10 +469,9 @@ void IntakePage::save_new_request() {
 
 void IntakePage::change_request() {
   app::TDM& tdm = context_.tdm;
-  if (!tdm.dialogs().ask(QStringLiteral("Вы хотите изменить заявку?"), QStringLiteral("Изменение новой заявки"))) {
-    tdm.dialogs().message(kCancelled, kCancelledCaption, app::Icon::Warning);
+  if (!app::confirm_write(tdm.dialogs(), QStringLiteral("Вы хотите изменить заявку?"),
+                          QStringLiteral("Изменение новой заявки"), kNotAdded))
     return;
-  }
   const qint64 id = named_request();
   if (id == 0) throw app::Stop(QStringLiteral("Такой заявки нет!"));
   const int client = ComboBox2->selected_id();
@@ -552,6 +533,7 @@ void IntakePage::load_client_contracts() {
 void IntakePage::take_contract_address(int row) {
   const QString text = StringGrid5->cell(0, row);
   Edit8->setText(text);
+  // Only its check is wanted: a cell too short for a contract number stops with "Не выбран договор!".
   app::parse_contract_number(text);
   const qint64 contract = StringGrid5->row_key(row);
   db::Statement& s = context_.IBSQL1;

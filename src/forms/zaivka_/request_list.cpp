@@ -16,10 +16,6 @@ namespace forms::zaivka {
 
 namespace {
 
-}  // namespace
-
-namespace {
-
 void two_digits(QChar*& out, int n) {
   *out++ = QChar(u'0' + n / 10 % 10);
   *out++ = QChar(u'0' + n % 10);
@@ -128,7 +124,8 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
               << row.text(c->note) << row.text(c->closer) << row.text(c->work)
               << date_text(row.date(c->closing_date)) << time_text(row.time(c->closing_time));
       },
-      [&](const db::Statement& row) { return row.integer(c ? c->id : row.column_index("zaivkaid")); });
+      // Read after the row's cells, which found the columns.
+      [&](const db::Statement& row) { return row.integer(c->id); });
   app::set_status_panel(context.status, 1, QStringLiteral("Всего записей: ") + QString::number(grid.record_count()));
 }
 
@@ -146,10 +143,6 @@ int count_open_requests(Context& context) {
   return count;
 }
 
-}  // namespace forms::zaivka
-
-namespace forms::zaivka {
-
 void check_picked_request(const app::ResultGrid& grid, const QString& picked_number, qint64 picked_id) {
   const int row = grid.current_row() > 0 ? grid.current_row() : 1;
   const QString row_number = grid.cell(kNumberColumn, row);
@@ -159,6 +152,14 @@ void check_picked_request(const app::ResultGrid& grid, const QString& picked_num
                     QStringLiteral("Заявка не присвоена!"));
   if (grid.cell(kNumberColumn, 1).isEmpty())
     throw app::Stop(QStringLiteral("Нет заявки для закрепления за сотрудником."));
+}
+
+void require_request(Context& context, qint64 request_id) {
+  db::Statement& s = context.IBSQL1;
+  s.execute(zaivka_sql::kRequestExists, {request_id});
+  const bool exists = s.fetch();
+  s.close();
+  if (!exists) throw app::Stop(QStringLiteral("Такой заявки нет!"));
 }
 
 QString employee_full_name(Context& context, int employee_id) {

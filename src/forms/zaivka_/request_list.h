@@ -38,6 +38,9 @@ enum RequestColumn {
 
 inline const QString kTimeFormat = QStringLiteral("hh:mm:ss");
 
+// What the pages tell when the operator answers No before a write.
+inline const QString kNotAdded = QStringLiteral("Новые данные не добавлены");
+
 // dd.MM.yyyy and hh:mm:ss, empty for a null value; written directly, as the lists show many.
 QString date_text(QDate date);
 QString time_text(QTime time);
@@ -68,6 +71,9 @@ int count_open_requests(Context& context);
 // The checks before the picked request (its number as shown, its key) is assigned or closed: it
 // must be the grid's current row, and the list must hold a request.
 void check_picked_request(const app::ResultGrid& grid, const QString& picked_number, qint64 picked_id);
+
+// Stops with "Такой заявки нет!" when no request has the key.
+void require_request(Context& context, qint64 request_id);
 
 // The full name of an employee, for the questions.
 QString employee_full_name(Context& context, int employee_id);

@@ -116,6 +116,7 @@ TEST_F(IntakeTest, SavesARequestOfARegisteredClientAndShowsItsSummary) {
                                      .arg(dog)});
   EXPECT_EQ(p.Edit14->text(), "Заявка № 1 22.12.2026 ООО \"РОМАШКА\" НЕ ПЕЧАТАЕТ ЧЕК ТОЛЬЯТТИ УЛ ЛЕНИНА 7 "
                               "МАГАЗИН, 2 ЭТАЖ СРОЧНАЯ ИВАНОВ И.И.       ");
+  EXPECT_EQ(p.Edit14->cursorPosition(), 0);   // a long summary shows its start, the request number
   EXPECT_EQ(p.ComboBox1->currentText(), "1");
   EXPECT_EQ(p.ComboBox1->currentData().toLongLong(), id);
 }

@@ -1,0 +1,29 @@
+#include "forms/zaivka_/zaivka_widgets.h"
+
+#include "forms/zaivka_/context.h"
+#include "forms/zaivka_/request_list.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QTimeEdit>
+
+namespace forms::zaivka {
+
+QTimeEdit* make_time_picker(QWidget* parent, const QString& name) {
+  auto* picker = new QTimeEdit(QTime::currentTime(), parent);
+  picker->setObjectName(name);
+  picker->setDisplayFormat(kTimeFormat);
+  return picker;
+}
+
+void follow_clock(Context& context, const QCheckBox& current, QDateEdit& date, QTimeEdit& time) {
+  const bool on = current.isChecked();
+  date.setEnabled(!on);
+  time.setEnabled(!on);
+  if (!on) return;
+  const QDateTime now = context.now();
+  date.setDate(now.date());
+  time.setTime(now.time());
+}
+
+}  // namespace forms::zaivka
