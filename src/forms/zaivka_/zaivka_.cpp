@@ -81,18 +81,14 @@ void Tzaivka::FormCreate(const links::ClientChoice* opener_client) {
   app::fill_list(tdm_, *analysis->ComboBox25, IBSQL1, app::lists::kPseudonyms);
   intake->load_first_streets();
 
-  // Every employee into the technician lists and the request taker's.
-  std::vector<app::LookupModel::Item> employees;
-  IBSQL1.execute(app::lists::kEmployees.sql);
-  while (IBSQL1.fetch()) employees.push_back({IBSQL1.text(0), static_cast<int>(IBSQL1.integer(1))});
-  IBSQL1.close();
-  app::LookupCombo* technicians[] = {route->ComboBox9, current->ComboBox5, closing->ComboBox7, analysis->ComboBox23};
-  for (app::LookupCombo* combo : technicians) combo->set_items(employees);
-  intake->ComboBox3->set_items(employees);
-  technicians[0]->select_default(tdm_, "\"sotr\"", "sotrid", tdm_.constants.mast_open,
-                                 app::lists::kMasters.warning);
-  for (app::LookupCombo* combo : technicians)
-    if (technicians[0]->has_selection()) combo->select_id(technicians[0]->selected_id());
+  // Every employee into the technician lists, with the masters' default, and the request taker's.
+  app::LookupCombo& first = *route->ComboBox9;
+  app::fill_list(tdm_, first, IBSQL1, app::lists::kMasters);
+  for (app::LookupCombo* combo : {current->ComboBox5, closing->ComboBox7, analysis->ComboBox23}) {
+    combo->set_items(first.items());
+    if (first.has_selection()) combo->select_id(first.selected_id());
+  }
+  intake->ComboBox3->set_items(first.items());
   app::select_list_default(tdm_, *intake->ComboBox3, app::lists::kIntakeRequestTakers);
 
   intake->ComboBox18->fill(IBSQL1, app::lists::kTowns.sql);
