@@ -4,10 +4,10 @@
 #include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
-#include "app/text_filters.h"
 #include "app/widgets.h"
 #include "db/statement.h"
 #include "forms/reestr_/reestr_sql.h"
+#include "forms/reestr_/reestr_widgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -47,23 +47,14 @@ ProceduresPage::ProceduresPage(app::TDM& tdm, QWidget* parent) : QWidget(parent)
   ComboBox16 = app::make_lookup(this, QStringLiteral("ComboBox16"), QStringLiteral("Секция"));
   ComboBox16->setToolTip(QStringLiteral(
       "F7 - сортировка по последней записи; F8 - сортировка по алфавиту; F10 - справочник подразделений"));
-  ComboBox17 = new QComboBox(this);
-  ComboBox17->setObjectName(QStringLiteral("ComboBox17"));
-  ComboBox17->setEditable(true);
-  ComboBox17->setInsertPolicy(QComboBox::NoInsert);
-  app::force_upper_case(ComboBox17->lineEdit());
+  ComboBox17 = text_combo(this, QStringLiteral("ComboBox17"));
   ComboBox20 = app::make_lookup(this, QStringLiteral("ComboBox20"), QStringLiteral("Тариф"));
   CheckBox10 = new QCheckBox(QStringLiteral("Изменение без потверждения"), this);
   CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
   Button7 = app::make_button(this, QStringLiteral("Button7"), QStringLiteral("Присвоить всем выбранным договорам"));
 
   auto* values = new QFormLayout;
-  const auto add = [&](QWidget* control, const QString& text) {
-    auto* label = new QLabel(text, this);
-    label->setBuddy(control);
-    labels_.emplace_back(control, label);
-    values->addRow(label, control);
-  };
+  const auto add = [&](QWidget* control, const QString& text) { values->addRow(buddy_label(this, text, control), control); };
   add(ComboBox10, QStringLiteral("Механик"));
   add(ComboBox11, QStringLiteral("Статус договора "));
   add(ComboBox15, QStringLiteral("Псевдоним"));
@@ -79,12 +70,6 @@ ProceduresPage::ProceduresPage(app::TDM& tdm, QWidget* parent) : QWidget(parent)
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(RadioGroup1);
   layout->addLayout(right, 1);
-}
-
-QLabel* ProceduresPage::label_of(QWidget* control) const {
-  for (const auto& [c, label] : labels_)
-    if (c == control) return label;
-  return nullptr;
 }
 
 int ProceduresPage::field() const { return std::max(0, RadioGroup1Items->checkedId()); }

@@ -64,12 +64,9 @@ class ProceduresPage : public QWidget {
   // The chosen field's change with its values; a list without a selection stops with its error.
   FieldChange field_change() const;
 
-  QLabel* label_of(QWidget* control) const;
-
  private:
   void fill_sections(const QString& sql);
   app::TDM& tdm_;
-  std::vector<std::pair<QWidget*, QLabel*>> labels_;
 };
 
 }  // namespace forms::reestr

@@ -6,6 +6,7 @@
 #include "app/text_filters.h"
 #include "app/widgets.h"
 #include "forms/reestr_/register_columns.h"
+#include "forms/reestr_/reestr_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,15 +27,6 @@ QCheckBox* check_box(QWidget* parent, const QString& name, const QString& text =
   auto* box = new QCheckBox(text, parent);
   box->setObjectName(name);
   return box;
-}
-
-QComboBox* text_combo(QWidget* parent, const QString& name) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(name);
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  app::force_upper_case(combo->lineEdit());
-  return combo;
 }
 
 }  // namespace
@@ -107,9 +99,12 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   const auto add_filter = [&](QCheckBox* box, const QString& label, std::vector<QWidget*> controls) {
     std::vector<QWidget*> enabled = controls;
     QWidget* first = controls.front();
-    if (!label.isEmpty()) enabled.push_back(add_label(first, label));
     filters->addWidget(box, row, 0);
-    if (!label.isEmpty()) filters->addWidget(label_of(first), row, 1);
+    if (!label.isEmpty()) {
+      QLabel* shown = buddy_label(this, label, first);
+      enabled.push_back(shown);
+      filters->addWidget(shown, row, 1);
+    }
     auto* values = new QHBoxLayout;
     for (QWidget* c : controls) values->addWidget(c, qobject_cast<QComboBox*>(c) ? 1 : 0);
     filters->addLayout(values, row, 2);
@@ -128,9 +123,9 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   add_filter(CheckBox7, QStringLiteral("Дескриптор"), {ComboBox6, CheckBox9});
   add_filter(CheckBox14, QStringLiteral("СО"), {DateTimePicker3, CheckBox13});
   add_filter(CheckBox12, QStringLiteral("ЭКЛЗ за период с"),
-             {DateTimePicker1, add_label(DateTimePicker2, QStringLiteral("по")), DateTimePicker2});
+             {DateTimePicker1, buddy_label(this, QStringLiteral("по"), DateTimePicker2), DateTimePicker2});
   add_filter(CheckBox15, QStringLiteral("ТО за период с"),
-             {DateTimePicker4, add_label(DateTimePicker5, QStringLiteral("по")), DateTimePicker5, CheckBox16,
+             {DateTimePicker4, buddy_label(this, QStringLiteral("по"), DateTimePicker5), DateTimePicker5, CheckBox16,
               CheckBox17});
   add_filter(CheckBox21, QStringLiteral("Тип ККМ"), {ComboBox19});
   connect(CheckBox9, &QCheckBox::clicked, this, [this] { apply_filter_states(); });
@@ -154,19 +149,6 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addLayout(buttons);
-}
-
-QLabel* RegisterPage::add_label(QWidget* control, const QString& text) {
-  auto* label = new QLabel(text, this);
-  label->setBuddy(control);
-  labels_.emplace_back(control, label);
-  return label;
-}
-
-QLabel* RegisterPage::label_of(QWidget* control) const {
-  for (const auto& [c, label] : labels_)
-    if (c == control) return label;
-  return nullptr;
 }
 
 std::vector<bool> RegisterPage::checked_items() const {

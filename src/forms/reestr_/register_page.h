@@ -82,13 +82,8 @@ class RegisterPage : public QWidget {
   // The EKLZ period is taken as whole months.
   RegisterFilters filters() const;
 
-  // The label beside a value control (for tests of the enabling).
-  QLabel* label_of(QWidget* control) const;
-
  private:
-  QLabel* add_label(QWidget* control, const QString& text);
   std::vector<std::pair<QCheckBox*, std::vector<QWidget*>>> filter_controls_;
-  std::vector<std::pair<QWidget*, QLabel*>> labels_;
 };
 
 }  // namespace forms::reestr

@@ -10,6 +10,7 @@
 #include "forms/reestr_/procedures_page.h"
 #include "forms/reestr_/register_grid.h"
 #include "forms/reestr_/register_page.h"
+#include "forms/reestr_/reestr_widgets.h"
 #include "register_window.h"
 #include "support/printers.h"
 #include "support/typing.h"
@@ -78,10 +79,10 @@ TEST_F(RegisterWindowTest, OpensWithTheIniColumnChoiceTheListsAndTheCardsClient)
   // Filters start off, "Точно" on; their controls and labels disabled.
   EXPECT_TRUE(r.CheckBox9->isChecked());
   EXPECT_FALSE(r.ComboBox2->isEnabled());
-  EXPECT_FALSE(r.label_of(r.ComboBox2)->isEnabled());
+  EXPECT_FALSE(forms::reestr::label_of(r.ComboBox2)->isEnabled());
   r.CheckBox1->click();
   EXPECT_TRUE(r.ComboBox2->isEnabled());
-  EXPECT_TRUE(r.label_of(r.ComboBox2)->isEnabled());
+  EXPECT_TRUE(forms::reestr::label_of(r.ComboBox2)->isEnabled());
   EXPECT_TRUE(w->TabSheet3->Edit1->isHidden());
   EXPECT_TRUE(dialogs.shown.empty());
 
