@@ -4,6 +4,7 @@
 // for column or as the centre's register sheet; and the input of the bulk changes of one field.
 // Opened from the contract card, which passes its client box; the opener presets the periods.
 
+#include "app/progress.h"
 #include "app/window.h"
 #include "db/statement.h"
 
@@ -84,7 +85,7 @@ class TReestr : public app::Window {
 
   // Asked now and then during a long selection, export or bulk change with the work done and
   // the whole (0: unknown); false stops the work. By default a progress window with "Отмена"
-  // that appears after a second.
+  // that appears after a second (an export's: once it is large, app::ShowWhen::Large).
   using Progress = std::function<bool(int done, int total)>;
   void set_progress(std::function<Progress(const QString& text, int total)> make) { make_progress_ = std::move(make); }
 
@@ -99,7 +100,8 @@ class TReestr : public app::Window {
   void show_row_count();
   // "Импорт" (register_sheet false) or "Реестр" into a new workbook handed to the operator.
   void export_sheet(bool register_sheet);
-  Progress progress(const QString& text, int total);
+  // The default progress restarts its bar when asked with a total other than the last.
+  Progress progress(const QString& text, int total, app::ShowWhen when = app::ShowWhen::AfterASecond);
   // Runs the statement into the grid; the tariff amounts of the rows read (none when stopped).
   std::vector<QString> fill_grid(const QString& sql, const std::vector<db::Param>& params, const QString& work);
 

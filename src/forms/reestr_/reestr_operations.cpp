@@ -33,7 +33,6 @@
 #include <QTabWidget>
 
 #include <cmath>
-#include <memory>
 
 namespace forms {
 
@@ -320,16 +319,10 @@ void TReestr::analyse_visits() {
 void TReestr::export_sheet(bool register_sheet) {
   const QString label = register_sheet ? QStringLiteral("Реестр") : QStringLiteral("Импорт");
   const int rows = StringGrid1->row_count();
-  std::unique_ptr<app::Progress> shown;
-  std::function<bool(std::int64_t, std::int64_t)> go_on;
-  if (make_progress_) {
-    go_on = [p = make_progress_(label, rows)](std::int64_t done, std::int64_t total) {
-      return p(static_cast<int>(done), static_cast<int>(total));
-    };
-  } else {
-    shown = std::make_unique<app::Progress>(this, label, rows);
-    go_on = shown->callback();
-  }
+  const std::function<bool(std::int64_t, std::int64_t)> go_on =
+      [p = progress(label, rows, app::ShowWhen::Large)](std::int64_t done, std::int64_t total) {
+        return p(static_cast<int>(done), static_cast<int>(total));
+      };
   office::MyExcel excel = app::spreadsheet(tdm_, go_on);
   excel.set_document_name(label);
   // Without the spreadsheet service nothing is done and nothing shown.
