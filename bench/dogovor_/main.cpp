@@ -12,7 +12,6 @@
 #include "app/client_lists.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
-#include "app/session_constants.h"
 #include "bench_support.h"
 #include "db/like.h"
 #include "db/statement.h"
@@ -60,12 +59,6 @@ int main(int argc, char** argv) {
   if (!program.ready) return 1;
   app::TDM& tdm = program.tdm;
   db::Statement statement(tdm.database());
-  // The card reads every session default.
-  for (const auto& row : app::kSessionConstantRows) {
-    statement.execute(QStringLiteral("select constprogdata from constprog where constprogid = ?"), {row.row});
-    if (statement.fetch()) tdm.constants.*row.value = static_cast<int>(statement.integer(0));
-    statement.close();
-  }
 
   // A contract in force whose register has every part.
   Contract k;

@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include "app/Udmss.h"
+#include "app/start_.h"
 #include "db/statement.h"
 #include "generator.h"
 #include "schema/create_database.h"
@@ -77,11 +78,7 @@ bool ensure_database(const Setup& s) {
 void open_session(app::TDM& tdm, const Setup& setup) {
   tdm.database().attach(QString::fromStdString(setup.database), kLogin);
   tdm.database().start_transaction();
-  db::Statement statement(tdm.database());
-  // The in-force status (CONSTPROG row 2) is what the searches need of the constants.
-  statement.execute(QStringLiteral("select constprogdata from constprog where constprogid = 2"));
-  if (statement.fetch()) tdm.constants.dogtrue = static_cast<int>(statement.integer(0));
-  statement.close();
+  app::load_session_constants(tdm);
 }
 
 int big_pseudonym(db::Statement& statement, int contracts) {

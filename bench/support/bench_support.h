@@ -53,7 +53,8 @@ Setup parse_setup(int& argc, char** argv);
 // Makes the database when it does not exist yet; false when that failed.
 bool ensure_database(const Setup& setup);
 
-// Attaches the session to the database and starts its transaction; reads the in-force status.
+// Attaches the session to the database and starts its transaction; reads the session constants
+// as the start window does.
 void open_session(app::TDM& tdm, const Setup& setup);
 
 // The pseudonym whose contracts come nearest the given count.

@@ -10,6 +10,7 @@
 #include "bench_support.h"
 #include "app/dialogs.h"
 #include "app/result_grid.h"
+#include "app/start_.h"
 #include "db/database.h"
 #include "db/statement.h"
 #include "forms/zaivka_/current_page.h"
@@ -153,10 +154,8 @@ int main(int argc, char** argv) {
   tdm.documents_folder = out.path();
   tdm.database().attach(QString::fromStdString(setup.database), kLogin);
   tdm.database().start_transaction();
+  app::load_session_constants(tdm);
   db::Statement statement(tdm.database());
-  statement.execute(QStringLiteral("select constprogdata from constprog where constprogid = 13"));
-  if (statement.fetch()) tdm.constants.klientnotiddog_open = static_cast<int>(statement.integer(0));
-  statement.close();
 
   forms::Tzaivka w(tdm, nullptr);
   w.PageControl2->setCurrentIndex(forms::Tzaivka::kCurrent);
