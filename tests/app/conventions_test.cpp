@@ -8,6 +8,7 @@
 #include "office/numtext.h"
 #include "db/statement.h"
 #include "support/test_database.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 namespace {
 
 using support::Shown;
+using support::type_text;
 
 TEST(ClientEntry, NameAndInnParts) {
   const QString three = app::client_entry_three(QStringLiteral("РОМАШКА"), QStringLiteral("ООО"), QStringLiteral("6321000001"));
@@ -117,13 +119,6 @@ TEST(TextFilters, Rules) {
   EXPECT_EQ(digits, QStringLiteral("19"));
   EXPECT_EQ(decimals, QStringLiteral("1,.9"));
   EXPECT_EQ(separated, QStringLiteral("1,,9"));
-}
-
-void type_text(QWidget* w, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &press);
-  }
 }
 
 TEST(TextFilters, TypedCharactersAreFilteredAndUpperCased) {
