@@ -19,7 +19,7 @@
 
 namespace bench {
 
-Setup parse_setup(int& argc, char** argv) {
+Setup parse_setup(int& argc, char** argv, const std::string& default_database) {
   Setup s;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
@@ -34,6 +34,7 @@ Setup parse_setup(int& argc, char** argv) {
       argv[kept++] = argv[i];
   }
   argc = kept;
+  if (s.database.empty()) s.database = default_database;
   if (s.database.empty())
     s.database = QStringLiteral("%1/ctokkm-bench-%2-%3-%4.fdb")
                      .arg(QDir::tempPath())
@@ -44,18 +45,23 @@ Setup parse_setup(int& argc, char** argv) {
   return s;
 }
 
-bool ensure_database(const Setup& s) {
+bool ensure_database(const Setup& s, const OwnDatabase* own) {
   const QString path = QString::fromStdString(s.database);
   if (QFile::exists(path)) return true;
-  std::fprintf(stderr, "Creating %s: %d clients, a pseudonym of %d contracts...\n", s.database.c_str(), s.clients,
-               s.big_pseudonym);
+  if (own)
+    std::fprintf(stderr, "Creating %s...\n", s.database.c_str());
+  else
+    std::fprintf(stderr, "Creating %s: %d clients, a pseudonym of %d contracts...\n", s.database.c_str(), s.clients,
+                 s.big_pseudonym);
   const pid_t child = ::fork();
   if (child == 0) {
     int code = 0;
     try {
       const QString building = path + QStringLiteral(".building");
       QFile::remove(building);
-      {
+      if (own) {
+        own->make(building);
+      } else {
         db::Database database;
         schema::create_database(database, building, kLogin);
         demo::Options options;
@@ -142,9 +148,10 @@ namespace {
 
 // Runs before the application exists: the database is made by a child process, and the platform
 // must be chosen before Qt starts.
-Setup prepare(int& argc, char** argv, bool& ready) {
-  Setup setup = parse_setup(argc, argv);
-  ready = ensure_database(setup);
+Setup prepare(int& argc, char** argv, bool& ready, const OwnDatabase* own) {
+  if (own && own->take_options) own->take_options(argc, argv);
+  Setup setup = parse_setup(argc, argv, own ? own->path : std::string());
+  ready = ensure_database(setup, own);
   if (!ready) std::fprintf(stderr, "Could not create the database %s\n", setup.database.c_str());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   return setup;
@@ -152,7 +159,8 @@ Setup prepare(int& argc, char** argv, bool& ready) {
 
 }  // namespace
 
-Program::Program(int& argc, char** argv) : setup(prepare(argc, argv, ready)), application(argc, argv) {
+Program::Program(int& argc, char** argv, const OwnDatabase* own)
+    : setup(prepare(argc, argv, ready, own)), application(argc, argv) {
   benchmark::Initialize(&argc, argv);
   if (ready) open_session(tdm, setup);
 }

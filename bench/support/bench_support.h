@@ -46,12 +46,23 @@ struct Setup {
   int big_pseudonym = 20000;
 };
 
-// Takes the options above out of argv. The default database is a file of the temporary folder
-// named by its sizes, so every benchmark program reuses the one made first.
-Setup parse_setup(int& argc, char** argv);
+// A program that makes a database of its own in place of the demo data: its default path, its
+// own options taken out of argv first, and the maker of the database at a path (run in the child
+// process; it throws when it fails).
+struct OwnDatabase {
+  std::string path;
+  std::function<void(int& argc, char** argv)> take_options;
+  std::function<void(const QString& path)> make;
+};
 
-// Makes the database when it does not exist yet; false when that failed.
-bool ensure_database(const Setup& setup);
+// Takes the options above out of argv. The default database is default_database when given, else
+// a file of the temporary folder named by its sizes, so every benchmark program reuses the one
+// made first.
+Setup parse_setup(int& argc, char** argv, const std::string& default_database = {});
+
+// Makes the database when it does not exist yet, with the demo data unless own is given; false
+// when that failed.
+bool ensure_database(const Setup& setup, const OwnDatabase* own = nullptr);
 
 // Attaches the session to the database and starts its transaction; reads the session constants
 // as the start window does.
@@ -87,7 +98,7 @@ double peak_memory_mb();
 // the offscreen platform (unless another is set), benchmark's own flags taken, and a session
 // attached to the database with silent dialogs. ready is false when the database could not be made.
 struct Program {
-  Program(int& argc, char** argv);
+  Program(int& argc, char** argv, const OwnDatabase* own = nullptr);
   // Runs the registered benchmarks and returns the reporter for the summary.
   const SummaryReporter& run();
 

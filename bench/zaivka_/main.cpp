@@ -24,7 +24,6 @@
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -41,24 +40,18 @@
 
 namespace {
 
-const db::Credentials kLogin{QStringLiteral("SYSDBA"), QStringLiteral("bench")};
 const QDate kFrom(2026, 12, 1);
 const QDate kTo(2026, 12, 22);
 
-struct Setup {
-  std::string database;
+struct Options {
   int requests = 100000;
   int export_rows = 5000;
 };
 
-Setup parse_setup(int& argc, char** argv) {
-  Setup s;
-  s.database = QStringLiteral("%1/ctokkm-bench-zaivka-%2.fdb").arg(QDir::tempPath()).arg(::getuid()).toStdString();
+void take_options(Options& s, int& argc, char** argv) {
   int out = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--database") == 0 && i + 1 < argc) {
-      s.database = argv[++i];
-    } else if (std::strcmp(argv[i], "--requests") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--requests") == 0 && i + 1 < argc) {
       s.requests = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--export-rows") == 0 && i + 1 < argc) {
       s.export_rows = std::atoi(argv[++i]);
@@ -70,14 +63,13 @@ Setup parse_setup(int& argc, char** argv) {
     }
   }
   argc = out;
-  return s;
 }
 
 // Requests spread over two years up to the end of 2026, one in three open, with their clients,
 // streets and employees.
-void make_database(const Setup& setup) {
+void make_database(const Options& options, const QString& path) {
   db::Database database;
-  schema::create_database(database, QString::fromStdString(setup.database), kLogin);
+  schema::create_database(database, path, bench::kLogin);
   db::Statement s(database);
   for (int i = 0; i < 200; ++i)
     s.execute(QStringLiteral("insert into klient (klientformid, klientname, klientinn, klient1, klientstatus) "
@@ -97,7 +89,7 @@ void make_database(const Setup& setup) {
       "zaivkastatusid, zaivkastartmastid, zaivkainfoformast, zaivkafinishmastid, zaivkafinishdate, zaivkafinishtime, "
       "zaivkawork) values (?, ?, '09:30:00', ?, '', ?, ?, ?, 1, 1, 1, 'МАГАЗИН', 0, ?, ?, ?, ?, ?, ?, ?)");
   const QDate first(2025, 1, 1);
-  for (int i = 0; i < setup.requests; ++i) {
+  for (int i = 0; i < options.requests; ++i) {
     const bool open = i % 3 == 0;
     const QDate date = first.addDays(i % 730);
     const int master = 2 + i % 10;
@@ -134,27 +126,21 @@ void bare_export(const std::vector<QStringList>& rows, const std::string& file) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Setup setup = parse_setup(argc, argv);
   if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
     const QString lock = QStringLiteral("%1/ctokkm-bench-lock-%2").arg(QDir::tempPath()).arg(::getuid());
     QDir().mkpath(lock);
     qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (!QFile::exists(QString::fromStdString(setup.database))) {
-    std::printf("Making %s with %d requests...\n", setup.database.c_str(), setup.requests);
-    make_database(setup);
-  }
-
-  bench::SilentDialogs dialogs;
-  app::TDM tdm(dialogs);
+  Options options;
+  const bench::OwnDatabase own{
+      QStringLiteral("%1/ctokkm-bench-zaivka-%2.fdb").arg(QDir::tempPath()).arg(::getuid()).toStdString(),
+      [&options](int& count, char** values) { take_options(options, count, values); },
+      [&options](const QString& path) { make_database(options, path); }};
+  bench::Program program(argc, argv, &own);
+  if (!program.ready) return 1;
+  app::TDM& tdm = program.tdm;
   QTemporaryDir out;
   tdm.documents_folder = out.path();
-  tdm.database().attach(QString::fromStdString(setup.database), kLogin);
-  tdm.database().start_transaction();
-  app::load_session_constants(tdm);
   db::Statement statement(tdm.database());
 
   forms::Tzaivka w(tdm, nullptr);
@@ -183,11 +169,11 @@ int main(int argc, char** argv) {
 
   // The route sheet of export_rows requests from the open list, with typed arrival times.
   forms::zaivka::RoutePage& route = *w.route;
-  route.StringGrid3->setRowCount(setup.export_rows);
+  route.StringGrid3->setRowCount(options.export_rows);
   {
     statement.execute(forms::zaivka_sql::kRequestLists[0]);
     const forms::zaivka::RequestLine c(statement);
-    for (int r = 0; r < setup.export_rows && statement.fetch(); ++r) {
+    for (int r = 0; r < options.export_rows && statement.fetch(); ++r) {
       const QStringList cells = {statement.text(c.number), c.client_text(statement, 2), c.address(statement),
                                  statement.text(c.text), QStringLiteral("09:%1").arg(r % 60, 2, 10, QChar(u'0')),
                                  QStringLiteral("10:00"), QStringLiteral("ЗАМЕНЕН БЛОК ПИТАНИЯ"), QString()};
@@ -210,8 +196,7 @@ int main(int argc, char** argv) {
     }
   });
 
-  bench::SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const bench::SummaryReporter& reporter = program.run();
   std::printf("\n%-24s %8s %11s %11s %7s\n", "operation", "rows", "bare, ms", "window, ms", "ratio");
   std::vector<std::string> names;
   for (const char* k : kinds) names.push_back(std::string("list_") + k);
@@ -223,7 +208,7 @@ int main(int argc, char** argv) {
     std::printf("%-24s %8lld %11.1f %11.1f %7.2f\n", name.c_str(), static_cast<long long>(rows[name]), bare * 1e3,
                 window * 1e3, window / bare);
   }
-  std::printf("messages shown: %d\n", dialogs.messages);
+  std::printf("messages shown: %d\n", program.dialogs.messages);
   benchmark::Shutdown();
   return 0;
 }
