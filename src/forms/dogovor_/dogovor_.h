@@ -89,8 +89,8 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
 
   // Saving.
   void check_required_lookups();
-  // The soft input check: true when the operation is to stop.
-  bool check_contract_input();
+  // The soft input check: true when the operation is to stop. failure: shown when a read is refused.
+  bool check_contract_input(const QString& failure);
   void add_contract();
   void change_contract();
   void link_kkm(int dogid, int kkm_id, int client_id);
@@ -143,8 +143,6 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void load_lookups();
   void preselect_client();
   void fill_numbers(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params);
-  // The holding contract of the found register that the operator agreed to end; 0: none.
-  int ask_to_end_holder(int holder);
   std::vector<db::Param> contract_values(int kkm_id, bool inserting) const;
   // Every typed text of the contract no longer than the column it is written to.
   void limit_inputs();

@@ -30,10 +30,56 @@ namespace forms {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kCancelCaption = QStringLiteral("Отмена записи");
 const QString kAddCaption = QStringLiteral("Добавление нового договора");
 const QString kNotAdded = QStringLiteral("Новый договор не добавлен");
 const QString kNotChanged = QStringLiteral("Договор не изменен");
+
+// The contract that holds a register, read once for both the "is it this one" test and the
+// question that ends it. dogid 0: no contract row holds the register.
+struct Holder {
+  int dogid = 0;
+  qint64 number = 0;
+  qint64 suffix = 0;
+  QString question;
+};
+
+// The model and factory number on screen, as the question names the register.
+QString register_name(const RegisterPanel& kkm) {
+  return kkm.ComboBox8->currentText() + QStringLiteral(" зав. № ") + kkm.Edit8->text() + kkm.Edit7->text();
+}
+
+Holder read_holder(db::Statement& sql, int kkm_id, const QString& register_name) {
+  Holder holder;
+  sql.execute(dogovor_sql::kHolderOfRegister, {kkm_id});
+  const int dogid = sql.fetch() ? static_cast<int>(sql.integer(0)) : 0;
+  sql.close();
+  if (dogid < 1) return holder;
+  sql.execute(dogovor_sql::kHoldingContract, {dogid});
+  if (!sql.fetch()) {
+    sql.close();
+    return holder;
+  }
+  holder.dogid = dogid;
+  holder.number = sql.integer("dognum");
+  holder.suffix = sql.integer("dognumsuff");
+  holder.question =
+      QStringLiteral("С ККМ ") + register_name + kCrLf + QStringLiteral("есть действующий договор № ") +
+      sql.text("dognum") + QLatin1Char('/') + sql.text("dognumsuff") + QStringLiteral("с клиентом ") +
+      sql.text("typeformshortname") + QLatin1Char(' ') + sql.text("klientname") + QStringLiteral(" ИНН ") +
+      sql.text("klientinn") + kCrLf + QStringLiteral("адрес ") + sql.text("streetsokr") + QStringLiteral(". ") +
+      sql.text("streetname") + QStringLiteral(" д. ") + sql.text("doghous") + kCrLf + sql.text("dogdescription") +
+      QLatin1Char('.') + kCrLf + QStringLiteral("Статус договора будет \"рассторжение\". Продолжить?");
+  sql.close();
+  return holder;
+}
+
+// Asks whether to end the holding contract; stops the operation on any answer but Yes. Returns
+// the contract to end, 0 when none holds the register.
+int agreed_to_end(app::Dialogs& dialogs, const Holder& holder) {
+  if (holder.dogid < 1) return 0;
+  if (!app::confirm_write(dialogs, holder.question, kAddCaption, kNotAdded)) throw app::Stop::silent();
+  return holder.dogid;
+}
 
 }  // namespace
 
@@ -52,8 +98,8 @@ void Tdogovor::check_required_lookups() {
 }
 
 // Lists what is missing or malformed and lets the operator decide. What the operator typed stays
-// as typed; only an empty field becomes its "0" placeholder.
-bool Tdogovor::check_contract_input() {
+// as typed; only an empty field becomes its "0" placeholder. A refused read shows failure.
+bool Tdogovor::check_contract_input(const QString& failure) {
   for (QLineEdit* edit : {kkm->Edit1, kkm->Edit2, address->Edit3, kkm->Edit4, kkm->Edit5, kkm->Edit6, kkm->Edit7,
                           kkm->Edit8, kkm->Edit9})
     edit->setText(edit->text().trimmed());
@@ -89,46 +135,22 @@ bool Tdogovor::check_contract_input() {
   if (placeholder(address->Edit3)) problem("Не введен КПП");
   if (address->Edit3->text().size() != 9) problem("Не правильно введен КПП");
 
-  found_register = 0;
-  found_register = exists(dogovor_sql::kRegisterByNumber, {kkm->Edit7->text(), kkm->Edit8->text(), model_id()},
-                          "Нет такого ККМ в базе данных");
-  exists(dogovor_sql::kHologramByNumber, {kkm->Edit1->text(), QStringLiteral("GR")},
-         "Нет такой  голограммы ГР в базе данных");
-  exists(dogovor_sql::kHologramByNumber, {kkm->Edit2->text(), QStringLiteral("SO")},
-         "Нет такой  голограммы СО в базе данных");
-  exists(dogovor_sql::kPassportByNumber, {kkm->Edit9->text(), kkm->Edit6->text()}, "Нет такого № ПВ в базе данных");
-  IBSQL1.execute(dogovor_sql::kModelHasEklz, {model_id()});
-  const bool with_eklz = IBSQL1.fetch() && IBSQL1.integer(0) == 1;
-  IBSQL1.close();
-  if (with_eklz)
-    exists(dogovor_sql::kEklzByNumbers, {kkm->Edit4->text(), kkm->Edit5->text()}, "Нет такой ЭКЛЗ в базе данных");
+  app::read_for_write(tdm_, failure, [&] {
+    found_register = exists(dogovor_sql::kRegisterByNumber, {kkm->Edit7->text(), kkm->Edit8->text(), model_id()},
+                            "Нет такого ККМ в базе данных");
+    exists(dogovor_sql::kHologramByNumber, {kkm->Edit1->text(), QStringLiteral("GR")},
+           "Нет такой  голограммы ГР в базе данных");
+    exists(dogovor_sql::kHologramByNumber, {kkm->Edit2->text(), QStringLiteral("SO")},
+           "Нет такой  голограммы СО в базе данных");
+    exists(dogovor_sql::kPassportByNumber, {kkm->Edit9->text(), kkm->Edit6->text()}, "Нет такого № ПВ в базе данных");
+    IBSQL1.execute(dogovor_sql::kModelHasEklz, {model_id()});
+    const bool with_eklz = IBSQL1.fetch() && IBSQL1.integer(0) == 1;
+    IBSQL1.close();
+    if (with_eklz)
+      exists(dogovor_sql::kEklzByNumbers, {kkm->Edit4->text(), kkm->Edit5->text()}, "Нет такой ЭКЛЗ в базе данных");
+  });
 
   return !app::write_anyway(tdm_.dialogs(), problems, app::kWriteQuestion);
-}
-
-// Asks whether to end the contract that holds the found register; stops the operation on any
-// answer but Yes. Returns the contract to end, 0 when no contract row holds it.
-int Tdogovor::ask_to_end_holder(int holder) {
-  IBSQL1.execute(dogovor_sql::kHoldingContract, {holder});
-  if (!IBSQL1.fetch()) {
-    IBSQL1.close();
-    return 0;
-  }
-  const QString text =
-      QStringLiteral("С ККМ ") + kkm->ComboBox8->currentText() + QStringLiteral(" зав. № ") + kkm->Edit8->text() +
-      kkm->Edit7->text() + kCrLf + QStringLiteral("есть действующий договор № ") + IBSQL1.text("dognum") +
-      QLatin1Char('/') + IBSQL1.text("dognumsuff") + QStringLiteral("с клиентом ") +
-      IBSQL1.text("typeformshortname") + QLatin1Char(' ') + IBSQL1.text("klientname") + QStringLiteral(" ИНН ") +
-      IBSQL1.text("klientinn") + kCrLf + QStringLiteral("адрес ") + IBSQL1.text("streetsokr") +
-      QStringLiteral(". ") + IBSQL1.text("streetname") + QStringLiteral(" д. ") + IBSQL1.text("doghous") + kCrLf +
-      IBSQL1.text("dogdescription") + QLatin1Char('.') + kCrLf +
-      QStringLiteral("Статус договора будет \"рассторжение\". Продолжить?");
-  IBSQL1.close();
-  if (!tdm_.dialogs().ask(text, kAddCaption)) {
-    tdm_.dialogs().message(kNotAdded, kCancelCaption, app::Icon::Warning);
-    throw app::Stop::silent();
-  }
-  return holder;
 }
 
 std::vector<db::Param> Tdogovor::contract_values(int kkm_id, bool inserting) const {
@@ -172,78 +194,75 @@ void Tdogovor::limit_inputs() {
 }
 
 void Tdogovor::add_contract() {
+  app::Dialogs& dialogs = tdm_.dialogs();
   check_required_lookups();
   app::require_selection(*header->ComboBox16, QStringLiteral("Укажите секцию"));
-  auto cancelled = [this] { tdm_.dialogs().message(kNotAdded, kCancelCaption, app::Icon::Warning); };
-  if (!tdm_.dialogs().ask(QStringLiteral("Вы хотите добавить новый договор?"), kAddCaption)) return cancelled();
-  if (check_contract_input()) return cancelled();
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новый договор?"), kAddCaption, kNotAdded)) return;
+  if (check_contract_input(app::kInsertFailed)) return app::tell_not_written(dialogs, kNotAdded);
 
   app::LookupCombo& number = *header->ComboBox1;
   app::LookupCombo& suffix = *header->ComboBox2;
   number.setEditText(office::int_text(number.currentText()));
   suffix.setEditText(office::int_text(suffix.currentText()));
-  IBSQL1.execute(dogovor_sql::kContractByNumber, {whole_number(number.currentText()), whole_number(suffix.currentText())});
-  const bool taken = IBSQL1.fetch() && IBSQL1.integer(0) >= 1;
-  IBSQL1.close();
-  if (taken) {
-    tdm_.dialogs().message(QStringLiteral("Такой договор уже есть!"), kCancelCaption, app::Icon::Warning);
-    return;
-  }
+  bool taken = false;
+  app::read_for_write(tdm_, app::kInsertFailed, [&] {
+    IBSQL1.execute(dogovor_sql::kContractByNumber,
+                   {whole_number(number.currentText()), whole_number(suffix.currentText())});
+    taken = IBSQL1.fetch() && IBSQL1.integer(0) >= 1;
+    IBSQL1.close();
+  });
+  if (taken) return app::tell_not_written(dialogs, QStringLiteral("Такой договор уже есть!"));
   if (missing_data) {
-    tdm_.dialogs().message(QStringLiteral("Не хватает данных для записи договора"), QStringLiteral("Ошибка \\ записи"),
-                           app::Icon::Warning);
+    dialogs.message(QStringLiteral("Не хватает данных для записи договора"), QStringLiteral("Ошибка \\ записи"),
+                    app::Icon::Warning);
     return;
   }
 
   const int kkm_id = found_register;
-  IBSQL1.execute(dogovor_sql::kHolderOfRegister, {kkm_id});
-  const int holder = IBSQL1.fetch() ? static_cast<int>(IBSQL1.integer(0)) : 0;
-  IBSQL1.close();
-  const int to_end = holder >= 1 ? ask_to_end_holder(holder) : 0;
+  Holder holder;
+  app::read_for_write(tdm_, app::kInsertFailed, [&] { holder = read_holder(IBSQL1, kkm_id, register_name(*kkm)); });
+  const int to_end = agreed_to_end(dialogs, holder);
   const int client = header->ComboBox3->selected_id();
 
   const int dogid = static_cast<int>(
       app::insert_returning_key(tdm_, IBSQL1, dogovor_sql::kInsertContract, contract_values(kkm_id, true)));
   if (to_end > 0) app::write(tdm_, IBSQL1, dogovor_sql::kEndContract, {tdm_.constants.dogfalse, to_end});
   link_kkm(dogid, kkm_id, client);
-  tdm_.dialogs().message(QStringLiteral("Новый договор добавлен"), QStringLiteral("Добавление записи"),
-                         app::Icon::Warning);
+  dialogs.message(QStringLiteral("Новый договор добавлен"), QStringLiteral("Добавление записи"), app::Icon::Warning);
 }
 
 void Tdogovor::change_contract() {
+  app::Dialogs& dialogs = tdm_.dialogs();
   check_required_lookups();
   app::require_selection(*header->ComboBox16, QStringLiteral("Укажите секцию"));
-  auto cancelled = [this] { tdm_.dialogs().message(kNotChanged, kCancelCaption, app::Icon::Warning); };
-  if (!tdm_.dialogs().ask(QStringLiteral("Вы хотите изменить договор?"), QStringLiteral("Изменение договора")))
-    return cancelled();
-  if (check_contract_input()) return cancelled();
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить договор?"), QStringLiteral("Изменение договора"),
+                          kNotChanged))
+    return;
+  if (check_contract_input(app::kUpdateFailed)) return app::tell_not_written(dialogs, kNotChanged);
 
   const int number = whole_number(header->ComboBox1->currentText());
   const int suffix = whole_number(header->ComboBox2->currentText());
-  IBSQL1.execute(dogovor_sql::kContractByNumber, {number, suffix});
-  const bool found = IBSQL1.fetch();
-  const int dogid = found ? static_cast<int>(IBSQL1.integer(0)) : 0;
-  const int stored_register = found ? static_cast<int>(IBSQL1.integer(1)) : 0;
-  IBSQL1.close();
-  if (dogid < 1) {
-    tdm_.dialogs().message(QStringLiteral("Такого договора нет!"), kCancelCaption, app::Icon::Warning);
-    return;
-  }
+  int dogid = 0;
+  int stored_register = 0;
+  app::read_for_write(tdm_, app::kUpdateFailed, [&] {
+    IBSQL1.execute(dogovor_sql::kContractByNumber, {number, suffix});
+    if (IBSQL1.fetch()) {
+      dogid = static_cast<int>(IBSQL1.integer(0));
+      stored_register = static_cast<int>(IBSQL1.integer(1));
+    }
+    IBSQL1.close();
+  });
+  if (dogid < 1) return app::tell_not_written(dialogs, QStringLiteral("Такого договора нет!"));
 
   // A register that is not found keeps the contract on the register it has.
   const int kkm_id = found_register > 0 ? found_register : stored_register;
   int to_end = 0;
   if (found_register > 0) {
-    IBSQL1.execute(dogovor_sql::kHolderOfRegister, {found_register});
-    const int holder = IBSQL1.fetch() ? static_cast<int>(IBSQL1.integer(0)) : 0;
-    IBSQL1.close();
-    bool held_by_this = false;
-    if (holder >= 1) {
-      IBSQL1.execute(dogovor_sql::kHoldingContract, {holder});
-      held_by_this = IBSQL1.fetch() && IBSQL1.integer("dognum") == number && IBSQL1.integer("dognumsuff") == suffix;
-      IBSQL1.close();
-    }
-    if (holder >= 1 && !held_by_this) to_end = ask_to_end_holder(holder);
+    Holder holder;
+    app::read_for_write(tdm_, app::kUpdateFailed,
+                        [&] { holder = read_holder(IBSQL1, found_register, register_name(*kkm)); });
+    // The contract being changed may hold the register itself: nothing to end then.
+    if (holder.number != number || holder.suffix != suffix) to_end = agreed_to_end(dialogs, holder);
   }
   const int client = header->ComboBox3->selected_id();
 
@@ -252,7 +271,7 @@ void Tdogovor::change_contract() {
   app::write(tdm_, IBSQL1, dogovor_sql::kUpdateContract, values, app::kUpdateFailed);
   if (to_end > 0) app::write(tdm_, IBSQL1, dogovor_sql::kEndContract, {tdm_.constants.dogfalse, to_end});
   if (found_register > 0) link_kkm(dogid, found_register, client);
-  tdm_.dialogs().message(QStringLiteral("Договор изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
+  dialogs.message(QStringLiteral("Договор изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
 
 // A failed link is reported and stops the operation, so its success message is not shown; the

@@ -136,9 +136,12 @@ void TKlient::Button3Click() {
 void TKlient::add_klient() {
   app::Dialogs& dialogs = tdm_.dialogs();
   check_klient_lookups();
-  IBSQL1.execute(klient_sql::kClientByInn, {Edit3->text().trimmed()});
-  const bool exists = IBSQL1.fetch() && IBSQL1.integer(0) >= 1;
-  IBSQL1.close();
+  bool exists = false;
+  app::read_for_write(tdm_, app::kInsertFailed, [&] {
+    IBSQL1.execute(klient_sql::kClientByInn, {Edit3->text().trimmed()});
+    exists = IBSQL1.fetch() && IBSQL1.integer(0) >= 1;
+    IBSQL1.close();
+  });
   if (exists) {
     app::tell_not_written(dialogs, QStringLiteral("Такой клиент уже есть!"));
     return;
@@ -175,9 +178,12 @@ void TKlient::change_klient() {
   }
   // The INN identifies the client: the loaded client must hold the INN on the screen.
   const int id = ComboBox1->selected_id();
-  IBSQL1.execute(klient_sql::kClientHoldsInn, {id, Edit3->text()});
-  const bool holds = IBSQL1.fetch();
-  IBSQL1.close();
+  bool holds = false;
+  app::read_for_write(tdm_, app::kUpdateFailed, [&] {
+    IBSQL1.execute(klient_sql::kClientHoldsInn, {id, Edit3->text()});
+    holds = IBSQL1.fetch();
+    IBSQL1.close();
+  });
   if (!holds) throw app::Stop(QStringLiteral("Вы хотите изменить клиента который не загружен!"));
   std::vector<db::Param> values = written_values();
   values.emplace_back(id);

@@ -215,6 +215,28 @@ TEST_F(SavingTest, AFailingInsertAfterYesLeavesTheHoldingContractInForce) {
   EXPECT_EQ(link_of(kHeld), QStringLiteral("%1/%2").arg(held_contract).arg(kRomashka));
 }
 
+// A hologram number longer than its column makes the server refuse the input check's read: the
+// operator sees the operation's write message, never the engine's text, and nothing is written.
+TEST_F(SavingTest, ARefusedReadBeforeTheWriteShowsTheWriteMessage) {
+  struct Operation {
+    void (forms::Tdogovor::*click)();
+    QString question;
+    QString failure;
+  };
+  const Operation operations[] = {{&forms::Tdogovor::Button1Click, kAddQuestion, kInsertFailed},
+                                  {&forms::Tdogovor::Button6Click, kChangeQuestion, kUpdateFailed}};
+  for (const Operation& o : operations) {
+    auto& c = loaded();
+    c.kkm->Edit1->setText(QStringLiteral("12345678901"));
+    dialogs.answer({true});
+    (c.*o.click)();
+    EXPECT_EQ(dialogs.texts(), (std::vector<QString>{o.question, o.failure}));
+    EXPECT_EQ(dialogs.last(), message(o.failure, QStringLiteral("Ошибка Ввода"), app::Icon::Error));
+  }
+  EXPECT_EQ(contracts(), 2);
+  EXPECT_EQ(status_of(held_contract), kInForce);
+}
+
 TEST_F(SavingTest, ChangingTheHoldingContractAsksNothingAndKeepsItInForce) {
   auto& c = loaded();
   c.header->ComboBox3->select_id(kRomashka2);  // the change also moves the contract to this client
