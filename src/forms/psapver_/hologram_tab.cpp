@@ -186,7 +186,7 @@ void HologramTab::number_changed(app::LookupCombo& box) {
     edit->setSelection(at, 1);
     return;
   }
-  app::show_number_valid(box, app::hologram_number_valid(text));
+  app::colour_number(box, app::hologram_number_valid);
   guard([this] { show_hologram_status(); });
 }
 
@@ -211,17 +211,27 @@ void HologramTab::load_kkm_holograms() {
   std::vector<app::LookupModel::Item> gr;
   std::vector<QDate> so_years;
   std::vector<QDate> gr_years;
+  // The stickers in force, for the information line, from the same rows.
+  QString so_active;
+  QString gr_active;
   while (s.fetch()) {
     const QDate year = s.date(2);
+    const QString type = s.text(3);
     const app::LookupModel::Item item{s.text(1) + QLatin1Char('/') + QString::number(year.year()),
                                       static_cast<int>(s.integer(0))};
-    if (s.text(3) == kSo) {
+    if (type == kSo) {
       so.push_back(item);
       so_years.push_back(year);
     } else {
       gr.push_back(item);
       gr_years.push_back(year);
     }
+    if (s.integer(4) != 1) continue;
+    const QString sticker = s.text(1) + QLatin1Char('(') + QString::number(year.year()) + QLatin1Char(')');
+    if (type == kSo)
+      so_active += QStringLiteral(" CO ") + sticker;
+    else if (type == kGr)
+      gr_active += QStringLiteral(" ГР ") + sticker;
   }
   s.close();
   so_years_ = std::move(so_years);
@@ -231,7 +241,7 @@ void HologramTab::load_kkm_holograms() {
   if (!so_years_.empty()) DateTimePicker7->setDate(so_years_.front());
   if (!gr_years_.empty()) DateTimePicker8->setDate(gr_years_.front());
   show_hologram_status();
-  show_active_holograms();
+  Edit17->setText(ComboBox35->currentText() + QLatin1Char(' ') + ComboBox34->currentText() + so_active + gr_active);
 
   const RegisterHolder holder = register_holder(s, kkm);
   ComboBox36->select_id(holder.client);
@@ -256,25 +266,6 @@ void HologramTab::show_hologram_status() {
   };
   CheckBox7->setChecked(in_force(*ComboBox37, kSo));
   CheckBox8->setChecked(in_force(*ComboBox40, kGr));
-}
-
-void HologramTab::show_active_holograms() {
-  QString text = ComboBox35->currentText() + QLatin1Char(' ') + ComboBox34->currentText();
-  const int kkm = ComboBox34->selected_id();
-  db::Statement s(tdm_.database());
-  s.execute(sql::kRegisterHolograms, {kkm});
-  QString so;
-  QString gr;
-  while (s.fetch()) {
-    if (s.integer(4) != 1) continue;
-    const QString sticker = s.text(1) + QLatin1Char('(') + QString::number(s.date(2).year()) + QLatin1Char(')');
-    if (s.text(3) == kSo)
-      so += QStringLiteral(" CO ") + sticker;
-    else if (s.text(3) == kGr)
-      gr += QStringLiteral(" ГР ") + sticker;
-  }
-  s.close();
-  Edit17->setText(text + so + gr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -346,10 +337,8 @@ void HologramTab::write_hologram(const QString& type) {
 
 void HologramTab::link_active_hologram(const QString& type) {
   const int kkm = ComboBox34->selected_key();
+  const int active = first_id(tdm_, sql::kActiveHologram, {type, kkm});
   db::Statement s(tdm_.database());
-  s.execute(sql::kActiveHologram, {type, kkm});
-  const int active = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
-  s.close();
   std::vector<db::Param> values;
   if (active > 0)
     values.emplace_back(active);
@@ -373,11 +362,7 @@ void HologramTab::load_pseudonym_clients() {
 }
 
 void HologramTab::load_client_pseudonym() {
-  db::Statement s(tdm_.database());
-  s.execute(sql::kClientPseudonym, {ComboBox36->selected_id()});
-  const int pseudonym = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
-  s.close();
-  ComboBox41->select_id(pseudonym);
+  ComboBox41->select_id(first_id(tdm_, sql::kClientPseudonym, {ComboBox36->selected_id()}));
 }
 
 }  // namespace forms

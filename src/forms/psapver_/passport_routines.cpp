@@ -199,6 +199,17 @@ bool select_item_by_text(QComboBox& combo, const QString& text) {
   return false;
 }
 
+bool select_eklz_pair(QComboBox& zn_box, QComboBox& rn_box, const QString& zn, const QString& rn) {
+  for (int i = 0; i < zn_box.count() && i < rn_box.count(); ++i) {
+    if (zn_box.itemText(i) == zn && rn_box.itemText(i) == rn) {
+      zn_box.setCurrentIndex(i);
+      rn_box.setCurrentIndex(i);
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Act lists
 
@@ -241,6 +252,14 @@ int act_number(const QString& text) {
   return n;
 }
 
+int first_id(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params) {
+  db::Statement s(tdm.database());
+  s.execute(sql, params);
+  const int id = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
+  s.close();
+  return id;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Parts
 
@@ -257,11 +276,7 @@ bool passport_exists(app::TDM& tdm, const QString& version, const QString& numbe
 }
 
 int kkm_exists(app::TDM& tdm, int model_id, const QString& number, const QString& text_part) {
-  db::Statement s(tdm.database());
-  s.execute(sql::kKkmExists, {model_id, number, text_part});
-  const int id = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
-  s.close();
-  return id;
+  return first_id(tdm, sql::kKkmExists, {model_id, number, text_part});
 }
 
 void insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date) {
@@ -287,6 +302,8 @@ std::vector<db::Param> containing(const QString& text, Typed typed) {
   return {text, static_cast<int>(text.size()), db::like_contains(text)};
 }
 
+}  // namespace
+
 void fill_eklz_pair(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params, app::LookupCombo& zn,
                     app::LookupCombo& rn) {
   db::Statement s(tdm.database());
@@ -302,8 +319,6 @@ void fill_eklz_pair(app::TDM& tdm, const QString& sql, const std::vector<db::Par
   zn.set_items(std::move(zns));
   rn.set_items(std::move(rns));
 }
-
-}  // namespace
 
 void find_eklz_by_zn(app::TDM& tdm, app::LookupCombo& zn, app::LookupCombo& rn, Typed typed) {
   fill_eklz_pair(tdm, typed == Typed::part ? sql::kEklzByZn : sql::kEklzHoldingZn, containing(zn.currentText(), typed),

@@ -62,6 +62,9 @@ QString show_single_register(app::TDM& tdm, app::LookupCombo& registers, app::Lo
 // Selects the item whose text equals the text; true when there is one. Without one nothing is
 // selected, so no other row is taken for it.
 bool select_item_by_text(QComboBox& combo, const QString& text);
+// Selects the row of an EKLZ pair whose factory and registration numbers are both these; true
+// when there is one. Without one the selection stays as it is.
+bool select_eklz_pair(QComboBox& zn_box, QComboBox& rn_box, const QString& zn, const QString& rn);
 
 // ---- act lists: items ordered by the integer value of the act number
 // Reads (id, number) rows, ordered so.
@@ -70,6 +73,9 @@ std::vector<app::LookupModel::Item> read_act_list(app::TDM& tdm, const QString& 
 void fill_act_list(app::TDM& tdm, app::LookupCombo& acts, const QString& sql);
 // The integer in an act number text; a text that is not an integer stops the operation.
 int act_number(const QString& text);
+
+// The integer in the first column of the statement's first row; 0 when there is no row.
+int first_id(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params);
 
 // ---- parts of a register
 bool eklz_exists(app::TDM& tdm, const QString& zn, const QString& rn);
@@ -86,6 +92,10 @@ void insert_passport(app::TDM& tdm, const QString& version, const QString& numbe
 // number typed (the same rows, found through the indexes; see psapver_sql.h).
 enum class Typed { part, whole };
 
+// Fills the pair from (id, factory number, registration number) rows, one item per row in the
+// same order, and selects the first item in both.
+void fill_eklz_pair(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params, app::LookupCombo& zn,
+                    app::LookupCombo& rn);
 // Fills the pair (one item per EKLZ row, same order) and selects the first item in both.
 void find_eklz_by_zn(app::TDM& tdm, app::LookupCombo& zn, app::LookupCombo& rn, Typed typed = Typed::part);
 void find_eklz_by_rn(app::TDM& tdm, app::LookupCombo& rn, app::LookupCombo& zn);
