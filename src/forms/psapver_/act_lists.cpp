@@ -93,7 +93,7 @@ Filter filter_of(const ActList& list, ActSort sort) {
       return {&s.period, {first, first.addMonths(1).addDays(-1)}, &m.month};
     }
     case ActSort::Year:
-      return {&s.period, {QDate(date.year(), 1, 1), QDate(date.year(), 12, 31)}, &m.year};
+      return {&s.period, {year_start(date), year_end(date)}, &m.year};
     case ActSort::None:
       break;
   }

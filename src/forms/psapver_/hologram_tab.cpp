@@ -64,11 +64,11 @@ void HologramTab::create_controls() {
   ComboBox38 = make_number_combo(this, QStringLiteral("ComboBox38"), QStringLiteral("Договор"), 10);
   ComboBox39 = make_number_combo(this, QStringLiteral("ComboBox39"), QStringLiteral("Договор"), 10);
   ComboBox37 = make_number_combo(this, QStringLiteral("ComboBox37"), QStringLiteral("Голограмма СО"), 15);
-  DateTimePicker7 = make_year_picker(this, QStringLiteral("DateTimePicker7"));
+  DateTimePicker7 = app::make_year_picker(this, QStringLiteral("DateTimePicker7"));
   CheckBox7 = make_check(this, QStringLiteral("CheckBox7"), QStringLiteral("Статус"), false);
   Button7 = app::make_button(this, QStringLiteral("Button7"), QStringLiteral("Записать СО"));
   ComboBox40 = make_number_combo(this, QStringLiteral("ComboBox40"), QStringLiteral("Голограмма ГР"), 15);
-  DateTimePicker8 = make_year_picker(this, QStringLiteral("DateTimePicker8"));
+  DateTimePicker8 = app::make_year_picker(this, QStringLiteral("DateTimePicker8"));
   CheckBox8 = make_check(this, QStringLiteral("CheckBox8"), QStringLiteral("Статус"), false);
   Button8 = app::make_button(this, QStringLiteral("Button8"), QStringLiteral("Записать ГР"));
   Edit17 = app::make_edit(this, QStringLiteral("Edit17"));
@@ -111,12 +111,8 @@ void HologramTab::connect_controls() {
       return false;
     });
   // The year pickers follow the sticker selected in their list.
-  connect(ComboBox37, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(so_years_.size())) DateTimePicker7->setDate(so_years_[static_cast<std::size_t>(i)]);
-  });
-  connect(ComboBox40, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(gr_years_.size())) DateTimePicker8->setDate(gr_years_[static_cast<std::size_t>(i)]);
-  });
+  follow_years(*ComboBox37, *DateTimePicker7, so_years_);
+  follow_years(*ComboBox40, *DateTimePicker8, gr_years_);
   connect(Button7, &QPushButton::clicked, this, &HologramTab::Button7Click);
   connect(Button8, &QPushButton::clicked, this, &HologramTab::Button8Click);
 }
@@ -164,11 +160,7 @@ void HologramTab::ComboBox38Change() {
       ComboBox38->setEditText(QStringLiteral("0"));
       return;  // the change of the text runs this again
     }
-    db::Statement s(tdm_.database());
-    s.execute(sql::kContractSuffixes, {ComboBox38->currentText()});
-    std::vector<app::LookupModel::Item> items;
-    while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
-    s.close();
+    std::vector<app::LookupModel::Item> items = integer_items(tdm_, sql::kContractSuffixes, {ComboBox38->currentText()});
     const int last = static_cast<int>(items.size()) - 1;
     ComboBox39->set_items(std::move(items));
     ComboBox39->setCurrentIndex(last);
@@ -294,7 +286,7 @@ void HologramTab::write_hologram(const QString& type) {
   if (!app::confirm_write(dialogs, question, kCaption, kNotWritten)) return;
   const int kkm = ComboBox34->selected_key();
   db::Statement s(tdm_.database());
-  s.execute(sql::kHologram, {number, type, QDate(date.year(), 1, 1), QDate(date.year(), 12, 31)});
+  s.execute(sql::kHologram, {number, type, year_start(date), year_end(date)});
   const bool found = s.fetch();
   const int id = found ? static_cast<int>(s.integer(0)) : 0;
   const int owner = found ? static_cast<int>(s.integer(1)) : 0;
@@ -315,12 +307,9 @@ void HologramTab::write_hologram(const QString& type) {
     // A sticker of another register is moved here only after the operator agrees.
     const bool elsewhere = owner > 0 && owner != kkm;
     if (elsewhere) {
-      s.execute(sql::kRegisterWithModel, {owner});
-      QString where;
-      if (s.fetch()) where = s.text(0) + QStringLiteral(" зав. № ") + s.text(1) + s.text(2);
-      s.close();
       const QString warning = QStringLiteral("Внимание ! Голограмма ") + number + QLatin1Char(' ') + year +
-                              QStringLiteral(" г. ") + QStringLiteral("присвоена на ккм ") + where +
+                              QStringLiteral(" г. ") + QStringLiteral("присвоена на ккм ") +
+                              register_description(tdm_, owner) +
                               QStringLiteral("\nПродолжить?");
       if (!app::confirm_write(dialogs, warning, kCaption, kNotWritten)) return;
     }

@@ -54,9 +54,9 @@ void KkmTab::create_controls() {
   Edit30 = app::make_edit(this, QStringLiteral("Edit30"));
   app::digit_filter(Edit30);
   ComboBox52 = make_number_combo(this, QStringLiteral("ComboBox52"), QStringLiteral("ГР"), 10);
-  DateTimePicker10 = make_year_picker(this, QStringLiteral("DateTimePicker10"));
+  DateTimePicker10 = app::make_year_picker(this, QStringLiteral("DateTimePicker10"));
   ComboBox53 = make_number_combo(this, QStringLiteral("ComboBox53"), QStringLiteral("СО"), 10);
-  DateTimePicker11 = make_year_picker(this, QStringLiteral("DateTimePicker11"));
+  DateTimePicker11 = app::make_year_picker(this, QStringLiteral("DateTimePicker11"));
   ComboBox51 = make_number_combo(this, QStringLiteral("ComboBox51"), QStringLiteral("Вер"), 2);
   ComboBox51->setEditText(QStringLiteral("01"));
   ComboBox54 = make_number_combo(this, QStringLiteral("ComboBox54"), QStringLiteral("№ пасп:"), 10);
@@ -145,14 +145,8 @@ void KkmTab::connect_controls() {
   app::keep_eklz_pair_coloured(*ComboBox49, *ComboBox50);
   pair_lists(*ComboBox49, *ComboBox50);
   // The year pickers follow the hologram selected in their list.
-  connect(ComboBox52, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(gr_years_.size()) && gr_years_[static_cast<std::size_t>(i)].isValid())
-      DateTimePicker10->setDate(gr_years_[static_cast<std::size_t>(i)]);
-  });
-  connect(ComboBox53, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(so_years_.size()) && so_years_[static_cast<std::size_t>(i)].isValid())
-      DateTimePicker11->setDate(so_years_[static_cast<std::size_t>(i)]);
-  });
+  follow_years(*ComboBox52, *DateTimePicker10, gr_years_);
+  follow_years(*ComboBox53, *DateTimePicker11, so_years_);
   connect(DateTimePicker9, &QDateEdit::dateChanged, this, [this] { DateTimePicker9Change(); });
   connect(DateTimePicker13, &QDateEdit::dateChanged, this, [this](QDate d) { DateTimePicker12->setDate(d); });
   connect(Button11, &QPushButton::clicked, this, &KkmTab::Button11Click);

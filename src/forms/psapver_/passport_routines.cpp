@@ -34,10 +34,10 @@ QDate with_month_day_of(QDate date, QDate month_day) {
   return with_year(month_day, date.year());
 }
 
-namespace {
-
 QDate year_start(QDate date) { return QDate(date.year(), 1, 1); }
 QDate year_end(QDate date) { return QDate(date.year(), 12, 31); }
+
+namespace {
 
 bool exists(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params) {
   db::Statement s(tdm.database());
@@ -48,6 +48,15 @@ bool exists(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& par
 }
 
 }  // namespace
+
+Items integer_items(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params) {
+  db::Statement s(tdm.database());
+  s.execute(sql, params);
+  Items items;
+  while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
+  s.close();
+  return items;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Clients and contracts
@@ -82,12 +91,7 @@ void load_client_contract_numbers(app::TDM& tdm, app::LookupCombo& clients, app:
                                   app::LookupCombo& suffixes) {
   numbers.clear_items();
   const int client = clients.selected_id();
-  db::Statement s(tdm.database());
-  s.execute(sql::kContractNumbers, {client});
-  Items items;
-  while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
-  s.close();
-  numbers.set_items(std::move(items));
+  numbers.set_items(integer_items(tdm, sql::kContractNumbers, {client}));
   load_contract_suffixes(tdm, numbers, suffixes);
 }
 
@@ -95,11 +99,7 @@ void load_contract_suffixes(app::TDM& tdm, app::LookupCombo& numbers, app::Looku
   if (numbers.currentText().isEmpty()) numbers.setEditText(QStringLiteral("0"));
   const QString number = numbers.currentText();
   suffixes.clear_items();
-  db::Statement s(tdm.database());
-  s.execute(sql::kContractSuffixes, {number});
-  Items items;
-  while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
-  s.close();
+  Items items = integer_items(tdm, sql::kContractSuffixes, {number});
   const bool none = items.empty();
   suffixes.set_items(std::move(items));
   if (none) suffixes.setEditText(QStringLiteral("0"));
@@ -170,6 +170,15 @@ void load_kkm_contract(app::TDM& tdm, app::LookupCombo& registers, app::LookupCo
   }
   s.close();
   app::show_ifns_city(tdm, inspectorates, towns);
+}
+
+QString register_description(app::TDM& tdm, int kkm_id) {
+  db::Statement s(tdm.database());
+  s.execute(sql::kRegisterWithModel, {kkm_id});
+  QString where;
+  if (s.fetch()) where = s.text(0) + QStringLiteral(" зав. № ") + register_text(s.text(1), s.text(2));
+  s.close();
+  return where;
 }
 
 QString show_single_register(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models, int kkm_id) {
@@ -357,6 +366,14 @@ void find_holograms(app::TDM& tdm, app::LookupCombo& numbers, QDateEdit& year, c
   if (!years.empty()) year.setDate(years.front());
 }
 
+void follow_years(QComboBox& list, QDateEdit& year, const std::vector<QDate>& years) {
+  // An invalid date (no year read) leaves the picker as it is.
+  QObject::connect(&list, qOverload<int>(&QComboBox::currentIndexChanged), &year, [&year, &years](int i) {
+    if (i >= 0 && i < static_cast<int>(years.size()) && years[static_cast<std::size_t>(i)].isValid())
+      year.setDate(years[static_cast<std::size_t>(i)]);
+  });
+}
+
 void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers, Typed typed) {
   std::vector<db::Param> params = containing(numbers.currentText(), typed);
   params.push_back(version);
@@ -374,12 +391,8 @@ void refuse_eklz_fitted_elsewhere(app::TDM& tdm, int eklz_id, int kkm_id) {
   const QString zn = s.text("eklzzn");
   s.close();
   if (in_force && fitted_to > 0 && fitted_to != kkm_id) {
-    s.execute(sql::kRegisterWithModel, {fitted_to});
-    QString where;
-    if (s.fetch()) where = s.text(0) + QStringLiteral(" зав. № ") + register_text(s.text(1), s.text(2));
-    s.close();
     throw app::Stop(QStringLiteral("ЭКЛЗ зав.№ %1 уже установлена на ККМ %2. Сначала замените её на той ККМ!")
-                        .arg(zn, where));
+                        .arg(zn, register_description(tdm, fitted_to)));
   }
 }
 

@@ -24,10 +24,17 @@ namespace forms::psapver {
 // A register as every register list shows it: its text part followed by its factory number.
 QString register_text(const QString& text_part, const QString& number);
 
+// 1 January and 31 December of the date's year.
+QDate year_start(QDate date);
+QDate year_end(QDate date);
 // The date with another year; 29 February becomes 28 February in a year that has none.
 QDate with_year(QDate date, int year);
 // The date with its own year and the month and day of another date.
 QDate with_month_day_of(QDate date, QDate month_day);
+
+// The integers of a query's first column, each as an item showing its number with itself as id.
+std::vector<app::LookupModel::Item> integer_items(app::TDM& tdm, const QString& sql,
+                                                  const std::vector<db::Param>& params);
 
 // ---- clients and contracts
 // Fills with the clients whose name contains the name part of the combo's text (two-part entries).
@@ -56,6 +63,8 @@ RegisterHolder register_holder(db::Statement& s, int kkm_id);
 void load_kkm_contract(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& clients,
                        app::LookupCombo& towns, app::LookupCombo& inspectorates, app::LookupCombo& suffixes,
                        app::LookupCombo& numbers);
+// The register as messages name it: model, " зав. № " and the register text; empty when not found.
+QString register_description(app::TDM& tdm, int kkm_id);
 // Only this register, selected, and its model selected by id. Returns its registration number.
 QString show_single_register(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models, int kkm_id);
 
@@ -106,6 +115,9 @@ void pair_lists(app::LookupCombo& first, app::LookupCombo& second);
 // the year of each item. Selects the first and sets the picker to its year.
 void find_holograms(app::TDM& tdm, app::LookupCombo& numbers, QDateEdit& year, const QString& type,
                     std::vector<QDate>& years, Typed typed = Typed::part);
+// The picker follows the item selected in the list: it shows that item's year (years as
+// find_holograms gives them).
+void follow_years(QComboBox& list, QDateEdit& year, const std::vector<QDate>& years);
 void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers, Typed typed = Typed::part);
 
 // Stops with a message when the EKLZ is in force on another register than this one.
