@@ -180,26 +180,14 @@ bool EklzTab::ComboBox19KeyDown(int key) {
         load_kkm_all_eklz();
       });
       return true;
-    case Qt::Key_F3:
-      guard([this] { register_keys_f3(); });
-      return true;
-    case Qt::Key_F5:
-      guard([this] {
-        find_kkm_by_number(tdm_, *ComboBox19, *ComboBox23);
-        if (CheckBox10->isChecked() && ComboBox19->count() > 0) register_keys_f3();
-      });
-      return true;
     case Qt::Key_F7:
       guard([this] {
         load_all_clients(tdm_, *ComboBox17);
         load_kkm_contract(tdm_, *ComboBox19, *ComboBox17, *ComboBox31, *ComboBox30, *ComboBox33, *ComboBox32);
       });
       return true;
-    case Qt::Key_F8:
-      ComboBox19->clear_items();
-      return true;
     default:
-      return false;
+      return register_combo_key(tdm_, key, *ComboBox19, *ComboBox23, *CheckBox10, [this] { register_keys_f3(); });
   }
 }
 

@@ -123,19 +123,7 @@ void HologramTab::guard(const std::function<void()>& operation) { app::guarded(t
 // Handlers
 
 bool HologramTab::ComboBox34KeyDown(int key) {
-  if (key == Qt::Key_F3) {
-    guard([this] { load_kkm_holograms(); });
-  } else if (key == Qt::Key_F5) {
-    guard([this] {
-      find_kkm_by_number(tdm_, *ComboBox34, *ComboBox35);
-      if (ComboBox34->count() > 0 && CheckBox14->isChecked()) load_kkm_holograms();
-    });
-  } else if (key == Qt::Key_F8) {
-    ComboBox34->clear_items();
-  } else {
-    return false;
-  }
-  return true;
+  return register_combo_key(tdm_, key, *ComboBox34, *ComboBox35, *CheckBox14, [this] { load_kkm_holograms(); });
 }
 
 // After every key the pseudonym follows the client chosen (before a typed character is taken).

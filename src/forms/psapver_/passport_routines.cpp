@@ -11,6 +11,7 @@
 #include "db/statement.h"
 #include "forms/psapver_/psapver_sql.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 
@@ -142,6 +143,23 @@ void find_kkm_by_number(app::TDM& tdm, app::LookupCombo& registers, app::LookupC
   db::Statement s(tdm.database());
   registers.fill(s, sql::kRegistersByNumber, {model, db::like_contains(registers.currentText())},
                  [](const db::Statement& row) { return register_text(row.text(1), row.text(2)); }, "kkmid");
+}
+
+bool register_combo_key(app::TDM& tdm, int key, app::LookupCombo& registers, app::LookupCombo& models,
+                        const QCheckBox& auto_load, const std::function<void()>& load) {
+  if (key == Qt::Key_F3) {
+    app::guarded(tdm.dialogs(), load);
+  } else if (key == Qt::Key_F5) {
+    app::guarded(tdm.dialogs(), [&] {
+      find_kkm_by_number(tdm, registers, models);
+      if (auto_load.isChecked() && registers.count() > 0) load();
+    });
+  } else if (key == Qt::Key_F8) {
+    registers.clear_items();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 RegisterHolder register_holder(db::Statement& s, int kkm_id) {

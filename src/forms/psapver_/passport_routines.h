@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 
@@ -52,6 +54,10 @@ bool client_combo_key(app::TDM& tdm, int key, app::LookupCombo& clients, app::Lo
                       app::LookupCombo* suffixes);
 
 // ---- registers
+// F3 loads the selected register (load), F5 finds the registers by number and loads the first
+// when auto_load is ticked, F8 empties the list. True when the key was one of them.
+bool register_combo_key(app::TDM& tdm, int key, app::LookupCombo& registers, app::LookupCombo& models,
+                        const QCheckBox& auto_load, const std::function<void()>& load);
 void find_kkm_by_number(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models);
 // The client and contract a register is kept under (0 each when it has none or is not found).
 struct RegisterHolder {
