@@ -115,6 +115,10 @@ inline const QString kStreetsStartingWith = QStringLiteral(
 inline const QString kClientsOfStatus =
     QStringLiteral(CTOKKM_CLIENT_LIST "and klientstatus = ? order by klientname || '' ");
 inline const QString kClientsAll = QStringLiteral(CTOKKM_CLIENT_LIST "order by klientname || '' ");
+inline const QString kClientById = QStringLiteral(CTOKKM_CLIENT_LIST "and klientid = ?");
+// The clients of a pseudonym (klientdescription), by name.
+inline const QString kClientsOfPseudonym =
+    QStringLiteral(CTOKKM_CLIENT_LIST "and klientdescription = ? order by klientname");
 inline const QString kClientsNameContains =
     QStringLiteral(CTOKKM_CLIENT_LIST "and klientname like cast(? as varchar(1000)) escape '\\'");
 #undef CTOKKM_CLIENT_LIST

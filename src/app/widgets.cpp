@@ -32,6 +32,12 @@ QDateEdit* make_date_picker(QWidget* parent, const QString& name) {
   return picker;
 }
 
+QDateEdit* make_year_picker(QWidget* parent, const QString& name) {
+  QDateEdit* picker = make_date_picker(parent, name);
+  picker->setDisplayFormat(QStringLiteral("yyyy"));
+  return picker;
+}
+
 LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label, bool editable, bool upper) {
   auto* combo = new LookupCombo(parent, editable, upper);
   combo->setObjectName(name);

@@ -20,6 +20,8 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& ca
 QLineEdit* make_edit(QWidget* parent, const QString& name, bool upper = true);
 // A date picker set to today with a calendar pop-up.
 QDateEdit* make_date_picker(QWidget* parent, const QString& name);
+// The same picker showing the year only.
+QDateEdit* make_year_picker(QWidget* parent, const QString& name);
 // label names the list in the message shown when an operation needs a selection it lacks.
 LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label = QString(), bool editable = true,
                          bool upper = true);

@@ -19,9 +19,7 @@ const ClientRow kNoClient;
 
 }  // namespace
 
-QString contract_number_text(const ContractDocumentValues& v) {
-  return v.suffix_text == QStringLiteral("0") ? v.number_text : v.number_text + u'/' + v.suffix_text;
-}
+QString contract_number_text(const ContractDocumentValues& v) { return v.number_text + suffix_part(v.suffix_text); }
 
 QString factory_number_text(const ContractDocumentValues& v) { return v.factory_letters + v.factory_digits; }
 
@@ -30,11 +28,8 @@ QString manufacture_date_text(const ContractDocumentValues& v) {
 }
 
 QString period_start_text(const ContractDocumentValues& v, const QDate& today) {
-  if (v.contract_date.year() < today.year()) return QStringLiteral("02.01.") + year_of(today);
-  return date_text(v.contract_date);
+  return period_start_text(v.contract_date, today);
 }
-
-QString period_end_text(const QDate& today) { return QStringLiteral("31.12.") + year_of(today); }
 
 QString address_text(const ContractDocumentValues& v) {
   QString text = v.town + QStringLiteral(", ") + v.street_kind + u' ' + v.street;
@@ -175,9 +170,7 @@ void fill_contract(app::DocumentRequest& r, const ContractDocumentValues& v, con
   const auto person = [](const QString& text) { return office::decline_fio(text.toLower(), office::kGenitive); };
   const QString blank = QStringLiteral(" ");
 
-  QString number = office::pad_left(v.number_text, u'0', 4);
-  if (v.suffix_text != QStringLiteral("0")) number += u'/' + v.suffix_text;
-  fill("dognum", number);
+  fill("dognum", office::pad_left(v.number_text, u'0', 4) + suffix_part(v.suffix_text));
   fill("dogkkm", v.model_text);
   fill("dognumkkm", factory_number_text(v));
   fill("kkmdate", v.manufacture_year_only ? year_of(v.manufacture_date) : date_text(v.manufacture_date));

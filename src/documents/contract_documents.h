@@ -71,8 +71,7 @@ struct ContractDocumentValues {
 QString contract_number_text(const ContractDocumentValues& v);  // "12/3", "12"
 QString factory_number_text(const ContractDocumentValues& v);   // letters followed by digits
 QString manufacture_date_text(const ContractDocumentValues& v); // "15.03.2005" or "2005г."
-QString period_start_text(const ContractDocumentValues& v, const QDate& today);
-QString period_end_text(const QDate& today);
+QString period_start_text(const ContractDocumentValues& v, const QDate& today);  // see printed_dates.h
 QString address_text(const ContractDocumentValues& v);
 
 // The problems check_sprav_input finds before the certificate. It upper-cases factory_letters and

@@ -14,16 +14,9 @@ namespace {
 QString pad4(const QString& text) { return office::pad_left(text, u'0', 4); }
 QString or_zero(const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; }
 
-// The rouble and kopeck parts of an amount written with the system's decimal separator.
-struct MoneyParts {
-  QString roubles, kopecks;
-};
-MoneyParts money_parts(const QString& typed) {
-  const QChar separator = office::system_decimal_separator();
-  const QString text = office::money_text_local(typed, separator);
-  const qsizetype at = text.indexOf(separator);
-  return {text.left(at), text.mid(at + 1, 2)};
-}
+// The rouble and kopeck parts of an amount as a money text writes it (two kopeck places).
+using MoneyParts = office::AmountParts;
+MoneyParts money_parts(const QString& typed) { return office::split_amount(office::money_text(typed)); }
 
 template <typename Row>
 const Row& required(const std::optional<Row>& row, const char* missing) {
@@ -35,11 +28,6 @@ constexpr const char* kNoClient = "Не выбран клиент или его 
 constexpr const char* kNoCentre = "Нет в базе данных сервисного центра (константа cto_open)";
 constexpr const char* kNoMaster = "Не выбран мастер или его нет в базе данных";
 constexpr const char* kNoKind = "Не выбран вид акта или его нет в базе данных";
-
-// "/" and the suffix when there is one.
-QString suffix_part(const QString& suffix) {
-  return suffix.isEmpty() || suffix == QStringLiteral("0") ? QString() : u'/' + suffix;
-}
 
 QString spread(const QString& text) {
   if (text.size() < 2) return text;
@@ -75,9 +63,8 @@ void fill_eklz_application(app::DocumentRequest& r, const EklzReplacementValues&
   fill("cto_name", required(rows.centre, kNoCentre).short_name);
   fill("zeklzdognum", pad4(or_zero(v.contract_number)) + suffix_part(or_zero(v.contract_suffix)));
   const QDate contract_date = rows.contract_date.value_or(today);
-  fill("zeklzdatedog", contract_date.year() < today.year() ? QStringLiteral("02.01.") + year_of(today)
-                                                            : date_text(contract_date));
-  fill("zeklzdateend", QStringLiteral("31.12.") + year_of(today));
+  fill("zeklzdatedog", period_start_text(contract_date, today));
+  fill("zeklzdateend", period_end_text(today));
   fill("zeklzdescription", v.reason);
   fill("zeklzkkm", v.model_text);
   fill("zeklzkkmnum", v.register_text);
@@ -110,7 +97,7 @@ void fill_eklz_conclusion(app::DocumentRequest& r, const EklzReplacementValues& 
   const ClientRow& client = required(rows.client, kNoClient);
   const ClientRow& centre = required(rows.centre, kNoCentre);
   fill("zveklz_client", client.short_name + QStringLiteral("  Договор ЦТО № ") + v.contract_number +
-                            suffix_part(v.contract_suffix) + QStringLiteral(" с ") + centre.short_name);
+                            suffix_part(or_zero(v.contract_suffix)) + QStringLiteral(" с ") + centre.short_name);
   fill("zveklz_descrkkm", v.reason);
   fill("zveklz_descr_pc", v.reason);
   fill("zveklz_descr", v.reason);

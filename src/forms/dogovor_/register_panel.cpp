@@ -26,12 +26,6 @@ QLineEdit* read_only_edit(QWidget* parent, const QString& name) {
   return edit;
 }
 
-QDateEdit* year_picker(QWidget* parent, const QString& name) {
-  auto* picker = app::make_date_picker(parent, name);
-  picker->setDisplayFormat(kYearFormat);
-  return picker;
-}
-
 }  // namespace
 
 RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
@@ -51,9 +45,9 @@ void RegisterPanel::create_controls() {
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   Edit14 = app::make_edit(this, QStringLiteral("Edit14"));
   Edit1 = read_only_edit(this, QStringLiteral("Edit1"));
-  DateTimePicker4 = year_picker(this, QStringLiteral("DateTimePicker4"));
+  DateTimePicker4 = app::make_year_picker(this, QStringLiteral("DateTimePicker4"));
   Edit2 = read_only_edit(this, QStringLiteral("Edit2"));
-  DateTimePicker5 = year_picker(this, QStringLiteral("DateTimePicker5"));
+  DateTimePicker5 = app::make_year_picker(this, QStringLiteral("DateTimePicker5"));
   Edit6 = read_only_edit(this, QStringLiteral("Edit6"));
   Edit9 = read_only_edit(this, QStringLiteral("Edit9"));
   DateTimePicker7 = app::make_date_picker(this, QStringLiteral("DateTimePicker7"));

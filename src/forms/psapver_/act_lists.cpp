@@ -53,8 +53,6 @@ const ActMessages kWithdrawalMessages{
     QStringLiteral("Нет актов на текущую дату!"),
 };
 
-const QString kCountText = QStringLiteral("Всего записей ");
-
 struct Filter {
   const QString* sql;
   std::vector<db::Param> params;
@@ -95,7 +93,7 @@ Filter filter_of(const ActList& list, ActSort sort) {
       return {&s.period, {first, first.addMonths(1).addDays(-1)}, &m.month};
     }
     case ActSort::Year:
-      return {&s.period, {QDate(date.year(), 1, 1), QDate(date.year(), 12, 31)}, &m.year};
+      return {&s.period, {year_start(date), year_end(date)}, &m.year};
     case ActSort::None:
       break;
   }
@@ -103,6 +101,8 @@ Filter filter_of(const ActList& list, ActSort sort) {
 }
 
 }  // namespace
+
+QString count_text(int count) { return QStringLiteral("Всего записей ") + QString::number(count); }
 
 ActList eklz_act_list(EklzTab& t) {
   return {t.ComboBox63, t.ComboBox25, t.DateTimePicker4, t.ComboBox17, t.ComboBox23,
@@ -145,7 +145,7 @@ void set_up_act_lists(app::TDM& tdm, EklzTab& eklz, ZeroActTab& zero, Withdrawal
 }
 
 void list_acts(app::TDM& tdm, const ActList& list, QStatusBar& status_bar) {
-  app::set_status_panel(status_bar, 2, kCountText + u'0');
+  app::set_status_panel(status_bar, 2, count_text(0));
   if (!list.selector->has_selection()) return;
   const auto sort = static_cast<ActSort>(list.selector->selected_id());
   app::LookupCombo& acts = *list.acts;
@@ -159,7 +159,7 @@ void list_acts(app::TDM& tdm, const ActList& list, QStatusBar& status_bar) {
       tdm.dialogs().message(*filter.empty, QStringLiteral("Ошибка выполнения запроса"), app::Icon::Question);
     acts.set_items(std::move(found));
   }
-  app::set_status_panel(status_bar, 2, kCountText + QString::number(acts.count()));
+  app::set_status_panel(status_bar, 2, count_text(acts.count()));
 }
 
 }  // namespace forms::psapver

@@ -48,6 +48,9 @@ struct ActList {
   const ActMessages* messages;
 };
 
+// The count of listed rows as panel 2 of the status bar shows it.
+QString count_text(int count);
+
 ActList eklz_act_list(EklzTab& tab);
 ActList zero_act_list(ZeroActTab& tab);
 ActList withdrawal_act_list(WithdrawalTab& tab);

@@ -5,20 +5,18 @@
 #include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "app/writing.h"
-#include "db/statement.h"
+#include "forms/psapver_/passport_routines.h"
 #include "office/numtext.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace forms::psapver {
 
 int act_id(app::TDM& tdm, const QString& sql, const QString& number) {
-  db::Statement s(tdm.database());
-  s.execute(sql, {number});
-  const int id = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
-  s.close();
-  return id > 0 ? id : 0;
+  return std::max(first_id(tdm, sql, {number}), 0);
 }
 
 bool refuse_existing_act(app::TDM& tdm, const QString& sql, const QString& number) {

@@ -6,8 +6,8 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/lookup_combo.h"
-#include "db/statement.h"
 #include "documents/passport_documents.h"
+#include "forms/psapver_/act_steps.h"
 #include "forms/psapver_/psapver_sql.h"
 
 #include <QCheckBox>
@@ -21,11 +21,7 @@ namespace {
 
 // A replacement not written yet may still be printed, when the operator says so.
 bool replacement_written_or_accepted(app::TDM& tdm, const QString& number) {
-  db::Statement s(tdm.database());
-  s.execute(psapver_sql::kEklzActId, {number});
-  const bool written = s.fetch();
-  s.close();
-  return written || tdm.dialogs().ask(QStringLiteral("Данная замена ЭКЛЗ не записана в БД. Продолжить?"),
+  return psapver::act_id(tdm, psapver_sql::kEklzActId, number) != 0 || tdm.dialogs().ask(QStringLiteral("Данная замена ЭКЛЗ не записана в БД. Продолжить?"),
                                       QStringLiteral("Ошибка"));
 }
 

@@ -13,6 +13,7 @@
 #include "db/statement.h"
 #include "app/number_checks.h"
 #include "app/number_colouring.h"
+#include "forms/psapver_/act_lists.h"
 #include "forms/psapver_/act_steps.h"
 #include "forms/psapver_/passport_routines.h"
 #include "forms/psapver_/passport_widgets.h"
@@ -119,10 +120,8 @@ void EklzTab::connect_controls() {
     app::on_key_down(box, [this, box](int key) { return EklzBoxKeyDown(*box, key); });
   pair_lists(*ComboBox27, *ComboBox21);
   pair_lists(*ComboBox24, *ComboBox22);
-  for (app::LookupCombo* box : {ComboBox27, ComboBox21})
-    connect(box, &QComboBox::editTextChanged, this, [this] { app::colour_eklz_pair(*ComboBox27, *ComboBox21); });
-  for (app::LookupCombo* box : {ComboBox24, ComboBox22})
-    connect(box, &QComboBox::editTextChanged, this, [this] { app::colour_eklz_pair(*ComboBox24, *ComboBox22); });
+  app::keep_eklz_pair_coloured(*ComboBox27, *ComboBox21);
+  app::keep_eklz_pair_coloured(*ComboBox24, *ComboBox22);
   connect(ComboBox30, qOverload<int>(&QComboBox::currentIndexChanged), this,
           [this] { guard([this] { app::show_ifns_city(tdm_, *ComboBox30, *ComboBox31); }); });
   app::on_key_down(ComboBox30, [this](int) {
@@ -181,26 +180,14 @@ bool EklzTab::ComboBox19KeyDown(int key) {
         load_kkm_all_eklz();
       });
       return true;
-    case Qt::Key_F3:
-      guard([this] { register_keys_f3(); });
-      return true;
-    case Qt::Key_F5:
-      guard([this] {
-        find_kkm_by_number(tdm_, *ComboBox19, *ComboBox23);
-        if (CheckBox10->isChecked() && ComboBox19->count() > 0) register_keys_f3();
-      });
-      return true;
     case Qt::Key_F7:
       guard([this] {
         load_all_clients(tdm_, *ComboBox17);
         load_kkm_contract(tdm_, *ComboBox19, *ComboBox17, *ComboBox31, *ComboBox30, *ComboBox33, *ComboBox32);
       });
       return true;
-    case Qt::Key_F8:
-      ComboBox19->clear_items();
-      return true;
     default:
-      return false;
+      return register_combo_key(tdm_, key, *ComboBox19, *ComboBox23, *CheckBox10, [this] { register_keys_f3(); });
   }
 }
 
@@ -266,22 +253,10 @@ void EklzTab::load_kkm_eklz() {
 }
 
 void EklzTab::load_kkm_all_eklz() {
-  app::set_status_panel(status_bar_, 2, QStringLiteral("Всего записей 0"));
-  db::Statement s(tdm_.database());
-  s.execute(sql::kRegisterAllEklz, {ComboBox19->selected_id()});
-  std::vector<app::LookupModel::Item> zns;
-  std::vector<app::LookupModel::Item> rns;
-  while (s.fetch()) {
-    const int id = static_cast<int>(s.integer(0));
-    zns.push_back({s.text(1), id});
-    rns.push_back({s.text(2), id});
-  }
-  s.close();
-  const auto count = zns.size();
-  ComboBox27->set_items(std::move(zns));
-  ComboBox21->set_items(std::move(rns));
+  app::set_status_panel(status_bar_, 2, count_text(0));
+  fill_eklz_pair(tdm_, sql::kRegisterAllEklz, {ComboBox19->selected_id()}, *ComboBox27, *ComboBox21);
   app::colour_eklz_pair(*ComboBox27, *ComboBox21);
-  app::set_status_panel(status_bar_, 2, QStringLiteral("Всего записей ") + QString::number(count));
+  app::set_status_panel(status_bar_, 2, count_text(ComboBox27->count()));
 }
 
 void EklzTab::load_eklz_into(int eklz_id, app::LookupCombo& zn, app::LookupCombo& rn, QDateEdit& date,
@@ -386,13 +361,7 @@ bool EklzTab::insert_eklz_row(bool old) {
   dialogs.message(QStringLiteral("Новая ЭКЛЗ добавлена"), QStringLiteral("Добавление записи"), app::Icon::Warning);
   find_eklz_by_zn(tdm_, zn, rn);
   // The row just added is the one selected, not another whose number holds the one typed.
-  for (int i = 0; i < zn.count(); ++i) {
-    if (zn.itemText(i) == z && i < rn.count() && rn.itemText(i) == r) {
-      zn.setCurrentIndex(i);
-      rn.setCurrentIndex(i);
-      break;
-    }
-  }
+  select_eklz_pair(zn, rn, z, r);
   return true;
 }
 

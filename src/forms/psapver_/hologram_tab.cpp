@@ -64,11 +64,11 @@ void HologramTab::create_controls() {
   ComboBox38 = make_number_combo(this, QStringLiteral("ComboBox38"), QStringLiteral("Договор"), 10);
   ComboBox39 = make_number_combo(this, QStringLiteral("ComboBox39"), QStringLiteral("Договор"), 10);
   ComboBox37 = make_number_combo(this, QStringLiteral("ComboBox37"), QStringLiteral("Голограмма СО"), 15);
-  DateTimePicker7 = make_year_picker(this, QStringLiteral("DateTimePicker7"));
+  DateTimePicker7 = app::make_year_picker(this, QStringLiteral("DateTimePicker7"));
   CheckBox7 = make_check(this, QStringLiteral("CheckBox7"), QStringLiteral("Статус"), false);
   Button7 = app::make_button(this, QStringLiteral("Button7"), QStringLiteral("Записать СО"));
   ComboBox40 = make_number_combo(this, QStringLiteral("ComboBox40"), QStringLiteral("Голограмма ГР"), 15);
-  DateTimePicker8 = make_year_picker(this, QStringLiteral("DateTimePicker8"));
+  DateTimePicker8 = app::make_year_picker(this, QStringLiteral("DateTimePicker8"));
   CheckBox8 = make_check(this, QStringLiteral("CheckBox8"), QStringLiteral("Статус"), false);
   Button8 = app::make_button(this, QStringLiteral("Button8"), QStringLiteral("Записать ГР"));
   Edit17 = app::make_edit(this, QStringLiteral("Edit17"));
@@ -111,12 +111,8 @@ void HologramTab::connect_controls() {
       return false;
     });
   // The year pickers follow the sticker selected in their list.
-  connect(ComboBox37, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(so_years_.size())) DateTimePicker7->setDate(so_years_[static_cast<std::size_t>(i)]);
-  });
-  connect(ComboBox40, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(gr_years_.size())) DateTimePicker8->setDate(gr_years_[static_cast<std::size_t>(i)]);
-  });
+  follow_years(*ComboBox37, *DateTimePicker7, so_years_);
+  follow_years(*ComboBox40, *DateTimePicker8, gr_years_);
   connect(Button7, &QPushButton::clicked, this, &HologramTab::Button7Click);
   connect(Button8, &QPushButton::clicked, this, &HologramTab::Button8Click);
 }
@@ -127,19 +123,7 @@ void HologramTab::guard(const std::function<void()>& operation) { app::guarded(t
 // Handlers
 
 bool HologramTab::ComboBox34KeyDown(int key) {
-  if (key == Qt::Key_F3) {
-    guard([this] { load_kkm_holograms(); });
-  } else if (key == Qt::Key_F5) {
-    guard([this] {
-      find_kkm_by_number(tdm_, *ComboBox34, *ComboBox35);
-      if (ComboBox34->count() > 0 && CheckBox14->isChecked()) load_kkm_holograms();
-    });
-  } else if (key == Qt::Key_F8) {
-    ComboBox34->clear_items();
-  } else {
-    return false;
-  }
-  return true;
+  return register_combo_key(tdm_, key, *ComboBox34, *ComboBox35, *CheckBox14, [this] { load_kkm_holograms(); });
 }
 
 // After every key the pseudonym follows the client chosen (before a typed character is taken).
@@ -164,11 +148,7 @@ void HologramTab::ComboBox38Change() {
       ComboBox38->setEditText(QStringLiteral("0"));
       return;  // the change of the text runs this again
     }
-    db::Statement s(tdm_.database());
-    s.execute(sql::kContractSuffixes, {ComboBox38->currentText()});
-    std::vector<app::LookupModel::Item> items;
-    while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
-    s.close();
+    std::vector<app::LookupModel::Item> items = integer_items(tdm_, sql::kContractSuffixes, {ComboBox38->currentText()});
     const int last = static_cast<int>(items.size()) - 1;
     ComboBox39->set_items(std::move(items));
     ComboBox39->setCurrentIndex(last);
@@ -186,7 +166,7 @@ void HologramTab::number_changed(app::LookupCombo& box) {
     edit->setSelection(at, 1);
     return;
   }
-  app::show_number_valid(box, app::hologram_number_valid(text));
+  app::colour_number(box, app::hologram_number_valid);
   guard([this] { show_hologram_status(); });
 }
 
@@ -211,17 +191,27 @@ void HologramTab::load_kkm_holograms() {
   std::vector<app::LookupModel::Item> gr;
   std::vector<QDate> so_years;
   std::vector<QDate> gr_years;
+  // The stickers in force, for the information line, from the same rows.
+  QString so_active;
+  QString gr_active;
   while (s.fetch()) {
     const QDate year = s.date(2);
+    const QString type = s.text(3);
     const app::LookupModel::Item item{s.text(1) + QLatin1Char('/') + QString::number(year.year()),
                                       static_cast<int>(s.integer(0))};
-    if (s.text(3) == kSo) {
+    if (type == kSo) {
       so.push_back(item);
       so_years.push_back(year);
     } else {
       gr.push_back(item);
       gr_years.push_back(year);
     }
+    if (s.integer(4) != 1) continue;
+    const QString sticker = s.text(1) + QLatin1Char('(') + QString::number(year.year()) + QLatin1Char(')');
+    if (type == kSo)
+      so_active += QStringLiteral(" CO ") + sticker;
+    else if (type == kGr)
+      gr_active += QStringLiteral(" ГР ") + sticker;
   }
   s.close();
   so_years_ = std::move(so_years);
@@ -231,7 +221,7 @@ void HologramTab::load_kkm_holograms() {
   if (!so_years_.empty()) DateTimePicker7->setDate(so_years_.front());
   if (!gr_years_.empty()) DateTimePicker8->setDate(gr_years_.front());
   show_hologram_status();
-  show_active_holograms();
+  Edit17->setText(ComboBox35->currentText() + QLatin1Char(' ') + ComboBox34->currentText() + so_active + gr_active);
 
   const RegisterHolder holder = register_holder(s, kkm);
   ComboBox36->select_id(holder.client);
@@ -256,25 +246,6 @@ void HologramTab::show_hologram_status() {
   };
   CheckBox7->setChecked(in_force(*ComboBox37, kSo));
   CheckBox8->setChecked(in_force(*ComboBox40, kGr));
-}
-
-void HologramTab::show_active_holograms() {
-  QString text = ComboBox35->currentText() + QLatin1Char(' ') + ComboBox34->currentText();
-  const int kkm = ComboBox34->selected_id();
-  db::Statement s(tdm_.database());
-  s.execute(sql::kRegisterHolograms, {kkm});
-  QString so;
-  QString gr;
-  while (s.fetch()) {
-    if (s.integer(4) != 1) continue;
-    const QString sticker = s.text(1) + QLatin1Char('(') + QString::number(s.date(2).year()) + QLatin1Char(')');
-    if (s.text(3) == kSo)
-      so += QStringLiteral(" CO ") + sticker;
-    else if (s.text(3) == kGr)
-      gr += QStringLiteral(" ГР ") + sticker;
-  }
-  s.close();
-  Edit17->setText(text + so + gr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -303,7 +274,7 @@ void HologramTab::write_hologram(const QString& type) {
   if (!app::confirm_write(dialogs, question, kCaption, kNotWritten)) return;
   const int kkm = ComboBox34->selected_key();
   db::Statement s(tdm_.database());
-  s.execute(sql::kHologram, {number, type, QDate(date.year(), 1, 1), QDate(date.year(), 12, 31)});
+  s.execute(sql::kHologram, {number, type, year_start(date), year_end(date)});
   const bool found = s.fetch();
   const int id = found ? static_cast<int>(s.integer(0)) : 0;
   const int owner = found ? static_cast<int>(s.integer(1)) : 0;
@@ -324,12 +295,9 @@ void HologramTab::write_hologram(const QString& type) {
     // A sticker of another register is moved here only after the operator agrees.
     const bool elsewhere = owner > 0 && owner != kkm;
     if (elsewhere) {
-      s.execute(sql::kRegisterWithModel, {owner});
-      QString where;
-      if (s.fetch()) where = s.text(0) + QStringLiteral(" зав. № ") + s.text(1) + s.text(2);
-      s.close();
       const QString warning = QStringLiteral("Внимание ! Голограмма ") + number + QLatin1Char(' ') + year +
-                              QStringLiteral(" г. ") + QStringLiteral("присвоена на ккм ") + where +
+                              QStringLiteral(" г. ") + QStringLiteral("присвоена на ккм ") +
+                              register_description(tdm_, owner) +
                               QStringLiteral("\nПродолжить?");
       if (!app::confirm_write(dialogs, warning, kCaption, kNotWritten)) return;
     }
@@ -346,10 +314,8 @@ void HologramTab::write_hologram(const QString& type) {
 
 void HologramTab::link_active_hologram(const QString& type) {
   const int kkm = ComboBox34->selected_key();
+  const int active = first_id(tdm_, sql::kActiveHologram, {type, kkm});
   db::Statement s(tdm_.database());
-  s.execute(sql::kActiveHologram, {type, kkm});
-  const int active = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
-  s.close();
   std::vector<db::Param> values;
   if (active > 0)
     values.emplace_back(active);
@@ -373,11 +339,7 @@ void HologramTab::load_pseudonym_clients() {
 }
 
 void HologramTab::load_client_pseudonym() {
-  db::Statement s(tdm_.database());
-  s.execute(sql::kClientPseudonym, {ComboBox36->selected_id()});
-  const int pseudonym = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
-  s.close();
-  ComboBox41->select_id(pseudonym);
+  ComboBox41->select_id(first_id(tdm_, sql::kClientPseudonym, {ComboBox36->selected_id()}));
 }
 
 }  // namespace forms

@@ -52,7 +52,6 @@ class HologramTab : public PassportTab {
 
   void load_kkm_holograms();
   void show_hologram_status();
-  void show_active_holograms();
   void write_hologram(const QString& type);
   void link_active_hologram(const QString& type);
   void load_pseudonym_clients();

@@ -33,11 +33,6 @@ namespace forms {
 namespace sql = psapver_sql;
 using namespace psapver;
 
-namespace {
-
-
-}  // namespace
-
 KkmTab::KkmTab(app::TDM& tdm, QStatusBar& status_bar, QWidget* parent)
     : PassportTab(parent), tdm_(tdm), status_bar_(status_bar) {
   create_controls();
@@ -59,9 +54,9 @@ void KkmTab::create_controls() {
   Edit30 = app::make_edit(this, QStringLiteral("Edit30"));
   app::digit_filter(Edit30);
   ComboBox52 = make_number_combo(this, QStringLiteral("ComboBox52"), QStringLiteral("ГР"), 10);
-  DateTimePicker10 = make_year_picker(this, QStringLiteral("DateTimePicker10"));
+  DateTimePicker10 = app::make_year_picker(this, QStringLiteral("DateTimePicker10"));
   ComboBox53 = make_number_combo(this, QStringLiteral("ComboBox53"), QStringLiteral("СО"), 10);
-  DateTimePicker11 = make_year_picker(this, QStringLiteral("DateTimePicker11"));
+  DateTimePicker11 = app::make_year_picker(this, QStringLiteral("DateTimePicker11"));
   ComboBox51 = make_number_combo(this, QStringLiteral("ComboBox51"), QStringLiteral("Вер"), 2);
   ComboBox51->setEditText(QStringLiteral("01"));
   ComboBox54 = make_number_combo(this, QStringLiteral("ComboBox54"), QStringLiteral("№ пасп:"), 10);
@@ -144,24 +139,14 @@ void KkmTab::connect_controls() {
                                                     DateTimePicker12})
     app::enter_moves_focus(w);
   connect(ComboBox48, &QComboBox::currentTextChanged, this, [this] { ComboBox48Change(); });
-  connect(Edit27, &QLineEdit::textChanged, this,
-          [this](const QString& t) { app::show_number_valid(*Edit27, t.size() == required_number_length()); });
-  connect(Edit28, &QLineEdit::textChanged, this,
-          [this](const QString& t) { app::show_number_valid(*Edit28, t.size() == required_text_length()); });
-  for (app::LookupCombo* c : {ComboBox52, ComboBox53, ComboBox54})
-    connect(c, &QComboBox::editTextChanged, this, [c](const QString& t) { app::show_number_valid(*c, app::hologram_number_valid(t)); });
-  for (app::LookupCombo* c : {ComboBox49, ComboBox50})
-    connect(c, &QComboBox::editTextChanged, this, [this] { app::colour_eklz_pair(*ComboBox49, *ComboBox50); });
+  app::keep_number_coloured(*Edit27, number_rule());
+  app::keep_number_coloured(*Edit28, text_rule());
+  for (app::LookupCombo* c : {ComboBox52, ComboBox53, ComboBox54}) app::keep_seven_coloured(*c);
+  app::keep_eklz_pair_coloured(*ComboBox49, *ComboBox50);
   pair_lists(*ComboBox49, *ComboBox50);
   // The year pickers follow the hologram selected in their list.
-  connect(ComboBox52, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(gr_years_.size()) && gr_years_[static_cast<std::size_t>(i)].isValid())
-      DateTimePicker10->setDate(gr_years_[static_cast<std::size_t>(i)]);
-  });
-  connect(ComboBox53, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(so_years_.size()) && so_years_[static_cast<std::size_t>(i)].isValid())
-      DateTimePicker11->setDate(so_years_[static_cast<std::size_t>(i)]);
-  });
+  follow_years(*ComboBox52, *DateTimePicker10, gr_years_);
+  follow_years(*ComboBox53, *DateTimePicker11, so_years_);
   connect(DateTimePicker9, &QDateEdit::dateChanged, this, [this] { DateTimePicker9Change(); });
   connect(DateTimePicker13, &QDateEdit::dateChanged, this, [this](QDate d) { DateTimePicker12->setDate(d); });
   connect(Button11, &QPushButton::clicked, this, &KkmTab::Button11Click);
@@ -188,6 +173,12 @@ void KkmTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.d
 
 int KkmTab::required_number_length() const { return app::status_panel_text(status_bar_, 0).toInt(); }
 int KkmTab::required_text_length() const { return app::status_panel_text(status_bar_, 1).toInt(); }
+app::NumberRule KkmTab::number_rule() const {
+  return [this](const QString& t) { return app::has_length(t, required_number_length()); };
+}
+app::NumberRule KkmTab::text_rule() const {
+  return [this](const QString& t) { return app::has_length(t, required_text_length()); };
+}
 bool KkmTab::eklz_shown() const { return !ComboBox49->isHidden(); }
 
 // ---------------------------------------------------------------------------------------------
@@ -251,9 +242,10 @@ void KkmTab::apply_kkt_model() {
   colour_fields();
 }
 
+// The model's lengths change with the model: the fields are coloured again then.
 void KkmTab::colour_fields() {
-  app::show_number_valid(*Edit27, Edit27->text().size() == required_number_length());
-  app::show_number_valid(*Edit28, Edit28->text().size() == required_text_length());
+  app::colour_number(*Edit27, number_rule());
+  app::colour_number(*Edit28, text_rule());
 }
 
 void KkmTab::search_kkm_card() {
@@ -338,12 +330,9 @@ void KkmTab::find_or_add_parts() {
   find_eklz_by_zn(tdm_, *ComboBox49, *ComboBox50, Typed::whole);
   app::colour_eklz_pair(*ComboBox49, *ComboBox50);
   // Only the row with both numbers typed is taken.
-  int match = -1;
-  for (int i = 0; i < ComboBox49->count() && match < 0; ++i)
-    if (ComboBox49->itemText(i) == zn && i < ComboBox50->count() && ComboBox50->itemText(i) == rn) match = i;
-  ComboBox49->setCurrentIndex(match);
-  ComboBox50->setCurrentIndex(match);
-  if (match < 0) {
+  if (!select_eklz_pair(*ComboBox49, *ComboBox50, zn, rn)) {
+    ComboBox49->setCurrentIndex(-1);
+    ComboBox50->setCurrentIndex(-1);
     ComboBox49->setEditText(zn);
     ComboBox50->setEditText(rn);
   }

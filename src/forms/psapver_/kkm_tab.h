@@ -2,6 +2,7 @@
 // The tab "ККМ" of the passport window: the register card, where a register is entered together
 // with its holograms, version passport and EKLZ, found again and changed.
 
+#include "app/number_colouring.h"
 #include "forms/psapver_/passport_tab.h"
 
 #include <QDate>
@@ -90,6 +91,9 @@ class KkmTab : public PassportTab {
   void limit_inputs();
   void guard(const std::function<void()>& operation);
   void colour_fields();
+  // Edit27 and Edit28: the model's count of characters.
+  app::NumberRule number_rule() const;
+  app::NumberRule text_rule() const;
   // Numbers trimmed and empty part numbers set to "0", before add or change.
   void prepare_card_texts();
   // Steps shared by add and change: years to today, parts found or added.

@@ -11,6 +11,7 @@
 #include "db/statement.h"
 #include "forms/psapver_/psapver_sql.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 
@@ -34,10 +35,10 @@ QDate with_month_day_of(QDate date, QDate month_day) {
   return with_year(month_day, date.year());
 }
 
-namespace {
-
 QDate year_start(QDate date) { return QDate(date.year(), 1, 1); }
 QDate year_end(QDate date) { return QDate(date.year(), 12, 31); }
+
+namespace {
 
 bool exists(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params) {
   db::Statement s(tdm.database());
@@ -48,6 +49,15 @@ bool exists(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& par
 }
 
 }  // namespace
+
+Items integer_items(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params) {
+  db::Statement s(tdm.database());
+  s.execute(sql, params);
+  Items items;
+  while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
+  s.close();
+  return items;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Clients and contracts
@@ -82,12 +92,7 @@ void load_client_contract_numbers(app::TDM& tdm, app::LookupCombo& clients, app:
                                   app::LookupCombo& suffixes) {
   numbers.clear_items();
   const int client = clients.selected_id();
-  db::Statement s(tdm.database());
-  s.execute(sql::kContractNumbers, {client});
-  Items items;
-  while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
-  s.close();
-  numbers.set_items(std::move(items));
+  numbers.set_items(integer_items(tdm, sql::kContractNumbers, {client}));
   load_contract_suffixes(tdm, numbers, suffixes);
 }
 
@@ -95,11 +100,7 @@ void load_contract_suffixes(app::TDM& tdm, app::LookupCombo& numbers, app::Looku
   if (numbers.currentText().isEmpty()) numbers.setEditText(QStringLiteral("0"));
   const QString number = numbers.currentText();
   suffixes.clear_items();
-  db::Statement s(tdm.database());
-  s.execute(sql::kContractSuffixes, {number});
-  Items items;
-  while (s.fetch()) items.push_back({QString::number(s.integer(0)), static_cast<int>(s.integer(0))});
-  s.close();
+  Items items = integer_items(tdm, sql::kContractSuffixes, {number});
   const bool none = items.empty();
   suffixes.set_items(std::move(items));
   if (none) suffixes.setEditText(QStringLiteral("0"));
@@ -144,6 +145,23 @@ void find_kkm_by_number(app::TDM& tdm, app::LookupCombo& registers, app::LookupC
                  [](const db::Statement& row) { return register_text(row.text(1), row.text(2)); }, "kkmid");
 }
 
+bool register_combo_key(app::TDM& tdm, int key, app::LookupCombo& registers, app::LookupCombo& models,
+                        const QCheckBox& auto_load, const std::function<void()>& load) {
+  if (key == Qt::Key_F3) {
+    app::guarded(tdm.dialogs(), load);
+  } else if (key == Qt::Key_F5) {
+    app::guarded(tdm.dialogs(), [&] {
+      find_kkm_by_number(tdm, registers, models);
+      if (auto_load.isChecked() && registers.count() > 0) load();
+    });
+  } else if (key == Qt::Key_F8) {
+    registers.clear_items();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 RegisterHolder register_holder(db::Statement& s, int kkm_id) {
   RegisterHolder holder;
   s.execute(sql::kRegister, {kkm_id});
@@ -172,6 +190,15 @@ void load_kkm_contract(app::TDM& tdm, app::LookupCombo& registers, app::LookupCo
   app::show_ifns_city(tdm, inspectorates, towns);
 }
 
+QString register_description(app::TDM& tdm, int kkm_id) {
+  db::Statement s(tdm.database());
+  s.execute(sql::kRegisterWithModel, {kkm_id});
+  QString where;
+  if (s.fetch()) where = s.text(0) + QStringLiteral(" зав. № ") + register_text(s.text(1), s.text(2));
+  s.close();
+  return where;
+}
+
 QString show_single_register(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models, int kkm_id) {
   db::Statement s(tdm.database());
   s.execute(sql::kRegister, {kkm_id});
@@ -196,6 +223,17 @@ bool select_item_by_text(QComboBox& combo, const QString& text) {
   }
   combo.setCurrentIndex(-1);
   if (combo.isEditable()) combo.setEditText(text);
+  return false;
+}
+
+bool select_eklz_pair(QComboBox& zn_box, QComboBox& rn_box, const QString& zn, const QString& rn) {
+  for (int i = 0; i < zn_box.count() && i < rn_box.count(); ++i) {
+    if (zn_box.itemText(i) == zn && rn_box.itemText(i) == rn) {
+      zn_box.setCurrentIndex(i);
+      rn_box.setCurrentIndex(i);
+      return true;
+    }
+  }
   return false;
 }
 
@@ -241,6 +279,14 @@ int act_number(const QString& text) {
   return n;
 }
 
+int first_id(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params) {
+  db::Statement s(tdm.database());
+  s.execute(sql, params);
+  const int id = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
+  s.close();
+  return id;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Parts
 
@@ -257,11 +303,7 @@ bool passport_exists(app::TDM& tdm, const QString& version, const QString& numbe
 }
 
 int kkm_exists(app::TDM& tdm, int model_id, const QString& number, const QString& text_part) {
-  db::Statement s(tdm.database());
-  s.execute(sql::kKkmExists, {model_id, number, text_part});
-  const int id = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
-  s.close();
-  return id;
+  return first_id(tdm, sql::kKkmExists, {model_id, number, text_part});
 }
 
 void insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date) {
@@ -287,6 +329,8 @@ std::vector<db::Param> containing(const QString& text, Typed typed) {
   return {text, static_cast<int>(text.size()), db::like_contains(text)};
 }
 
+}  // namespace
+
 void fill_eklz_pair(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params, app::LookupCombo& zn,
                     app::LookupCombo& rn) {
   db::Statement s(tdm.database());
@@ -302,8 +346,6 @@ void fill_eklz_pair(app::TDM& tdm, const QString& sql, const std::vector<db::Par
   zn.set_items(std::move(zns));
   rn.set_items(std::move(rns));
 }
-
-}  // namespace
 
 void find_eklz_by_zn(app::TDM& tdm, app::LookupCombo& zn, app::LookupCombo& rn, Typed typed) {
   fill_eklz_pair(tdm, typed == Typed::part ? sql::kEklzByZn : sql::kEklzHoldingZn, containing(zn.currentText(), typed),
@@ -342,6 +384,14 @@ void find_holograms(app::TDM& tdm, app::LookupCombo& numbers, QDateEdit& year, c
   if (!years.empty()) year.setDate(years.front());
 }
 
+void follow_years(QComboBox& list, QDateEdit& year, const std::vector<QDate>& years) {
+  // An invalid date (no year read) leaves the picker as it is.
+  QObject::connect(&list, qOverload<int>(&QComboBox::currentIndexChanged), &year, [&year, &years](int i) {
+    if (i >= 0 && i < static_cast<int>(years.size()) && years[static_cast<std::size_t>(i)].isValid())
+      year.setDate(years[static_cast<std::size_t>(i)]);
+  });
+}
+
 void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers, Typed typed) {
   std::vector<db::Param> params = containing(numbers.currentText(), typed);
   params.push_back(version);
@@ -359,12 +409,8 @@ void refuse_eklz_fitted_elsewhere(app::TDM& tdm, int eklz_id, int kkm_id) {
   const QString zn = s.text("eklzzn");
   s.close();
   if (in_force && fitted_to > 0 && fitted_to != kkm_id) {
-    s.execute(sql::kRegisterWithModel, {fitted_to});
-    QString where;
-    if (s.fetch()) where = s.text(0) + QStringLiteral(" зав. № ") + register_text(s.text(1), s.text(2));
-    s.close();
     throw app::Stop(QStringLiteral("ЭКЛЗ зав.№ %1 уже установлена на ККМ %2. Сначала замените её на той ККМ!")
-                        .arg(zn, where));
+                        .arg(zn, register_description(tdm, fitted_to)));
   }
 }
 

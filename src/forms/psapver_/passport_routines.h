@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 
@@ -24,10 +26,17 @@ namespace forms::psapver {
 // A register as every register list shows it: its text part followed by its factory number.
 QString register_text(const QString& text_part, const QString& number);
 
+// 1 January and 31 December of the date's year.
+QDate year_start(QDate date);
+QDate year_end(QDate date);
 // The date with another year; 29 February becomes 28 February in a year that has none.
 QDate with_year(QDate date, int year);
 // The date with its own year and the month and day of another date.
 QDate with_month_day_of(QDate date, QDate month_day);
+
+// The integers of a query's first column, each as an item showing its number with itself as id.
+std::vector<app::LookupModel::Item> integer_items(app::TDM& tdm, const QString& sql,
+                                                  const std::vector<db::Param>& params);
 
 // ---- clients and contracts
 // Fills with the clients whose name contains the name part of the combo's text (two-part entries).
@@ -45,6 +54,10 @@ bool client_combo_key(app::TDM& tdm, int key, app::LookupCombo& clients, app::Lo
                       app::LookupCombo* suffixes);
 
 // ---- registers
+// F3 loads the selected register (load), F5 finds the registers by number and loads the first
+// when auto_load is ticked, F8 empties the list. True when the key was one of them.
+bool register_combo_key(app::TDM& tdm, int key, app::LookupCombo& registers, app::LookupCombo& models,
+                        const QCheckBox& auto_load, const std::function<void()>& load);
 void find_kkm_by_number(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models);
 // The client and contract a register is kept under (0 each when it has none or is not found).
 struct RegisterHolder {
@@ -56,12 +69,17 @@ RegisterHolder register_holder(db::Statement& s, int kkm_id);
 void load_kkm_contract(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& clients,
                        app::LookupCombo& towns, app::LookupCombo& inspectorates, app::LookupCombo& suffixes,
                        app::LookupCombo& numbers);
+// The register as messages name it: model, " зав. № " and the register text; empty when not found.
+QString register_description(app::TDM& tdm, int kkm_id);
 // Only this register, selected, and its model selected by id. Returns its registration number.
 QString show_single_register(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models, int kkm_id);
 
 // Selects the item whose text equals the text; true when there is one. Without one nothing is
 // selected, so no other row is taken for it.
 bool select_item_by_text(QComboBox& combo, const QString& text);
+// Selects the row of an EKLZ pair whose factory and registration numbers are both these; true
+// when there is one. Without one the selection stays as it is.
+bool select_eklz_pair(QComboBox& zn_box, QComboBox& rn_box, const QString& zn, const QString& rn);
 
 // ---- act lists: items ordered by the integer value of the act number
 // Reads (id, number) rows, ordered so.
@@ -70,6 +88,9 @@ std::vector<app::LookupModel::Item> read_act_list(app::TDM& tdm, const QString& 
 void fill_act_list(app::TDM& tdm, app::LookupCombo& acts, const QString& sql);
 // The integer in an act number text; a text that is not an integer stops the operation.
 int act_number(const QString& text);
+
+// The integer in the first column of the statement's first row; 0 when there is no row.
+int first_id(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params);
 
 // ---- parts of a register
 bool eklz_exists(app::TDM& tdm, const QString& zn, const QString& rn);
@@ -86,6 +107,10 @@ void insert_passport(app::TDM& tdm, const QString& version, const QString& numbe
 // number typed (the same rows, found through the indexes; see psapver_sql.h).
 enum class Typed { part, whole };
 
+// Fills the pair from (id, factory number, registration number) rows, one item per row in the
+// same order, and selects the first item in both.
+void fill_eklz_pair(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params, app::LookupCombo& zn,
+                    app::LookupCombo& rn);
 // Fills the pair (one item per EKLZ row, same order) and selects the first item in both.
 void find_eklz_by_zn(app::TDM& tdm, app::LookupCombo& zn, app::LookupCombo& rn, Typed typed = Typed::part);
 void find_eklz_by_rn(app::TDM& tdm, app::LookupCombo& rn, app::LookupCombo& zn);
@@ -96,6 +121,9 @@ void pair_lists(app::LookupCombo& first, app::LookupCombo& second);
 // the year of each item. Selects the first and sets the picker to its year.
 void find_holograms(app::TDM& tdm, app::LookupCombo& numbers, QDateEdit& year, const QString& type,
                     std::vector<QDate>& years, Typed typed = Typed::part);
+// The picker follows the item selected in the list: it shows that item's year (years as
+// find_holograms gives them).
+void follow_years(QComboBox& list, QDateEdit& year, const std::vector<QDate>& years);
 void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers, Typed typed = Typed::part);
 
 // Stops with a message when the EKLZ is in force on another register than this one.

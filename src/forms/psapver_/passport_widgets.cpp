@@ -5,7 +5,6 @@
 #include "app/widgets.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,13 +29,6 @@ app::LookupCombo* make_number_combo(QWidget* parent, const QString& name, const 
   app::digit_filter(combo->lineEdit());
   combo->lineEdit()->setMaxLength(max_length);
   return combo;
-}
-
-QDateEdit* make_year_picker(QWidget* parent, const QString& name) {
-  QDateEdit* picker = app::make_date_picker(parent, name);
-  picker->setDisplayFormat(QStringLiteral("yyyy"));
-  picker->setCalendarPopup(true);
-  return picker;
 }
 
 QLineEdit* make_amount_edit(QWidget* parent, const QString& name) {

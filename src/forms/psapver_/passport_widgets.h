@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 class QCheckBox;
-class QDateEdit;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -23,8 +22,6 @@ QCheckBox* make_check(QWidget* parent, const QString& name, const QString& capti
 QLabel* make_label(QWidget* parent, const QString& name, const QString& caption);
 // An editable list of numbers: digits only, at most max_length characters.
 app::LookupCombo* make_number_combo(QWidget* parent, const QString& name, const QString& label, int max_length);
-// A date picker that shows the year only.
-QDateEdit* make_year_picker(QWidget* parent, const QString& name);
 // An amount field: digits, and "," or "." turned into the system's decimal separator.
 QLineEdit* make_amount_edit(QWidget* parent, const QString& name);
 

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -98,6 +99,10 @@ void Tpaspver::connect_controls() {
 
 // The lists of every tab, read once and in this order; the defaults and their warnings follow.
 void Tpaspver::fill_lists(const links::ContractCard& card) {
+  // These lists' change handlers run once each after the filling (show_ifns_city below, open_at),
+  // not again for every item set and selected here.
+  const QSignalBlocker quiet_eklz_ifns(eklz->ComboBox30), quiet_withdrawal_ifns(withdrawal->ComboBox65),
+      quiet_model(kkm->ComboBox48), quiet_client(passport->ComboBox47);
   db::Statement s(tdm_.database());
   auto read = [&](const QString& sql, int text_at, int id_at) {
     Items items;

@@ -18,14 +18,9 @@ namespace forms::psapver_sql {
 // ---------------------------------------------------------------------------------------------
 // Lists read at creation
 
-#define CTOKKM_PASPVER_CLIENTS                                                                              \
-  "SELECT klientname, klientinn, klientid, klientformid, TYPEFORMSHORTNAME, TYPEFORMid, KLIENTDESCRIPTION " \
-  "FROM klient, \"TypeForm\" where  klientformid=TYPEFORMid "
 inline const QString& kClients = app::lists::kClientsAll;
-inline const QString kClient = QStringLiteral(CTOKKM_PASPVER_CLIENTS "and klientid = ?");
-inline const QString kPseudonymClients =
-    QStringLiteral(CTOKKM_PASPVER_CLIENTS "and klientdescription = ? order by klientname");
-#undef CTOKKM_PASPVER_CLIENTS
+inline const QString& kClient = app::lists::kClientById;
+inline const QString& kPseudonymClients = app::lists::kClientsOfPseudonym;
 inline const QString kClientsNameContains =
     QStringLiteral("select klientname, klientinn, klientid from klient where klientname like cast(? as varchar(250)) escape '\\'");
 inline const QString kClientSigner =

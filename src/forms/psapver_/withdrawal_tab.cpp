@@ -133,19 +133,7 @@ void WithdrawalTab::register_keys_f3() {
 }
 
 bool WithdrawalTab::ComboBox43KeyDown(int key) {
-  if (key == Qt::Key_F3) {
-    guard([this] { register_keys_f3(); });
-  } else if (key == Qt::Key_F5) {
-    guard([this] {
-      find_kkm_by_number(tdm_, *ComboBox43, *ComboBox44);
-      if (CheckBox20->isChecked() && ComboBox43->count() > 0) register_keys_f3();
-    });
-  } else if (key == Qt::Key_F8) {
-    ComboBox43->clear_items();
-  } else {
-    return false;
-  }
-  return true;
+  return register_combo_key(tdm_, key, *ComboBox43, *ComboBox44, *CheckBox20, [this] { register_keys_f3(); });
 }
 
 bool WithdrawalTab::ComboBox62KeyDown(int key) {

@@ -5,8 +5,8 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/lookup_combo.h"
-#include "db/statement.h"
 #include "documents/passport_documents.h"
+#include "forms/psapver_/act_steps.h"
 #include "forms/psapver_/psapver_sql.h"
 
 #include <QCheckBox>
@@ -17,10 +17,7 @@ namespace forms {
 
 void ZeroActTab::print_documents() {
   guard([this] {
-    db::Statement s(tdm_.database());
-    s.execute(psapver_sql::kZeroActId, {ComboBox15->currentText()});
-    const bool written = s.fetch();
-    s.close();
+    const bool written = psapver::act_id(tdm_, psapver_sql::kZeroActId, ComboBox15->currentText()) != 0;
     if (!written && !tdm_.dialogs().ask(QStringLiteral("Данный акт КМ2 не записана в БД. Продолжить?"),
                                         QStringLiteral("Ошибка")))
       return;
