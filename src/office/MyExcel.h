@@ -91,10 +91,6 @@ class MyExcel {
   // True when the last save was cancelled through the progress callback.
   bool cancelled() const { return cancelled_; }
 
-  // The workbook being built, for reading back what was written (nullptr when none).
-  const xlsx::Workbook* new_workbook() const { return book_.get(); }
-  xlsx::TemplateBook* template_workbook() const { return template_.get(); }
-
  private:
   xlsx::Sheet* sheet(int index);
   template <typename F>
