@@ -93,6 +93,8 @@ class MyExcel {
 
  private:
   xlsx::Sheet* sheet(int index);
+  // The change on the template's cells or on the new workbook's.
+  bool restyle(int index, const xlsx::Range& range, const xlsx::StyleChange& change);
   template <typename F>
   bool guarded(F&& f) noexcept;
 
