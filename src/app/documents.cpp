@@ -44,7 +44,8 @@ OfficeDocuments::OfficeDocuments(Dialogs& dialogs, std::function<QString()> temp
     : dialogs_(dialogs),
       templates_folder_(std::move(templates_folder)),
       output_folder_(std::move(output_folder)),
-      opener_(opener ? std::move(opener) : Opener([&dialogs](const QString& file) { return dialogs.open_document(file); })) {}
+      opener_(opener ? std::move(opener)
+                     : Opener([&dialogs](const QString& file) { return dialogs.open_document(file); })) {}
 
 void OfficeDocuments::produce(const DocumentRequest& request) {
   try {
