@@ -67,7 +67,8 @@ documents::ClientRow client() {
 void BM_FillContract(benchmark::State& state) {
   QTemporaryDir out;
   NoDialogs dialogs;
-  app::OfficeDocuments port(dialogs, [] { return kTemplates; }, out.path(), [](const QString&) { return true; });
+  app::OfficeDocuments port(dialogs, [] { return kTemplates; }, [&] { return out.path(); },
+                            [](const QString&) { return true; });
   const auto values = card();
   const auto row = client();
   for (auto _ : state) {

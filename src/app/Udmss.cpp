@@ -1,6 +1,7 @@
 #include "app/Udmss.h"
 
 #include "app/documents.h"
+#include "app/spreadsheet.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,8 @@ namespace app {
 TDM::TDM(Dialogs& dialogs)
     : base_ini_path(default_base_ini_path()),
       dialogs_(dialogs),
-      office_documents_(std::make_unique<OfficeDocuments>(dialogs, [this] { return templates_folder; })),
+      office_documents_(std::make_unique<OfficeDocuments>(dialogs, [this] { return templates_folder; },
+                                                          [this] { return app::documents_folder(*this); })),
       documents_(office_documents_.get()) {}
 
 TDM::~TDM() = default;

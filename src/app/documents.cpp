@@ -6,6 +6,7 @@
 #include "office/template_files.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,6 +18,10 @@ QString template_missing_text(const QString& path) { return QStringLiteral("фа
 
 QString not_opened_text(const QString& file) {
   return QStringLiteral("Не найдена программа, которая открыла бы документ.\nДокумент сохранён в файле %1").arg(file);
+}
+
+void show_not_opened(Dialogs& dialogs, const QString& file) {
+  dialogs.message(not_opened_text(QDir::toNativeSeparators(file)), kTitle, Icon::Warning);
 }
 
 bool open_with_desktop(const QString& file) {
@@ -34,12 +39,13 @@ bool open_with_desktop(const QString& file) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
-OfficeDocuments::OfficeDocuments(Dialogs& dialogs, std::function<QString()> templates_folder, QString output_folder,
-                                 Opener opener)
+OfficeDocuments::OfficeDocuments(Dialogs& dialogs, std::function<QString()> templates_folder,
+                                 std::function<QString()> output_folder, Opener opener)
     : dialogs_(dialogs),
       templates_folder_(std::move(templates_folder)),
       output_folder_(std::move(output_folder)),
-      opener_(opener ? std::move(opener) : Opener(open_with_desktop)) {}
+      opener_(opener ? std::move(opener)
+                     : Opener([&dialogs](const QString& file) { return dialogs.open_document(file); })) {}
 
 void OfficeDocuments::produce(const DocumentRequest& request) {
   try {
@@ -77,12 +83,13 @@ void OfficeDocuments::fill_and_show(const DocumentRequest& request) {
   if (request.go_to_start) word.word_go_to_start();
 
   try {
-    last_file_ = word.word_save(output_folder_.isEmpty() ? office::documents_folder() : output_folder_);
+    const QString folder = output_folder_ ? output_folder_() : QString();
+    last_file_ = word.word_save(folder.isEmpty() ? office::documents_folder() : folder);
   } catch (const office::WordError& e) {
     show_error(dialogs_, e.text());
     return;
   }
-  if (!opener_(last_file_)) dialogs_.message(not_opened_text(last_file_), kTitle, Icon::Warning);
+  if (!opener_(last_file_)) show_not_opened(dialogs_, last_file_);
   if (!stopped.isEmpty()) show_error(dialogs_, stopped);
 }
 

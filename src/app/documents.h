@@ -1,8 +1,8 @@
 #pragma once
 // The one port through which windows produce documents: "template X filled with these values at
 // these bookmarks". The real one fills a copy of the template, writes it as a new file in the
-// user's documents folder and hands it to the desktop's office program; tests use a recording
-// double (tests/support/recording_documents.h) and check every value a document gets.
+// documents folder and hands it to the desktop's office program, as workbooks are; tests use a
+// recording double (tests/support/recording_documents.h) and check every value a document gets.
 
 #include "office/text_attributes.h"
 
@@ -74,10 +74,10 @@ class OfficeDocuments : public Documents {
   // Hands a saved file to the desktop's program; false when none took it.
   using Opener = std::function<bool(const QString& file)>;
 
-  // templates_folder is read at each document (the settings window may change it); the output
-  // folder defaults to the user's documents folder, the opener to QDesktopServices.
-  OfficeDocuments(Dialogs& dialogs, std::function<QString()> templates_folder, QString output_folder = {},
-                  Opener opener = {});
+  // Both folders are read at each document (the settings window may change them); an empty
+  // output folder is the user's documents folder; the opener defaults to the dialogs port.
+  OfficeDocuments(Dialogs& dialogs, std::function<QString()> templates_folder,
+                  std::function<QString()> output_folder = {}, Opener opener = {});
   void produce(const DocumentRequest& request) override;
 
   // The file written by the last document, or empty when it wrote none.
@@ -88,7 +88,7 @@ class OfficeDocuments : public Documents {
 
   Dialogs& dialogs_;
   std::function<QString()> templates_folder_;
-  QString output_folder_;
+  std::function<QString()> output_folder_;
   Opener opener_;
   QString last_file_;
 };
@@ -101,5 +101,8 @@ bool open_with_desktop(const QString& file);
 // a saved document that no program opened (with the path it was saved to).
 QString template_missing_text(const QString& path);
 QString not_opened_text(const QString& file);
+
+// Tells the operator that no program opened the saved file, and where it is.
+void show_not_opened(Dialogs& dialogs, const QString& file);
 
 }  // namespace app

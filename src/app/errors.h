@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace app {
 
@@ -36,19 +38,27 @@ QString error_display_text(const QString& text);
 // The standard error display: the text, the application title as caption, an error icon, OK.
 void show_error(Dialogs& dialogs, const QString& text);
 
+// Runs f and gives the text of the failure it ended with (a Stop with a text, a database error or
+// another std::exception), or nothing when it ran through or stopped silently.
+template <typename F>
+std::optional<QString> failure_text(F&& f) {
+  try {
+    f();
+  } catch (const Stop& s) {
+    if (!s.is_silent()) return s.text();
+  } catch (const db::Error& e) {
+    return e.text();
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+  return std::nullopt;
+}
+
 // Runs one handler: any Stop, database error or other failure ends the operation and is shown
 // in the standard error display; nothing escapes into the window loop.
 template <typename F>
 void guarded(Dialogs& dialogs, F&& f) {
-  try {
-    f();
-  } catch (const Stop& s) {
-    if (!s.is_silent()) show_error(dialogs, s.text());
-  } catch (const db::Error& e) {
-    show_error(dialogs, e.text());
-  } catch (const std::exception& e) {
-    show_error(dialogs, QString::fromUtf8(e.what()));
-  }
+  if (const auto text = failure_text(std::forward<F>(f))) show_error(dialogs, *text);
 }
 
 }  // namespace app

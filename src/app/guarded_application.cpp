@@ -9,23 +9,18 @@ namespace app {
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
-  QString failure;
+  bool handled = true;  // also after a failure: the event is taken
+  std::optional<QString> failure;
   try {
-    return QApplication::notify(receiver, event);
-  } catch (const Stop& s) {
-    if (s.is_silent()) return true;
-    failure = s.text();
-  } catch (const db::Error& e) {
-    failure = e.text();
-  } catch (const std::exception& e) {
-    failure = QString::fromUtf8(e.what());
+    failure = failure_text([&] { handled = QApplication::notify(receiver, event); });
   } catch (...) {
     failure = QStringLiteral("Непредвиденная ошибка.");
   }
+  if (!failure) return handled;
   if (dialogs_ != nullptr) {
-    show_error(*dialogs_, failure);
+    show_error(*dialogs_, *failure);
   } else {
-    std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", failure->toLocal8Bit().constData());
   }
   return true;
 }

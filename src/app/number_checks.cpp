@@ -49,8 +49,6 @@ void add_line(QString& findings, bool fault, const QString& line) {
   if (fault) findings += line + u'\n';
 }
 
-bool empty_or_not(const QString& text, int length) { return text.isEmpty() || text.size() != length; }
-
 }  // namespace
 
 bool inn_is_valid(const QString& inn) {
@@ -96,19 +94,19 @@ QString kkm_card_findings(const RegisterCardNumbers& card) {
   add_line(findings, !has_length(card.text_part, card.text_part_length),
            QStringLiteral("Не правильно введен текст номера KKM"));
   add_line(findings, card.registration_number.trimmed().isEmpty(), QStringLiteral("Не правильно введен рег. номер KKM"));
-  add_line(findings, empty_or_not(card.hologram_gr, kHologramLength),
+  add_line(findings, !hologram_number_valid(card.hologram_gr),
            QStringLiteral("Не правильно введен номер голограммы ГР"));
   add_line(findings, card.hologram_gr_year != card.issue_year,
            QStringLiteral("Год голограммы ГР не равен году выпуска ККМ"));
-  add_line(findings, empty_or_not(card.hologram_so, kHologramLength),
+  add_line(findings, !hologram_number_valid(card.hologram_so),
            QStringLiteral("Не правильно введен номер голограммы СО"));
-  add_line(findings, empty_or_not(card.passport_number, kPassportLength),
+  add_line(findings, !passport_number_valid(card.passport_number),
            QStringLiteral("Не правильно введен номер паспорта версии"));
   add_line(findings, card.passport_version.isEmpty(), QStringLiteral("Не правильно введена версия KKM"));
   if (card.eklz_shown) {
     add_line(findings, card.eklz_zn.size() < kEklzZnShortest, QStringLiteral("Не правильно введен заводской номер ЭКЛЗ"));
     add_line(findings, !eklz_zn_valid(card.eklz_zn), QStringLiteral("Не верна контрольная сумма номера ЭКЛЗ"));
-    add_line(findings, empty_or_not(card.eklz_rn, kEklzRnLength),
+    add_line(findings, !eklz_rn_valid(card.eklz_rn),
              QStringLiteral("Не правильно введен регистрационный номер ЭКЛЗ"));
   }
   return findings;
@@ -120,7 +118,7 @@ QString eklz_pair_findings(const QString& rn, const QString& zn) {
   QString findings;
   add_line(findings, z.size() < kEklzZnShortest, QStringLiteral("Не правильно введен заводской номер ЭКЛЗ"));
   add_line(findings, !eklz_zn_valid(z), QStringLiteral("Не совпадает контрольная сумма заводского номера ЭКЛЗ"));
-  add_line(findings, empty_or_not(r, kEklzRnLength), QStringLiteral("Не правильно введен регистрационный номер ЭКЛЗ"));
+  add_line(findings, !eklz_rn_valid(r), QStringLiteral("Не правильно введен регистрационный номер ЭКЛЗ"));
   return findings;
 }
 

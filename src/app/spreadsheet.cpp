@@ -3,11 +3,9 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/documents.h"
-#include "app/errors.h"
 #include "office/ConnectWord.h"
 #include "app/progress.h"
 
-#include <QDir>
 
 namespace app {
 
@@ -17,7 +15,7 @@ QString documents_folder(const TDM& tdm) {
 
 void hand_over_document(TDM& tdm, const QString& file) {
   if (tdm.dialogs().open_document(file)) return;
-  tdm.dialogs().message(not_opened_text(QDir::toNativeSeparators(file)), kTitle, Icon::Warning);
+  show_not_opened(tdm.dialogs(), file);
 }
 
 office::MyExcel spreadsheet(TDM& tdm, Progress* progress) {

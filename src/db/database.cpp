@@ -169,13 +169,13 @@ void Database::detach() {
   fb::Status st;
   if (h_->transaction) {
     h_->transaction->rollback(&st);
-    if (st.operator&()->getState() & IStatus::STATE_ERRORS) h_->transaction->release();
+    if (st.failed()) h_->transaction->release();
     h_->transaction = nullptr;
   }
   if (h_->attachment) {
     fb::Status dst;
     h_->attachment->detach(&dst);
-    if (dst.operator&()->getState() & IStatus::STATE_ERRORS) h_->attachment->release();
+    if (dst.failed()) h_->attachment->release();
     h_->attachment = nullptr;
   }
 }

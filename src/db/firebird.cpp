@@ -45,7 +45,7 @@ Status::Status() : status_(master()->getStatus()), wrapper_(status_) {}
 Status::~Status() { status_->dispose(); }
 
 void Status::check() {
-  if (wrapper_.getState() & Firebird::IStatus::STATE_ERRORS) {
+  if (failed()) {
     try {
       raise(&wrapper_);
     } catch (...) {

@@ -22,6 +22,8 @@ class Status {
   Status& operator=(const Status&) = delete;
 
   Firebird::CheckStatusWrapper* operator&() { return &wrapper_; }
+  // True when the last call failed.
+  bool failed() const { return (wrapper_.getState() & Firebird::IStatus::STATE_ERRORS) != 0; }
   // Call after each API call; raises on failure.
   void check();
 

@@ -92,7 +92,7 @@ struct Statement::Impl {
     if (cursor) {
       fb::Status st;
       cursor->close(&st);
-      if (st.operator&()->getState() & IStatus::STATE_ERRORS) cursor->release();
+      if (st.failed()) cursor->release();
       cursor = nullptr;
     }
     pending_row = false;
@@ -111,7 +111,7 @@ struct Statement::Impl {
     if (statement) {
       fb::Status st;
       statement->free(&st);
-      if (st.operator&()->getState() & IStatus::STATE_ERRORS) statement->release();
+      if (st.failed()) statement->release();
       statement = nullptr;
     }
     columns.clear();
@@ -271,7 +271,7 @@ struct Statement::Impl {
           builder->setLength(&st, i, sizeof(ISC_TIME));
           break;
       }
-      if (st.operator&()->getState() & IStatus::STATE_ERRORS) {
+      if (st.failed()) {
         builder->release();
         st.check();
       }
@@ -286,7 +286,7 @@ struct Statement::Impl {
       in_null_offsets[i] = meta->getNullOffset(&st, i);
     }
     in_buffer.assign(meta->getMessageLength(&st), 0);
-    if (st.operator&()->getState() & IStatus::STATE_ERRORS) {
+    if (st.failed()) {
       meta->release();
       st.check();
     }
@@ -336,15 +336,15 @@ struct Statement::Impl {
     for (qsizetype at = 0; at < bytes.size(); at += kSegment) {
       const auto len = static_cast<unsigned>(std::min(kSegment, bytes.size() - at));
       blob->putSegment(&st, len, bytes.constData() + at);
-      if (st.operator&()->getState() & IStatus::STATE_ERRORS) {
+      if (st.failed()) {
         fb::Status cst;
         blob->cancel(&cst);
-        if (cst.operator&()->getState() & IStatus::STATE_ERRORS) blob->release();
+        if (cst.failed()) blob->release();
         st.check();
       }
     }
     blob->close(&st);
-    if (st.operator&()->getState() & IStatus::STATE_ERRORS) {
+    if (st.failed()) {
       blob->release();
       st.check();
     }
@@ -361,19 +361,19 @@ struct Statement::Impl {
     for (;;) {
       unsigned got = 0;
       const int r = blob->getSegment(&st, sizeof chunk, chunk, &got);
-      if (st.operator&()->getState() & IStatus::STATE_ERRORS) break;
+      if (st.failed()) break;
       if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT) {
         out.append(chunk, got);
         continue;
       }
       break;
     }
-    const bool failed = st.operator&()->getState() & IStatus::STATE_ERRORS;
+    const bool read_failed = st.failed();
     fb::Status cst;
     blob->close(&cst);
     // A blob that fails to close is still given back to the client library.
-    if (cst.operator&()->getState() & IStatus::STATE_ERRORS) blob->release();
-    if (failed) st.check();
+    if (cst.failed()) blob->release();
+    if (read_failed) st.check();
     return out;
   }
 };
@@ -404,7 +404,7 @@ bool Statement::fetch() {
   (&st)->init();
   const int r = d_->cursor->fetchNext(&st, d_->row.data());
   // After a failed fetch the buffer holds no row that may be read.
-  if ((&st)->getState() & IStatus::STATE_ERRORS) d_->has_row = false;
+  if (st.failed()) d_->has_row = false;
   st.check();
   d_->has_row = r == IStatus::RESULT_OK;
   if (!d_->has_row) d_->close_cursor();

@@ -33,7 +33,6 @@ ConnectWord::~ConnectWord() = default;
 
 void ConnectWord::word_connect() {
   document_.reset();
-  attributes_ = {};
 }
 
 void ConnectWord::word_new_document(const QString& templates_folder, const QString& template_name) {
@@ -58,15 +57,9 @@ void ConnectWord::word_goto_bookmark(const QString& name) {
   if (!document_->goto_bookmark(name)) throw WordError(QStringLiteral("В шаблоне нет закладки \"%1\"").arg(name));
 }
 
-void ConnectWord::word_type_text(const QString& text, bool bold, bool italic, bool strike, bool underline,
-                                 double size, bool centred) {
-  word_type_text(text, TextAttributes{bold, italic, strike, underline, size, centred});
-}
-
 void ConnectWord::word_type_text(const QString& text, const TextAttributes& attributes) {
   if (!document_) throw WordError(QStringLiteral("Документ не создан"));
-  attributes_ = attributes;
-  document_->type_text(text, attributes_);
+  document_->type_text(text, attributes);
 }
 
 void ConnectWord::word_go_to_start() {

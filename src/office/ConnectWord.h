@@ -38,14 +38,8 @@ class ConnectWord {
   void word_page_margins();
   // Throws WordError when the template has no such bookmark.
   void word_goto_bookmark(const QString& name);
-  void word_type_text(const QString& text, bool bold, bool italic, bool strike, bool underline, double size,
-                      bool centred);
   void word_type_text(const QString& text, const TextAttributes& attributes);
   void word_go_to_start();
-
-  bool has_document() const { return document_ != nullptr; }
-  // The attributes last typed with; they stay in force.
-  const TextAttributes& attributes() const { return attributes_; }
 
   // Writes the document as a new file in folder, named after the template with the time, and
   // ends the document. Returns the file's path; throws WordError when it cannot be written.
@@ -54,7 +48,6 @@ class ConnectWord {
  private:
   std::unique_ptr<WordDocument> document_;
   QString name_;  // the template's base name, for the file name
-  TextAttributes attributes_;
 };
 
 // The user's documents folder (home when the desktop names none).

@@ -5,7 +5,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 #include <system_error>
 
 namespace office {
@@ -48,6 +50,28 @@ int border_line(int style, int weight) {
   }
 }
 
+// The line names of the file format, by libxlsxwriter line.
+constexpr std::array<std::string_view, 14> kLineNames = {
+    "",       "thin",          "medium",     "dashed",           "dotted", "thick", "double", "hair", "mediumDashed",
+    "dashDot", "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot"};
+
+// A template's change made on a style of the new workbook.
+void apply(const xlsx::StyleChange& change, xlsx::Style& st) {
+  if (change.number_format) st.number_format = *change.number_format;
+  if (change.wrap) st.wrap = *change.wrap;
+  if (change.font_size > 0) {
+    st.font_name = change.font_name;
+    st.bold = change.bold;
+    st.font_size = change.font_size;
+  }
+  if (!change.border_side.empty()) {
+    const auto line = std::find(kLineNames.begin(), kLineNames.end(), change.border_style) - kLineNames.begin();
+    const xlsx::Edge e{static_cast<std::uint8_t>(line), change.border_rgb};
+    const std::string& side = change.border_side;
+    (side == "left" ? st.left : side == "right" ? st.right : side == "top" ? st.top : st.bottom) = e;
+  }
+}
+
 // The program's colour number is blue·65536 + green·256 + red.
 std::uint32_t rgb_of_colour(int colour) {
   const auto c = static_cast<std::uint32_t>(colour) & 0xFFFFFFu;
@@ -82,6 +106,12 @@ bool MyExcel::guarded(F&& f) noexcept {
 xlsx::Sheet* MyExcel::sheet(int index) {
   if (!book_ || index < 1 || static_cast<size_t>(index) > book_->sheets.size()) return nullptr;
   return &book_->sheets[static_cast<size_t>(index) - 1];
+}
+
+bool MyExcel::restyle(int index, const xlsx::Range& range, const xlsx::StyleChange& change) {
+  if (template_) return template_->restyle(index, range, change);
+  xlsx::Sheet* s = sheet(index);
+  return s && book_->restyle(*s, range, [&](xlsx::Style& st) { apply(change, st); });
 }
 
 bool MyExcel::excel_create() {
@@ -175,49 +205,31 @@ bool MyExcel::excel_column_width(int index, int column, double width) {
 
 bool MyExcel::excel_number_format(int index, const QString& range, const QString& format) {
   return guarded([&] {
-    xlsx::Sheet* s = sheet(index);
     const auto r = xlsx::parse_range(range);
-    const QString f = format.compare(u"General", Qt::CaseInsensitive) == 0 ? QString() : format;
-    if (template_) {
-      xlsx::StyleChange change;
-      change.number_format = f;
-      return r && template_->restyle(index, *r, change);
-    }
-    return s && r && book_->restyle(*s, *r, [&](xlsx::Style& st) { st.number_format = f; });
+    xlsx::StyleChange change;
+    change.number_format = format.compare(u"General", Qt::CaseInsensitive) == 0 ? QString() : format;
+    return r && restyle(index, *r, change);
   });
 }
 
 bool MyExcel::excel_wrap_text(int index, const QString& range, bool flag) {
   return guarded([&] {
-    xlsx::Sheet* s = sheet(index);
     const auto r = xlsx::parse_range(range);
-    if (template_) {
-      xlsx::StyleChange change;
-      change.wrap = flag;
-      return r && template_->restyle(index, *r, change);
-    }
-    return s && r && book_->restyle(*s, *r, [&](xlsx::Style& st) { st.wrap = flag; });
+    xlsx::StyleChange change;
+    change.wrap = flag;
+    return r && restyle(index, *r, change);
   });
 }
 
 bool MyExcel::excel_font(int index, const QString& range, double size, bool bold) {
   return guarded([&] {
-    xlsx::Sheet* s = sheet(index);
     const auto r = xlsx::parse_range(range);
     if (!r || size <= 0 || size > 409) return false;
-    if (template_) {
-      xlsx::StyleChange change;
-      change.font_size = size;
-      change.font_name = kFontName;
-      change.bold = bold;
-      return template_->restyle(index, *r, change);
-    }
-    if (!s) return false;
-    return book_->restyle(*s, *r, [&](xlsx::Style& st) {
-      st.font_name = kFontName;
-      st.bold = bold;
-      st.font_size = size;
-    });
+    xlsx::StyleChange change;
+    change.font_size = size;
+    change.font_name = kFontName;
+    change.bold = bold;
+    return restyle(index, *r, change);
   });
 }
 
@@ -248,57 +260,45 @@ bool MyExcel::excel_border(int index, const QString& range, int edge, int line_s
     }
     // The cells whose edge the range's edge is, and which of their edges.
     xlsx::Range part = *r;
-    xlsx::Edge xlsx::Style::*side = nullptr;
+    xlsx::StyleChange change;
     using namespace border;
     switch (edge) {
       case kLeft:
         part.last_column = part.first_column;
-        side = &xlsx::Style::left;
+        change.border_side = "left";
         break;
       case kRight:
         part.first_column = part.last_column;
-        side = &xlsx::Style::right;
+        change.border_side = "right";
         break;
       case kTop:
         part.last_row = part.first_row;
         part.whole_columns = false;
-        side = &xlsx::Style::top;
+        change.border_side = "top";
         break;
       case kBottom:
         if (r->whole_columns) return true;  // the bottom of a whole column is beyond any print
         part.first_row = part.last_row;
-        side = &xlsx::Style::bottom;
+        change.border_side = "bottom";
         break;
       case kInsideVertical:
         if (part.first_column == part.last_column) return true;
         --part.last_column;
-        side = &xlsx::Style::right;
+        change.border_side = "right";
         break;
       case kInsideHorizontal:
         if (!r->whole_columns) {
           if (part.first_row == part.last_row) return true;
           --part.last_row;
         }
-        side = &xlsx::Style::bottom;
+        change.border_side = "bottom";
         break;
       default:
         return false;
     }
-    if (template_) {
-      static const char* const kLineNames[] = {"",      "thin",         "medium",  "dashed",        "dotted",
-                                               "thick", "double",       "hair",    "mediumDashed",  "dashDot",
-                                               "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot"};
-      xlsx::StyleChange change;
-      change.border_side = side == &xlsx::Style::left    ? "left"
-                           : side == &xlsx::Style::right ? "right"
-                           : side == &xlsx::Style::top   ? "top"
-                                                         : "bottom";
-      change.border_style = kLineNames[line];
-      change.border_rgb = rgb;
-      return template_->restyle(index, part, change);
-    }
-    const xlsx::Edge e{static_cast<std::uint8_t>(line), rgb};
-    return book_->restyle(*s, part, [&](xlsx::Style& st) { st.*side = e; });
+    change.border_style = kLineNames[static_cast<size_t>(line)];
+    change.border_rgb = rgb;
+    return restyle(index, part, change);
   });
 }
 

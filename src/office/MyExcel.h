@@ -91,12 +91,10 @@ class MyExcel {
   // True when the last save was cancelled through the progress callback.
   bool cancelled() const { return cancelled_; }
 
-  // The workbook being built, for reading back what was written (nullptr when none).
-  const xlsx::Workbook* new_workbook() const { return book_.get(); }
-  xlsx::TemplateBook* template_workbook() const { return template_.get(); }
-
  private:
   xlsx::Sheet* sheet(int index);
+  // The change on the template's cells or on the new workbook's.
+  bool restyle(int index, const xlsx::Range& range, const xlsx::StyleChange& change);
   template <typename F>
   bool guarded(F&& f) noexcept;
 

@@ -1,5 +1,7 @@
 #include "office/word_document.h"
 
+#include "office/ooxml/schema_order.h"
+
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -28,32 +30,6 @@ constexpr const char* kSectionOrder[] = {
     "headerReference", "footerReference", "footnotePr", "endnotePr", "type", "pgSz", "pgMar", "paperSrc",
     "pgBorders", "lnNumType", "pgNumType", "cols", "formProt", "vAlign", "noEndnote", "titlePg", "textDirection",
     "bidi", "rtlGutter", "docGrid", "printerSettings", "sectPrChange"};
-
-std::string_view local_name(const pugi::xml_node& node) {
-  std::string_view name = node.name();
-  const auto colon = name.find(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-template <size_t N>
-int rank(const char* const (&order)[N], std::string_view local) {
-  for (size_t i = 0; i < N; ++i)
-    if (local == order[i]) return static_cast<int>(i);
-  return static_cast<int>(N);
-}
-
-// The child of parent named prefix+local, created in its schema position when missing.
-template <size_t N>
-pugi::xml_node ordered_child(pugi::xml_node parent, const std::string& prefix, const char* local,
-                             const char* const (&order)[N]) {
-  const std::string name = prefix + local;
-  if (pugi::xml_node existing = parent.child(name.c_str())) return existing;
-  const int mine = rank(order, local);
-  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
-    if (child.type() == pugi::node_element && rank(order, local_name(child)) > mine)
-      return parent.insert_child_before(name.c_str(), child);
-  return parent.append_child(name.c_str());
-}
 
 // The next node in document order that is not inside node.
 pugi::xml_node next_after(pugi::xml_node node) {
@@ -215,7 +191,7 @@ void WordDocument::type_text(const QString& text, const TextAttributes& a) {
   pugi::xml_node props = run.append_child(w("rPr").c_str());
   if (const pugi::xml_node base = base_run_properties(removed.empty() ? pugi::xml_node() : removed.front())) {
     for (pugi::xml_node child = base.first_child(); child; child = child.next_sibling()) {
-      const std::string_view local = local_name(child);
+      const std::string_view local = ooxml::local_name(child.name());
       static constexpr std::string_view kOwn[] = {"b",  "bCs", "i",  "iCs", "strike", "dstrike", "u",
                                                   "sz", "szCs", "ins", "del", "moveFrom", "moveTo", "rPrChange"};
       bool own = false;
@@ -224,7 +200,7 @@ void WordDocument::type_text(const QString& text, const TextAttributes& a) {
     }
   }
   const auto flag = [&](const char* local, bool on) {
-    pugi::xml_node e = ordered_child(props, prefix_, local, kRunOrder);
+    pugi::xml_node e = ooxml::ordered_child(props, w(local).c_str(), kRunOrder);
     if (!on) e.append_attribute(w("val").c_str()) = "0";
   };
   flag("b", a.bold);
@@ -233,9 +209,10 @@ void WordDocument::type_text(const QString& text, const TextAttributes& a) {
   flag("iCs", a.italic);
   flag("strike", a.strike);
   const std::string half_points = std::to_string(std::lround(a.size * 2));
-  ordered_child(props, prefix_, "sz", kRunOrder).append_attribute(w("val").c_str()) = half_points.c_str();
-  ordered_child(props, prefix_, "szCs", kRunOrder).append_attribute(w("val").c_str()) = half_points.c_str();
-  ordered_child(props, prefix_, "u", kRunOrder).append_attribute(w("val").c_str()) = a.underline ? "single" : "none";
+  ooxml::ordered_child(props, w("sz").c_str(), kRunOrder).append_attribute(w("val").c_str()) = half_points.c_str();
+  ooxml::ordered_child(props, w("szCs").c_str(), kRunOrder).append_attribute(w("val").c_str()) = half_points.c_str();
+  ooxml::ordered_child(props, w("u").c_str(), kRunOrder).append_attribute(w("val").c_str()) =
+      a.underline ? "single" : "none";
 
   QString piece;
   const auto flush = [&] {
@@ -266,7 +243,7 @@ void WordDocument::type_text(const QString& text, const TextAttributes& a) {
     if (pugi::xml_node p = paragraph_of(run)) {
       pugi::xml_node ppr = p.child(w("pPr").c_str());
       if (!ppr) ppr = p.prepend_child(w("pPr").c_str());
-      pugi::xml_node jc = ordered_child(ppr, prefix_, "jc", kParagraphOrder);
+      pugi::xml_node jc = ooxml::ordered_child(ppr, w("jc").c_str(), kParagraphOrder);
       jc.remove_attribute(w("val").c_str());
       jc.append_attribute(w("val").c_str()) = "center";
     }
@@ -278,7 +255,7 @@ void WordDocument::set_page_margins(double top, double bottom, double left, doub
   const std::string sect = w("sectPr");
   for (pugi::xml_node n = xml_.document_element(); n; n = next_in_order(n)) {
     if (!is(n, sect)) continue;
-    pugi::xml_node margins = ordered_child(n, prefix_, "pgMar", kSectionOrder);
+    pugi::xml_node margins = ooxml::ordered_child(n, w("pgMar").c_str(), kSectionOrder);
     const std::pair<const char*, double> values[] = {{"top", top},       {"right", right},   {"bottom", bottom},
                                                      {"left", left},     {"header", header}, {"footer", footer},
                                                      {"gutter", gutter}};

@@ -182,7 +182,7 @@ TEST(Templates, EveryDocumentFillsEachOfItsBookmarksAndChangesNothingElse) {
   QTemporaryDir out;
   support::ScriptedDialogs dialogs;
   std::vector<QString> opened;
-  app::OfficeDocuments port(dialogs, [] { return kTemplates; }, out.path(), [&](const QString& f) {
+  app::OfficeDocuments port(dialogs, [] { return kTemplates; }, [&] { return out.path(); }, [&](const QString& f) {
     opened.push_back(f);
     return true;
   });
@@ -220,8 +220,9 @@ TEST(Templates, LibreOfficeRendersEveryTemplateAndFilledDocument) {
   if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed (scripts/deps.sh installs it)";
   QTemporaryDir work;
   support::ScriptedDialogs dialogs;
-  app::OfficeDocuments port(dialogs, [] { return kTemplates; }, work.filePath(QStringLiteral("filled")),
-                            [](const QString&) { return true; });
+  app::OfficeDocuments port(
+      dialogs, [] { return kTemplates; }, [&] { return work.filePath(QStringLiteral("filled")); },
+      [](const QString&) { return true; });
   QStringList files;
   for (const QString& t : QDir(kTemplates).entryList({QStringLiteral("*.docx")}, QDir::Files))
     files << QDir(kTemplates).filePath(t);

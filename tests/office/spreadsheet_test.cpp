@@ -328,6 +328,27 @@ TEST_F(Spreadsheet, ATemplateIsFilledAsACopyKeepingEveryOtherPartAndTheTemplateS
     EXPECT_EQ(office_test::raw_entry(read_file(handed[0]), part), office_test::raw_entry(bytes, part)) << part;
 }
 
+TEST_F(Spreadsheet, ADateInATemplateCellOfGeneralFormatIsShownAsADate) {
+  const fs::path file = fs::path(dir.path().toStdString()) / "pl.xlsx";
+  std::ofstream(file, std::ios::binary) << template_bytes();
+  MyExcel excel(output);
+  ASSERT_TRUE(excel.excel_create());
+  ASSERT_TRUE(excel.excel_open_workbook(QString::fromStdString(file.string())));
+  ASSERT_TRUE(excel.excel_set_cell(1, "A5", "22.12.2026"));   // a General format of its own
+  ASSERT_TRUE(excel.excel_set_cell(1, "C7", "23.12.2026"));   // no format at all
+  ASSERT_TRUE(excel.excel_set_cell(1, "E7", "24.12.2026"));
+  ASSERT_TRUE(excel.excel_set_cell(1, "B2", "25.12.2026"));   // a date format: kept
+  ASSERT_TRUE(excel.excel_set_visible(true));
+  ASSERT_EQ(handed.size(), 1u);
+  const ReadBook book(handed[0]);
+  EXPECT_EQ(book.text("A5"), "46378");
+  for (const char* ref : {"A5", "C7", "E7"}) EXPECT_EQ(book.style(ref).number_format, "dd.mm.yyyy") << ref;
+  EXPECT_EQ(book.style("B2").number_format, "mm-dd-yy");
+  EXPECT_EQ(book.styles.at(0).number_format, "");   // the formats themselves stay General
+  EXPECT_EQ(book.styles.at(2).number_format, "");
+  EXPECT_EQ(book.styles.size(), 5u);               // one dated copy of each
+}
+
 TEST_F(Spreadsheet, ATemplateIsFoundUnderItsOldNameOrBesideItAndAMissingOneOpensNothing) {
   const fs::path folder = fs::path(dir.path().toStdString()) / "templates";
   fs::create_directories(folder);

@@ -107,7 +107,8 @@ class OfficePort : public TemplateFiles {
  protected:
   app::OfficeDocuments port() {
     return app::OfficeDocuments(
-        dialogs, [this] { return dir.path(); }, dir.filePath(QStringLiteral("out")), [this](const QString& file) {
+        dialogs, [this] { return dir.path(); }, [this] { return dir.filePath(QStringLiteral("out")); },
+        [this](const QString& file) {
           opened.push_back(file);
           return opens;
         });

@@ -61,8 +61,7 @@ class Package {
   Package();
 
   std::string name_;
-  std::string bytes_;                            // the archive as opened
-  std::unique_ptr<Archive> archive_;             // read access to bytes_
+  std::unique_ptr<Archive> archive_;             // the archive as opened, with read access to it
   std::map<std::string, std::string, std::less<>> replaced_;
   std::vector<std::string> added_;               // names of new parts, in order
 };

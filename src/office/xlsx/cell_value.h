@@ -24,6 +24,9 @@ CellValue classify(const QString& text, bool text_only = false);
 // The spreadsheet's serial number of a date: days since 30.12.1899.
 double date_serial(const QDate& date);
 
+// The number format a date gets in a cell whose own format shows none.
+inline const QString kDateNumberFormat = QStringLiteral("dd.mm.yyyy");
+
 // True when a number format shows a date ("dd.mm.yyyy", "d/m/yy"; not "0" or "General").
 bool is_date_format(const QString& format);
 

@@ -1,5 +1,6 @@
 #include "office/xlsx/template_book.h"
 
+#include "office/ooxml/schema_order.h"
 #include "office/xlsx/cell_value.h"
 #include "office/xlsx/sheet_range.h"
 
@@ -9,6 +10,8 @@
 #include <cstring>
 
 namespace office::xlsx {
+
+using ooxml::ordered_child;
 
 namespace {
 
@@ -42,13 +45,6 @@ const char* const kWorksheetOrder[] = {
     "customProperties", "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing",
     "legacyDrawingHF", "picture", "oleObjects", "controls", "webPublishItems", "tableParts", "extLst"};
 
-int order_of(const char* name) {
-  const char* local = std::strchr(name, ':') ? std::strchr(name, ':') + 1 : name;
-  for (size_t i = 0; i < std::size(kWorksheetOrder); ++i)
-    if (std::strcmp(kWorksheetOrder[i], local) == 0) return static_cast<int>(i);
-  return static_cast<int>(std::size(kWorksheetOrder));
-}
-
 constexpr double kCmPerInch = 2.54;
 
 // Sets the attribute, adding it when the node has none of that name.
@@ -77,14 +73,6 @@ pugi::xml_document& TemplateBook::sheet_xml(int sheet) {
   if (it == loaded_.end())
     it = loaded_.emplace(sheet, ooxml::read_xml(package_, sheet_parts_[static_cast<size_t>(sheet - 1)])).first;
   return it->second;
-}
-
-pugi::xml_node TemplateBook::child_in_order(pugi::xml_node worksheet, const char* name) {
-  if (pugi::xml_node found = worksheet.child(name)) return found;
-  const int mine = order_of(name);
-  for (pugi::xml_node n = worksheet.first_child(); n; n = n.next_sibling())
-    if (n.type() == pugi::node_element && order_of(n.name()) > mine) return worksheet.insert_child_before(name, n);
-  return worksheet.append_child(name);
 }
 
 pugi::xml_node TemplateBook::cell_node(int sheet, int row_index, int column) {
@@ -127,6 +115,7 @@ bool TemplateBook::set_cell(int sheet, const QString& address, const QString& va
       case CellValue::Kind::Number:
       case CellValue::Kind::Date:
         cell.append_child("v").text() = QString::number(v.number, 'g', 15).toUtf8().constData();
+        if (v.kind == CellValue::Kind::Date) show_as_date(sheet, *range, cell);
         break;
       case CellValue::Kind::Text: {
         cell.append_attribute("t") = "inlineStr";
@@ -157,7 +146,7 @@ bool TemplateBook::print_gridlines(int sheet, bool flag) {
   try {
     if (sheet < 1 || sheet > sheet_count()) return false;
     pugi::xml_node ws = sheet_xml(sheet).child("worksheet");
-    pugi::xml_node options = child_in_order(ws, "printOptions");
+    pugi::xml_node options = ordered_child(ws, "printOptions", kWorksheetOrder);
     set_attribute(options, "gridLines", flag ? "1" : "0");
     return true;
   } catch (const std::exception&) {
@@ -168,7 +157,7 @@ bool TemplateBook::print_gridlines(int sheet, bool flag) {
 bool TemplateBook::landscape(int sheet, bool flag) {
   try {
     if (sheet < 1 || sheet > sheet_count()) return false;
-    pugi::xml_node setup = child_in_order(sheet_xml(sheet).child("worksheet"), "pageSetup");
+    pugi::xml_node setup = ordered_child(sheet_xml(sheet).child("worksheet"), "pageSetup", kWorksheetOrder);
     set_attribute(setup, "orientation", flag ? "landscape" : "portrait");
     return true;
   } catch (const std::exception&) {
@@ -179,7 +168,7 @@ bool TemplateBook::landscape(int sheet, bool flag) {
 bool TemplateBook::margins(int sheet, double cm) {
   try {
     if (sheet < 1 || sheet > sheet_count()) return false;
-    pugi::xml_node m = child_in_order(sheet_xml(sheet).child("worksheet"), "pageMargins");
+    pugi::xml_node m = ordered_child(sheet_xml(sheet).child("worksheet"), "pageMargins", kWorksheetOrder);
     const double inch = cm / kCmPerInch;
     for (const char* side : {"left", "right", "top", "bottom"}) set_attribute(m, side, inch);
     for (const char* side : {"header", "footer"})
@@ -198,23 +187,6 @@ const char* const kFontOrder[] = {"b", "i", "strike", "condense", "extend", "out
 const char* const kBorderOrder[] = {"start", "left", "end", "right", "top", "bottom", "diagonal", "vertical",
                                     "horizontal"};
 const char* const kStyleSheetOrder[] = {"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs"};
-
-template <size_t N>
-int position(const char* const (&order)[N], const char* name) {
-  for (size_t i = 0; i < N; ++i)
-    if (std::strcmp(order[i], name) == 0) return static_cast<int>(i);
-  return static_cast<int>(N);
-}
-
-// The child named name, made in its place when missing.
-template <size_t N>
-pugi::xml_node ordered_child(pugi::xml_node parent, const char* name, const char* const (&order)[N]) {
-  if (pugi::xml_node found = parent.child(name)) return found;
-  const int mine = position(order, name);
-  for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling())
-    if (n.type() == pugi::node_element && position(order, n.name()) > mine) return parent.insert_child_before(name, n);
-  return parent.append_child(name);
-}
 
 pugi::xml_node nth_child(pugi::xml_node parent, const char* name, int index) {
   int i = 0;
@@ -333,6 +305,33 @@ bool TemplateBook::restyle(int sheet, const Range& range, const StyleChange& cha
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool TemplateBook::shows_date(int style) {
+  pugi::xml_document* doc = styles();
+  if (!doc) return false;
+  pugi::xml_node ss = doc->child("styleSheet");
+  const int id = nth_child(ss.child("cellXfs"), "xf", style).attribute("numFmtId").as_int();
+  for (pugi::xml_node f : ss.child("numFmts").children("numFmt"))
+    if (f.attribute("numFmtId").as_int() == id) return is_date_format(QString::fromUtf8(f.attribute("formatCode").value()));
+  // The built-in formats of dates and times.
+  return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 58 && id != 48 && id != 49);
+}
+
+void TemplateBook::show_as_date(int sheet, const Range& range, pugi::xml_node cell) {
+  const int old = cell.attribute("s").as_int();
+  auto it = dated_styles_.find(old);
+  if (it == dated_styles_.end()) {
+    if (shows_date(old)) {
+      it = dated_styles_.emplace(old, old).first;
+    } else {
+      StyleChange change;
+      change.number_format = kDateNumberFormat;
+      if (!restyle(sheet, range, change)) return;
+      it = dated_styles_.emplace(old, cell.attribute("s").as_int()).first;
+    }
+  }
+  if (it->second != old) set_attribute(cell, "s", std::to_string(it->second).c_str());
 }
 
 void TemplateBook::save_as(const std::filesystem::path& file) {

@@ -37,8 +37,9 @@ class TemplateBook {
   int sheet_count() const { return static_cast<int>(sheet_parts_.size()); }
 
   // sheet counts from 1. A value is classified as for new workbooks (cell_value.h): numbers and
-  // dates become numbers (a date keeps the cell's own date format), everything else an inline
-  // text. False when the sheet or the address does not exist.
+  // dates become numbers (a date keeps the cell's own date format; a cell whose format shows no
+  // date gets a copy of it with kDateNumberFormat), everything else an inline text. False when
+  // the sheet or the address does not exist.
   bool set_cell(int sheet, const QString& address, const QString& value);
   bool print_gridlines(int sheet, bool flag);
   bool landscape(int sheet, bool flag);
@@ -54,10 +55,12 @@ class TemplateBook {
 
  private:
   pugi::xml_document& sheet_xml(int sheet);
-  pugi::xml_node child_in_order(pugi::xml_node worksheet, const char* name);
   // The cell, made in its place (rows and cells in order) when missing.
   pugi::xml_node cell_node(int sheet, int row, int column);
   pugi::xml_document* styles();
+  // True when the cell format (an index into cellXfs) shows a date.
+  bool shows_date(int style);
+  void show_as_date(int sheet, const Range& range, pugi::xml_node cell);
 
   ooxml::Package package_;
   std::vector<std::string> sheet_parts_;
@@ -66,6 +69,7 @@ class TemplateBook {
   pugi::xml_document styles_;
   bool styles_loaded_ = false;
   bool styles_changed_ = false;
+  std::map<int, int> dated_styles_;  // a cell format → the one a date written into it gets
 };
 
 }  // namespace office::xlsx

@@ -13,8 +13,6 @@ namespace {
 // Beyond this many cells a rectangle is refused rather than filled cell by cell.
 constexpr std::int64_t kMaxRangeCells = 4'000'000;
 
-const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
-
 }  // namespace
 
 Cell& Sheet::cell(int row, int column) {
@@ -114,7 +112,7 @@ class Formats {
  private:
   lxw_format* make(const Style& s, bool add_date) {
     lxw_format* f = workbook_add_format(wb_);
-    const QString number = add_date ? kDateFormat : s.number_format;
+    const QString number = add_date ? kDateNumberFormat : s.number_format;
     if (!number.isEmpty()) format_set_num_format(f, number.toUtf8().constData());
     if (s.wrap) format_set_text_wrap(f);
     if (!s.font_name.isEmpty()) format_set_font_name(f, s.font_name.toUtf8().constData());
