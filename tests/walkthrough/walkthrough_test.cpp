@@ -285,11 +285,7 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
         const bool no_section =
             exec(QStringLiteral("select dogsektion from dogovor where dognum = ? and dognumsuff = ?"), key) < 0;
         card.NumberKeyDown(Qt::Key_F3);
-        if (no_section) {
-          ++no_section_loads;
-          EXPECT_EQ(messages(), (std::vector<QString>{"Ошибка при выборе секции! Данные не введены."}));
-          dialogs.clear();
-        }
+        if (no_section) ++no_section_loads;
         expect_clean("contract loaded");
         ++loaded;
         // The card's register found by its number and loaded, then its holder.
