@@ -22,12 +22,6 @@
 
 namespace forms {
 
-namespace {
-
-QString two_part(const db::Statement& s) { return app::client_entry_two(s.text(0), s.text(1)); }
-
-}  // namespace
-
 void Tdogovor::load_lookups() {
   namespace lists = app::lists;
   app::fill_list(tdm_, *header->ComboBox15, IBSQL1, lists::kPseudonyms);
@@ -70,34 +64,9 @@ void Tdogovor::load_streets() {
 // A client not in use is looked for among every client whose name contains that name.
 void Tdogovor::preselect_client() {
   app::LookupCombo& clients = *header->ComboBox3;
-  const QString name = app::client_name_part(opener_.client_text());
-  const int wanted = opener_.client_id();
   app::fill_client_entries(clients, IBSQL1, app::lists::kActiveClient);
-
-  int found = -1;
-  const auto& items = clients.items();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const bool match = wanted > 0 ? items[i].id == wanted : app::client_name_part(items[i].text) == name;
-    if (match) found = static_cast<int>(i);
-    if (match && wanted > 0) break;
-  }
-  if (found >= 0) {
-    clients.setCurrentIndex(found);
-    return;
-  }
-  tdm_.dialogs().message(QStringLiteral("Выбранный клиент находится в Черном списке"),
-                         QStringLiteral("Предупреждение"), app::Icon::Warning);
-  std::vector<app::LookupModel::Item> all = items;
-  const std::size_t first_appended = all.size();
-  IBSQL1.execute(app::lists::kClientsNameContains, {db::like_contains(name)});
-  const int id_at = IBSQL1.column_index("klientid");
-  while (IBSQL1.fetch()) all.push_back({two_part(IBSQL1), static_cast<int>(IBSQL1.integer(id_at))});
-  IBSQL1.close();
-  int select = static_cast<int>(all.size()) - 1;
-  for (std::size_t i = first_appended; wanted > 0 && i < all.size(); ++i)
-    if (all[i].id == wanted) select = static_cast<int>(i);
-  clients.set_items(std::move(all));
-  clients.setCurrentIndex(select);
+  app::preselect_client(tdm_.dialogs(), clients, IBSQL1, app::client_name_part(opener_.client_text()),
+                        opener_.client_id());
 }
 
 void Tdogovor::load_client(app::LookupCombo& combo) {
