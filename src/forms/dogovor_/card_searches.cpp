@@ -8,6 +8,7 @@
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/show_ifns_city.h"
 #include "app/reference_lists.h"
 #include "db/like.h"
 #include "forms/dogovor_/address_panel.h"
@@ -142,7 +143,7 @@ bool Tdogovor::find_dogovor_by_num(int number, int suffix) {
   remembered_number = found->number;
   remembered_suffix = found->suffix;
   load_dognum();
-  show_ifns_city();
+  app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18, app::NoIfns::WhenListEmpty);
   load_client_descr();
   load_subdescr();
   return true;

@@ -5,6 +5,7 @@
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/show_ifns_city.h"
 #include "app/widgets.h"
 #include "forms/dogovor_/address_panel.h"
 #include "forms/dogovor_/contract_header.h"
@@ -214,7 +215,9 @@ void Tdogovor::ComboBox15Change() {
 }
 
 void Tdogovor::ComboBox17Change() {
-  app::guarded(tdm_.dialogs(), [this] { show_ifns_city(); });
+  app::guarded(tdm_.dialogs(), [this] {
+    app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18, app::NoIfns::WhenListEmpty);
+  });
 }
 
 void Tdogovor::ComboBox8Change() {

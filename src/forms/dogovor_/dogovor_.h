@@ -79,7 +79,6 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void load_dognumsuff();
   void load_streets();
   void sync_tariff_wording();
-  void show_ifns_city();
   void show_kkm_string();
 
   // Loading.

@@ -51,7 +51,7 @@ void Tdogovor::load_lookups() {
   address->ComboBox18->set_items(address->ComboBox11->items());
   address->ComboBox18->setCurrentIndex(address->ComboBox11->currentIndex());
   app::fill_list(tdm_, *address->ComboBox17, IBSQL1, lists::kInspectorates);
-  show_ifns_city();
+  app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18, app::NoIfns::WhenListEmpty);
 }
 
 void Tdogovor::load_streets() {
@@ -141,17 +141,6 @@ void Tdogovor::load_dognumsuff() {
 
 void Tdogovor::sync_tariff_wording() {
   header->ComboBox20->setCurrentIndex(header->ComboBox4->currentIndex());
-}
-
-// The message is for an empty list: an inspectorate missing from a list that has some (a
-// contract's, say) leaves the town without a selection.
-void Tdogovor::show_ifns_city() {
-  app::LookupCombo& inspectorates = *address->ComboBox17;
-  if (inspectorates.count() > 0 && !inspectorates.has_selection()) {
-    address->ComboBox18->setCurrentIndex(-1);
-    return;
-  }
-  app::show_ifns_city(tdm_, inspectorates, *address->ComboBox18);
 }
 
 void Tdogovor::show_kkm_string() {

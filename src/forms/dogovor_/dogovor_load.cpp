@@ -6,6 +6,7 @@
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
+#include "app/show_ifns_city.h"
 #include "forms/dogovor_/address_panel.h"
 #include "forms/dogovor_/contract_header.h"
 #include "forms/dogovor_/dogovor_.h"
@@ -105,7 +106,7 @@ void Tdogovor::load_dogovor(int client) {
   remembered_suffix = whole_number(suffix.currentText());
 
   load_dognum();
-  show_ifns_city();
+  app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18, app::NoIfns::WhenListEmpty);
   load_client_descr();
   header->ComboBox15->select_id(c.group);
   load_subdescr();

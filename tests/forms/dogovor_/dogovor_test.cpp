@@ -181,7 +181,7 @@ TEST_F(ContractCardTest, AContractsInspectorateMissingFromTheListSelectsNoTownAn
 
   // An empty list of inspectorates is what the message is for.
   c.address->ComboBox17->clear_items();
-  c.show_ifns_city();
+  c.ComboBox17Change();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{message(QStringLiteral("В базе данных нет ИФНС"),
                                                        QStringLiteral("Ошибка ввода данных"), app::Icon::Question)}));
 }
