@@ -231,13 +231,11 @@ void Tdogovor::CheckBox5Click() { header->ComboBox19->setVisible(!kkm->CheckBox5
 
 QString Tdogovor::client_text() const { return header->ComboBox3->currentText(); }
 
-int Tdogovor::client_id() const {
-  return header->ComboBox3->has_selection() ? header->ComboBox3->selected_id() : 0;
-}
+int Tdogovor::client_id() const { return header->ComboBox3->key_or_zero(); }
 
 QString Tdogovor::model_text() const { return kkm->ComboBox8->currentText(); }
 
-int Tdogovor::model_id() const { return kkm->ComboBox8->has_selection() ? kkm->ComboBox8->selected_id() : 0; }
+int Tdogovor::model_id() const { return kkm->ComboBox8->key_or_zero(); }
 
 QString Tdogovor::passport_number_text() const { return kkm->Edit9->text(); }
 
