@@ -191,19 +191,14 @@ void Tdogovor::find_kkm() {
   if (text.isEmpty()) throw app::Stop(kNoCondition);
   const bool by_model = kkm->CheckBox3->isChecked();
   if (by_model && kkm->ComboBox8->count() == 0) return;
+  const auto entry = [](const db::Statement& s) {
+    return s.text("kkmnumstring") + s.text("kkmnum") + QStringLiteral(" | ") + s.text("kktname");
+  };
   if (by_model)
-    IBSQL1.execute(dogovor_sql::kRegistersOfModelNumberContains,
-                   {db::like_contains(text), kkm->ComboBox8->selected_id()});
+    found.fill(IBSQL1, dogovor_sql::kRegistersOfModelNumberContains,
+               {db::like_contains(text), kkm->ComboBox8->selected_id()}, entry, "kkmid");
   else
-    IBSQL1.execute(dogovor_sql::kRegistersNumberContains, {db::like_contains(text)});
-  std::vector<app::LookupModel::Item> items;
-  while (IBSQL1.fetch())
-    items.push_back({IBSQL1.text("kkmnumstring") + IBSQL1.text("kkmnum") + QStringLiteral(" | ") +
-                         IBSQL1.text("kktname"),
-                     static_cast<int>(IBSQL1.integer("kkmid"))});
-  IBSQL1.close();
-  found.clear_items();
-  found.set_items(std::move(items));
+    found.fill(IBSQL1, dogovor_sql::kRegistersNumberContains, {db::like_contains(text)}, entry, "kkmid");
 }
 
 void Tdogovor::load_selected_kkm() {

@@ -141,7 +141,6 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void open_passport_window(const PassportOpening& opening);
   void load_lookups();
   void preselect_client();
-  void fill_numbers(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params);
   // The holding contract of the found register that the operator agreed to end; 0: none.
   int ask_to_end_holder(int holder);
   std::vector<db::Param> contract_values(int kkm_id, bool inserting) const;

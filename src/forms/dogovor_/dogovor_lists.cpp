@@ -22,6 +22,13 @@
 
 namespace forms {
 
+namespace {
+
+// A contract number or suffix as the boxes show it.
+QString number_text(const db::Statement& s) { return QString::number(s.integer(0)); }
+
+}  // namespace
+
 void Tdogovor::load_lookups() {
   namespace lists = app::lists;
   app::fill_list(tdm_, *header->ComboBox15, IBSQL1, lists::kPseudonyms);
@@ -96,17 +103,6 @@ void Tdogovor::load_subdescr() {
   if (subdivisions.count() > 0) subdivisions.setCurrentIndex(subdivisions.count() - 1);
 }
 
-void Tdogovor::fill_numbers(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params) {
-  std::vector<app::LookupModel::Item> items;
-  IBSQL1.execute(sql, params);
-  while (IBSQL1.fetch()) {
-    const int value = static_cast<int>(IBSQL1.integer(0));
-    items.push_back({QString::number(value), value});
-  }
-  IBSQL1.close();
-  combo.set_items(std::move(items));
-}
-
 void Tdogovor::load_dognum() {
   app::LookupCombo& number = *header->ComboBox1;
   app::LookupCombo& suffix = *header->ComboBox2;
@@ -118,7 +114,7 @@ void Tdogovor::load_dognum() {
   if (header->ComboBox3->currentText().isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
 
   // The selected client's own contracts: two clients may share a name.
-  fill_numbers(number, dogovor_sql::kContractNumbersOfClient, {client_id()});
+  number.fill(IBSQL1, dogovor_sql::kContractNumbersOfClient, {client_id()}, number_text, "dognum");
   if (number.count() == 0) {
     number.setEditText(QStringLiteral("0"));
   } else {
@@ -133,7 +129,8 @@ void Tdogovor::load_dognumsuff() {
   app::LookupCombo& suffix = *header->ComboBox2;
   suffix.clear_items();
   if (number.currentText().isEmpty()) number.setEditText(QStringLiteral("0"));
-  fill_numbers(suffix, dogovor_sql::kSuffixesOfNumber, {whole_number(number.currentText())});
+  suffix.fill(IBSQL1, dogovor_sql::kSuffixesOfNumber, {whole_number(number.currentText())}, number_text,
+              "dognumsuff");
   if (suffix.count() == 0) suffix.setEditText(QStringLiteral("0"));
   if (remembered_number >= 0) number.setEditText(QString::number(remembered_number));
   if (remembered_suffix >= 0) suffix.setEditText(QString::number(remembered_suffix));
