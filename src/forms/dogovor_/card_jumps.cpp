@@ -22,25 +22,6 @@
 
 namespace forms {
 
-namespace {
-
-// Tabs of the reference books.
-enum Tab {
-  kTownTab = 0,
-  kPseudonymTab = 1,
-  kInspectorateTab = 2,
-  kStatusTab = 4,
-  kStreetTab = 5,
-  kActivityTab = 6,
-  kContractTypeTab = 7,
-  kTradePointTab = 8,
-  kMasterTab = 10,
-  kSubdivisionTab = 11,
-  kTariffTab = 18,
-};
-
-}  // namespace
-
 void Tdogovor::connect_jumps() {
   auto jump = [this](QWidget* box, app::LookupCombo* combo, QWidget* companion, int tab,
                      std::function<void()> after = {}) {
