@@ -235,7 +235,8 @@ bool TKlient::ComboBox1KeyDown(int key) {
   }
   if (key == Qt::Key_F5) {
     app::guarded(tdm_.dialogs(), [this] {
-      ComboBox1->fill(IBSQL1, klient_sql::kClientsNameContains, {db::like_contains(ComboBox1->currentText())});
+      ComboBox1->fill(IBSQL1, app::lists::kClientNamesContaining, {db::like_contains(ComboBox1->currentText())},
+                      "klientname", "klientid");
     });
     return true;
   }
