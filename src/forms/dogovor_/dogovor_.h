@@ -78,6 +78,7 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void load_dognum();
   void load_dognumsuff();
   void load_streets();
+  void load_tariffs();
   void sync_tariff_wording();
   void show_kkm_string();
 
@@ -114,7 +115,6 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   bool ComboBox16KeyDown(int key);
 
   // Reference-book jumps and the inspectorate's summary (card_jumps.cpp).
-  void reload_tariff_wording();
   void show_ifns_info();
   bool ComboBox17KeyDown(int key);
 

@@ -33,17 +33,7 @@ void Tdogovor::load_lookups() {
   namespace lists = app::lists;
   app::fill_list(tdm_, *header->ComboBox15, IBSQL1, lists::kPseudonyms);
 
-  // The tariffs and their contract templates, item for item.
-  std::vector<app::LookupModel::Item> tariffs, wordings;
-  IBSQL1.execute(dogovor_sql::kTariffsWithWording);
-  while (IBSQL1.fetch()) {
-    const int id = static_cast<int>(IBSQL1.integer(2));
-    tariffs.push_back({IBSQL1.text(0), id});
-    wordings.push_back({IBSQL1.text(1), id});
-  }
-  IBSQL1.close();
-  header->ComboBox20->set_items(std::move(wordings));
-  header->ComboBox4->set_items(std::move(tariffs));
+  load_tariffs();
   app::select_list_default(tdm_, *header->ComboBox4, lists::kTariffs);
   sync_tariff_wording();
 
@@ -134,6 +124,23 @@ void Tdogovor::load_dognumsuff() {
   if (suffix.count() == 0) suffix.setEditText(QStringLiteral("0"));
   if (remembered_number >= 0) number.setEditText(QString::number(remembered_number));
   if (remembered_suffix >= 0) suffix.setEditText(QString::number(remembered_suffix));
+}
+
+// The tariffs and their contract templates, item for item; a selected tariff stays selected.
+void Tdogovor::load_tariffs() {
+  const int selected = header->ComboBox4->key_or_zero();
+  std::vector<app::LookupModel::Item> tariffs, wordings;
+  IBSQL1.execute(dogovor_sql::kTariffsWithWording);
+  while (IBSQL1.fetch()) {
+    const int id = static_cast<int>(IBSQL1.integer(2));
+    tariffs.push_back({IBSQL1.text(0), id});
+    wordings.push_back({IBSQL1.text(1), id});
+  }
+  IBSQL1.close();
+  header->ComboBox20->set_items(std::move(wordings));
+  header->ComboBox4->set_items(std::move(tariffs));
+  if (selected > 0) header->ComboBox4->select_id(selected);
+  sync_tariff_wording();
 }
 
 void Tdogovor::sync_tariff_wording() {
