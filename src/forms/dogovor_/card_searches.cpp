@@ -145,7 +145,6 @@ bool Tdogovor::find_dogovor_by_num(int number, int suffix) {
   load_dognum();
   app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18, app::NoIfns::WhenListEmpty);
   load_client_descr();
-  load_subdescr();
   return true;
 }
 

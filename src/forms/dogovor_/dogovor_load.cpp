@@ -77,7 +77,6 @@ void Tdogovor::load_dogovor(int client) {
     tdm_.dialogs().message(QStringLiteral("Нет действующего договора с клиентом"),
                            QStringLiteral("Ошибка вывода данных"), app::Icon::None);
     load_client_descr();
-    load_subdescr();
     return;
   }
   const ContractRow& c = *row;
@@ -134,7 +133,6 @@ void Tdogovor::load_kkm(int kkm_id) {
   kkm->Edit8->setText(IBSQL1.text("kkmnumstring"));
   if (const QDate made = IBSQL1.date("kkmdate"); made.isValid()) kkm->DateTimePicker3->setDate(made);
   kkm->CheckBox1->setChecked(IBSQL1.integer("kkmdatebool") != 0);
-  kkm->CheckBox1Click();
   const int model = static_cast<int>(IBSQL1.integer("kktid"));
   kkm->Edit14->setText(IBSQL1.text("kktformular"));
   kkm->Edit4->setText(IBSQL1.text("eklzrn"));
