@@ -285,7 +285,11 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
         const bool no_section =
             exec(QStringLiteral("select dogsektion from dogovor where dognum = ? and dognumsuff = ?"), key) < 0;
         card.NumberKeyDown(Qt::Key_F3);
-        if (no_section) ++no_section_loads;
+        if (no_section) {
+          // Such a contract has no section to select: it loads without a message.
+          ++no_section_loads;
+          EXPECT_EQ(messages(), std::vector<QString>{});
+        }
         expect_clean("contract loaded");
         ++loaded;
         // The card's register found by its number and loaded, then its holder.
