@@ -1,6 +1,9 @@
 #include "app/client_lists.h"
 
 #include "app/client_entry.h"
+#include "app/dialogs.h"
+#include "app/reference_lists.h"
+#include "db/like.h"
 #include "db/statement.h"
 #include "db/win1251.h"
 
@@ -87,6 +90,39 @@ void fill_client_entries(LookupCombo& combo, db::Statement& statement, std::opti
     throw;
   }
   combo.set_items(std::move(items));
+}
+
+int find_client_entry(const std::vector<LookupModel::Item>& entries, const QString& name, NameMatch which, int id) {
+  int found = -1;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const bool match = id > 0 ? entries[i].id == id : client_name_part(entries[i].text) == name;
+    if (!match) continue;
+    found = static_cast<int>(i);
+    if (id > 0 || which == NameMatch::First) break;
+  }
+  return found;
+}
+
+bool preselect_client(Dialogs& dialogs, LookupCombo& clients, db::Statement& statement, const QString& name,
+                      int id) {
+  if (const int found = find_client_entry(clients.items(), name, NameMatch::Last, id); found >= 0) {
+    clients.setCurrentIndex(found);
+    return true;
+  }
+  dialogs.message(QStringLiteral("Выбранный клиент находится в Черном списке"), QStringLiteral("Предупреждение"),
+                  Icon::Warning);
+  std::vector<LookupModel::Item> all = clients.items();
+  const std::size_t first_appended = all.size();
+  statement.execute(lists::kClientNamesContaining, {db::like_contains(name)});
+  while (statement.fetch())
+    all.push_back({client_entry_two(statement.text(0), statement.text(1)), static_cast<int>(statement.integer(2))});
+  statement.close();
+  int select = static_cast<int>(all.size()) - 1;
+  for (std::size_t i = first_appended; id > 0 && i < all.size(); ++i)
+    if (all[i].id == id) select = static_cast<int>(i);
+  clients.set_items(std::move(all));
+  clients.setCurrentIndex(select);
+  return false;
 }
 
 }  // namespace app

@@ -8,7 +8,11 @@
 
 namespace app {
 
-void show_ifns_city(TDM& tdm, LookupCombo& ifns, LookupCombo& town) {
+void show_ifns_city(TDM& tdm, LookupCombo& ifns, LookupCombo& town, NoIfns report) {
+  if (report == NoIfns::WhenListEmpty && ifns.count() > 0 && !ifns.has_selection()) {
+    town.setCurrentIndex(-1);
+    return;
+  }
   if (!ifns.has_selection()) {
     tdm.dialogs().message(QStringLiteral("В базе данных нет ИФНС"), QStringLiteral("Ошибка ввода данных"),
                           Icon::Question);

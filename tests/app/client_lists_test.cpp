@@ -1,6 +1,7 @@
 #include "app/client_lists.h"
 
 #include "app/client_entry.h"
+#include "app/dialogs.h"
 #include "app/reference_lists.h"
 #include "db/statement.h"
 #include "support/printers.h"
@@ -53,6 +54,52 @@ TEST_F(ClientListsTest, OrderAndMembersAreThoseOfTheSortedJoin) {
   EXPECT_EQ(entries(app::client_entries(statement)), sorted_by_database(app::lists::kClientsAll, {}));
   EXPECT_EQ(entries(app::client_entries(statement, 1)), sorted_by_database(app::lists::kClientsOfStatus, {1}));
   EXPECT_EQ(app::client_entries(statement).size(), std::size(names) + 2);  // and the two seeded clients
+}
+
+// The opener's client is the first or last entry of its name, or the entry of its id; one not in
+// the list is warned of and looked for among every client whose name contains its name.
+TEST_F(ClientListsTest, PreselectFindsTheOpenersClientOrAppendsTheClientsNamedLikeIt) {
+  client(201, QStringLiteral("ЛЮТИК"), 1, 1);
+  client(202, QStringLiteral("ЛЮТИК"), 1, 1);
+  client(203, QStringLiteral("ЛЮТИК ЮГ"), 77, 0);  // no legal form, not in use
+  client(204, QStringLiteral("БОЛЬШОЙ ЛЮТИК"), 1, 0);
+  db::Statement statement(tdm.database());
+  const auto entries = app::client_entries(statement, 1);
+  const auto at = [&](int id) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].id == id) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_EQ(app::find_client_entry(entries, QStringLiteral("ЛЮТИК"), app::NameMatch::First), at(201));
+  EXPECT_EQ(app::find_client_entry(entries, QStringLiteral("ЛЮТИК"), app::NameMatch::Last), at(202));
+  EXPECT_EQ(app::find_client_entry(entries, QStringLiteral("ЛЮТИК"), app::NameMatch::Last, 201), at(201));
+  EXPECT_EQ(app::find_client_entry(entries, QStringLiteral("ЛЮТИК ЮГ"), app::NameMatch::First), -1);
+
+  app::LookupCombo clients;
+  clients.set_items(entries);
+  EXPECT_TRUE(app::preselect_client(dialogs, clients, statement, QStringLiteral("ЛЮТИК")));
+  EXPECT_EQ(clients.selected_id(), 202);
+  EXPECT_EQ(dialogs.shown, std::vector<support::Shown>{});
+
+  // Every client of any status, by name; the appended entry of the opener's id is selected.
+  EXPECT_FALSE(app::preselect_client(dialogs, clients, statement, QStringLiteral("ЛЮТИК"), 204));
+  EXPECT_EQ(dialogs.texts(), std::vector<QString>{"Выбранный клиент находится в Черном списке"});
+  EXPECT_EQ(dialogs.last().caption, QStringLiteral("Предупреждение"));
+  const Entries all = ClientListsTest::entries(clients.items());
+  ASSERT_GE(all.size(), entries.size());
+  const Entries appended(all.begin() + static_cast<std::ptrdiff_t>(entries.size()), all.end());
+  EXPECT_EQ(appended, (Entries{{QStringLiteral("БОЛЬШОЙ ЛЮТИК | 63204"), 204},
+                               {QStringLiteral("ЛЮТИК | 63201"), 201},
+                               {QStringLiteral("ЛЮТИК | 63202"), 202},
+                               {QStringLiteral("ЛЮТИК ЮГ | 63203"), 203}}));
+  EXPECT_EQ(clients.selected_id(), 204);
+
+  // A name as long as the column still makes a pattern; nothing found leaves the last item selected.
+  dialogs.clear();
+  clients.set_items(entries);
+  EXPECT_FALSE(app::preselect_client(dialogs, clients, statement, QString(250, QChar(u'Щ'))));
+  EXPECT_EQ(clients.count(), static_cast<int>(entries.size()));
+  EXPECT_EQ(clients.currentIndex(), clients.count() - 1);
 }
 
 }  // namespace

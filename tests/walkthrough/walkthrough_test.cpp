@@ -286,9 +286,9 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
             exec(QStringLiteral("select dogsektion from dogovor where dognum = ? and dognumsuff = ?"), key) < 0;
         card.NumberKeyDown(Qt::Key_F3);
         if (no_section) {
+          // Such a contract has no section to select: it loads without a message.
           ++no_section_loads;
-          EXPECT_EQ(messages(), (std::vector<QString>{"Ошибка при выборе секции! Данные не введены."}));
-          dialogs.clear();
+          EXPECT_EQ(messages(), std::vector<QString>{});
         }
         expect_clean("contract loaded");
         ++loaded;

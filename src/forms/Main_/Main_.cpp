@@ -301,7 +301,7 @@ void TMain::Button3Click() {
 
 QString TMain::client_text() const { return ComboBox1->currentText(); }
 
-int TMain::client_id() const { return ComboBox1->has_selection() ? ComboBox1->selected_id() : 0; }
+int TMain::client_id() const { return ComboBox1->key_or_zero(); }
 
 void TMain::Button5Click() {
   app::guarded(tdm_.dialogs(), [this] {

@@ -16,30 +16,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QHash>
 
 #include <functional>
 
 namespace forms {
-
-namespace {
-
-// Tabs of the reference books.
-enum Tab {
-  kTownTab = 0,
-  kPseudonymTab = 1,
-  kInspectorateTab = 2,
-  kStatusTab = 4,
-  kStreetTab = 5,
-  kActivityTab = 6,
-  kContractTypeTab = 7,
-  kTradePointTab = 8,
-  kMasterTab = 10,
-  kSubdivisionTab = 11,
-  kTariffTab = 18,
-};
-
-}  // namespace
 
 void Tdogovor::connect_jumps() {
   auto jump = [this](QWidget* box, app::LookupCombo* combo, QWidget* companion, int tab,
@@ -60,7 +40,7 @@ void Tdogovor::connect_jumps() {
   jump(header->ComboBox7, header->ComboBox7, nullptr, kContractTypeTab);
   jump(address->ComboBox10, address->ComboBox10, nullptr, kTradePointTab);
   jump(header->ComboBox5, header->ComboBox5, nullptr, kMasterTab);
-  jump(header->ComboBox4, header->ComboBox4, nullptr, kTariffTab, [this] { reload_tariff_wording(); });
+  jump(header->ComboBox4, header->ComboBox4, nullptr, kTariffTab, [this] { load_tariffs(); });
   address->ComboBox17->setToolTip(QStringLiteral("F10-добавление новой записи; F11-информация по налоговой;"));
   app::on_key_down(address->ComboBox17, [this](int key) { return ComboBox17KeyDown(key); });
   // F10 in the СО hologram opens the passport window's hologram page (linked_windows.cpp).
@@ -79,18 +59,6 @@ bool Tdogovor::ComboBox17KeyDown(int key) {
     return false;
   app::guarded(tdm_.dialogs(), operation);
   return true;
-}
-
-// The template names follow the tariffs item for item, whatever order the tariffs came in.
-void Tdogovor::reload_tariff_wording() {
-  QHash<int, QString> wording_of;
-  IBSQL1.execute(dogovor_sql::kTariffsWithWording);
-  while (IBSQL1.fetch()) wording_of.insert(static_cast<int>(IBSQL1.integer(2)), IBSQL1.text(1));
-  IBSQL1.close();
-  std::vector<app::LookupModel::Item> wordings;
-  for (const auto& tariff : header->ComboBox4->items()) wordings.push_back({wording_of.value(tariff.id), tariff.id});
-  header->ComboBox20->set_items(std::move(wordings));
-  sync_tariff_wording();
 }
 
 void Tdogovor::show_ifns_info() {

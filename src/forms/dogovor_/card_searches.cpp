@@ -8,6 +8,7 @@
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/show_ifns_city.h"
 #include "app/reference_lists.h"
 #include "db/like.h"
 #include "forms/dogovor_/address_panel.h"
@@ -142,9 +143,8 @@ bool Tdogovor::find_dogovor_by_num(int number, int suffix) {
   remembered_number = found->number;
   remembered_suffix = found->suffix;
   load_dognum();
-  show_ifns_city();
+  app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18, app::NoIfns::WhenListEmpty);
   load_client_descr();
-  load_subdescr();
   return true;
 }
 
@@ -190,19 +190,14 @@ void Tdogovor::find_kkm() {
   if (text.isEmpty()) throw app::Stop(kNoCondition);
   const bool by_model = kkm->CheckBox3->isChecked();
   if (by_model && kkm->ComboBox8->count() == 0) return;
+  const auto entry = [](const db::Statement& s) {
+    return s.text("kkmnumstring") + s.text("kkmnum") + QStringLiteral(" | ") + s.text("kktname");
+  };
   if (by_model)
-    IBSQL1.execute(dogovor_sql::kRegistersOfModelNumberContains,
-                   {db::like_contains(text), kkm->ComboBox8->selected_id()});
+    found.fill(IBSQL1, dogovor_sql::kRegistersOfModelNumberContains,
+               {db::like_contains(text), kkm->ComboBox8->selected_id()}, entry, "kkmid");
   else
-    IBSQL1.execute(dogovor_sql::kRegistersNumberContains, {db::like_contains(text)});
-  std::vector<app::LookupModel::Item> items;
-  while (IBSQL1.fetch())
-    items.push_back({IBSQL1.text("kkmnumstring") + IBSQL1.text("kkmnum") + QStringLiteral(" | ") +
-                         IBSQL1.text("kktname"),
-                     static_cast<int>(IBSQL1.integer("kkmid"))});
-  IBSQL1.close();
-  found.clear_items();
-  found.set_items(std::move(items));
+    found.fill(IBSQL1, dogovor_sql::kRegistersNumberContains, {db::like_contains(text)}, entry, "kkmid");
 }
 
 void Tdogovor::load_selected_kkm() {

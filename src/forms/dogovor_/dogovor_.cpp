@@ -5,6 +5,7 @@
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/show_ifns_city.h"
 #include "app/widgets.h"
 #include "forms/dogovor_/address_panel.h"
 #include "forms/dogovor_/contract_header.h"
@@ -214,7 +215,9 @@ void Tdogovor::ComboBox15Change() {
 }
 
 void Tdogovor::ComboBox17Change() {
-  app::guarded(tdm_.dialogs(), [this] { show_ifns_city(); });
+  app::guarded(tdm_.dialogs(), [this] {
+    app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18, app::NoIfns::WhenListEmpty);
+  });
 }
 
 void Tdogovor::ComboBox8Change() {
@@ -228,13 +231,11 @@ void Tdogovor::CheckBox5Click() { header->ComboBox19->setVisible(!kkm->CheckBox5
 
 QString Tdogovor::client_text() const { return header->ComboBox3->currentText(); }
 
-int Tdogovor::client_id() const {
-  return header->ComboBox3->has_selection() ? header->ComboBox3->selected_id() : 0;
-}
+int Tdogovor::client_id() const { return header->ComboBox3->key_or_zero(); }
 
 QString Tdogovor::model_text() const { return kkm->ComboBox8->currentText(); }
 
-int Tdogovor::model_id() const { return kkm->ComboBox8->has_selection() ? kkm->ComboBox8->selected_id() : 0; }
+int Tdogovor::model_id() const { return kkm->ComboBox8->key_or_zero(); }
 
 QString Tdogovor::passport_number_text() const { return kkm->Edit9->text(); }
 

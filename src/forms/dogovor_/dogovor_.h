@@ -78,8 +78,8 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void load_dognum();
   void load_dognumsuff();
   void load_streets();
+  void load_tariffs();
   void sync_tariff_wording();
-  void show_ifns_city();
   void show_kkm_string();
 
   // Loading.
@@ -115,7 +115,6 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   bool ComboBox16KeyDown(int key);
 
   // Reference-book jumps and the inspectorate's summary (card_jumps.cpp).
-  void reload_tariff_wording();
   void show_ifns_info();
   bool ComboBox17KeyDown(int key);
 
@@ -142,7 +141,6 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void open_passport_window(const PassportOpening& opening);
   void load_lookups();
   void preselect_client();
-  void fill_numbers(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params);
   std::vector<db::Param> contract_values(int kkm_id, bool inserting) const;
   // Every typed text of the contract no longer than the column it is written to.
   void limit_inputs();

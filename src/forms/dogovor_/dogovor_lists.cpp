@@ -24,7 +24,8 @@ namespace forms {
 
 namespace {
 
-QString two_part(const db::Statement& s) { return app::client_entry_two(s.text(0), s.text(1)); }
+// A contract number or suffix as the boxes show it.
+QString number_text(const db::Statement& s) { return QString::number(s.integer(0)); }
 
 }  // namespace
 
@@ -32,17 +33,7 @@ void Tdogovor::load_lookups() {
   namespace lists = app::lists;
   app::fill_list(tdm_, *header->ComboBox15, IBSQL1, lists::kPseudonyms);
 
-  // The tariffs and their contract templates, item for item.
-  std::vector<app::LookupModel::Item> tariffs, wordings;
-  IBSQL1.execute(dogovor_sql::kTariffsWithWording);
-  while (IBSQL1.fetch()) {
-    const int id = static_cast<int>(IBSQL1.integer(2));
-    tariffs.push_back({IBSQL1.text(0), id});
-    wordings.push_back({IBSQL1.text(1), id});
-  }
-  IBSQL1.close();
-  header->ComboBox20->set_items(std::move(wordings));
-  header->ComboBox4->set_items(std::move(tariffs));
+  load_tariffs();
   app::select_list_default(tdm_, *header->ComboBox4, lists::kTariffs);
   sync_tariff_wording();
 
@@ -57,7 +48,7 @@ void Tdogovor::load_lookups() {
   address->ComboBox18->set_items(address->ComboBox11->items());
   address->ComboBox18->setCurrentIndex(address->ComboBox11->currentIndex());
   app::fill_list(tdm_, *address->ComboBox17, IBSQL1, lists::kInspectorates);
-  show_ifns_city();
+  app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18, app::NoIfns::WhenListEmpty);
 }
 
 void Tdogovor::load_streets() {
@@ -70,34 +61,9 @@ void Tdogovor::load_streets() {
 // A client not in use is looked for among every client whose name contains that name.
 void Tdogovor::preselect_client() {
   app::LookupCombo& clients = *header->ComboBox3;
-  const QString name = app::client_name_part(opener_.client_text());
-  const int wanted = opener_.client_id();
   app::fill_client_entries(clients, IBSQL1, app::lists::kActiveClient);
-
-  int found = -1;
-  const auto& items = clients.items();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const bool match = wanted > 0 ? items[i].id == wanted : app::client_name_part(items[i].text) == name;
-    if (match) found = static_cast<int>(i);
-    if (match && wanted > 0) break;
-  }
-  if (found >= 0) {
-    clients.setCurrentIndex(found);
-    return;
-  }
-  tdm_.dialogs().message(QStringLiteral("Выбранный клиент находится в Черном списке"),
-                         QStringLiteral("Предупреждение"), app::Icon::Warning);
-  std::vector<app::LookupModel::Item> all = items;
-  const std::size_t first_appended = all.size();
-  IBSQL1.execute(app::lists::kClientsNameContains, {db::like_contains(name)});
-  const int id_at = IBSQL1.column_index("klientid");
-  while (IBSQL1.fetch()) all.push_back({two_part(IBSQL1), static_cast<int>(IBSQL1.integer(id_at))});
-  IBSQL1.close();
-  int select = static_cast<int>(all.size()) - 1;
-  for (std::size_t i = first_appended; wanted > 0 && i < all.size(); ++i)
-    if (all[i].id == wanted) select = static_cast<int>(i);
-  clients.set_items(std::move(all));
-  clients.setCurrentIndex(select);
+  app::preselect_client(tdm_.dialogs(), clients, IBSQL1, app::client_name_part(opener_.client_text()),
+                        opener_.client_id());
 }
 
 void Tdogovor::load_client(app::LookupCombo& combo) {
@@ -127,17 +93,6 @@ void Tdogovor::load_subdescr() {
   if (subdivisions.count() > 0) subdivisions.setCurrentIndex(subdivisions.count() - 1);
 }
 
-void Tdogovor::fill_numbers(app::LookupCombo& combo, const QString& sql, const std::vector<db::Param>& params) {
-  std::vector<app::LookupModel::Item> items;
-  IBSQL1.execute(sql, params);
-  while (IBSQL1.fetch()) {
-    const int value = static_cast<int>(IBSQL1.integer(0));
-    items.push_back({QString::number(value), value});
-  }
-  IBSQL1.close();
-  combo.set_items(std::move(items));
-}
-
 void Tdogovor::load_dognum() {
   app::LookupCombo& number = *header->ComboBox1;
   app::LookupCombo& suffix = *header->ComboBox2;
@@ -149,7 +104,7 @@ void Tdogovor::load_dognum() {
   if (header->ComboBox3->currentText().isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
 
   // The selected client's own contracts: two clients may share a name.
-  fill_numbers(number, dogovor_sql::kContractNumbersOfClient, {client_id()});
+  number.fill(IBSQL1, dogovor_sql::kContractNumbersOfClient, {client_id()}, number_text, "dognum");
   if (number.count() == 0) {
     number.setEditText(QStringLiteral("0"));
   } else {
@@ -164,25 +119,32 @@ void Tdogovor::load_dognumsuff() {
   app::LookupCombo& suffix = *header->ComboBox2;
   suffix.clear_items();
   if (number.currentText().isEmpty()) number.setEditText(QStringLiteral("0"));
-  fill_numbers(suffix, dogovor_sql::kSuffixesOfNumber, {whole_number(number.currentText())});
+  suffix.fill(IBSQL1, dogovor_sql::kSuffixesOfNumber, {whole_number(number.currentText())}, number_text,
+              "dognumsuff");
   if (suffix.count() == 0) suffix.setEditText(QStringLiteral("0"));
   if (remembered_number >= 0) number.setEditText(QString::number(remembered_number));
   if (remembered_suffix >= 0) suffix.setEditText(QString::number(remembered_suffix));
 }
 
-void Tdogovor::sync_tariff_wording() {
-  header->ComboBox20->setCurrentIndex(header->ComboBox4->currentIndex());
+// The tariffs and their contract templates, item for item; a selected tariff stays selected.
+void Tdogovor::load_tariffs() {
+  const int selected = header->ComboBox4->key_or_zero();
+  std::vector<app::LookupModel::Item> tariffs, wordings;
+  IBSQL1.execute(dogovor_sql::kTariffsWithWording);
+  while (IBSQL1.fetch()) {
+    const int id = static_cast<int>(IBSQL1.integer(2));
+    tariffs.push_back({IBSQL1.text(0), id});
+    wordings.push_back({IBSQL1.text(1), id});
+  }
+  IBSQL1.close();
+  header->ComboBox20->set_items(std::move(wordings));
+  header->ComboBox4->set_items(std::move(tariffs));
+  if (selected > 0) header->ComboBox4->select_id(selected);
+  sync_tariff_wording();
 }
 
-// The message is for an empty list: an inspectorate missing from a list that has some (a
-// contract's, say) leaves the town without a selection.
-void Tdogovor::show_ifns_city() {
-  app::LookupCombo& inspectorates = *address->ComboBox17;
-  if (inspectorates.count() > 0 && !inspectorates.has_selection()) {
-    address->ComboBox18->setCurrentIndex(-1);
-    return;
-  }
-  app::show_ifns_city(tdm_, inspectorates, *address->ComboBox18);
+void Tdogovor::sync_tariff_wording() {
+  header->ComboBox20->setCurrentIndex(header->ComboBox4->currentIndex());
 }
 
 void Tdogovor::show_kkm_string() {

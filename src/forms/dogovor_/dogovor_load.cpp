@@ -6,6 +6,7 @@
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
+#include "app/show_ifns_city.h"
 #include "forms/dogovor_/address_panel.h"
 #include "forms/dogovor_/contract_header.h"
 #include "forms/dogovor_/dogovor_.h"
@@ -76,7 +77,6 @@ void Tdogovor::load_dogovor(int client) {
     tdm_.dialogs().message(QStringLiteral("Нет действующего договора с клиентом"),
                            QStringLiteral("Ошибка вывода данных"), app::Icon::None);
     load_client_descr();
-    load_subdescr();
     return;
   }
   const ContractRow& c = *row;
@@ -105,12 +105,14 @@ void Tdogovor::load_dogovor(int client) {
   remembered_suffix = whole_number(suffix.currentText());
 
   load_dognum();
-  show_ifns_city();
+  app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18, app::NoIfns::WhenListEmpty);
   load_client_descr();
   header->ComboBox15->select_id(c.group);
   load_subdescr();
   header->ComboBox16->select_id(c.section);
-  if (!header->ComboBox16->has_selection()) {
+  // A pseudonym without subdivisions leaves its contracts no section to select.
+  const bool none_to_select = c.section <= 0 && header->ComboBox16->count() == 0;
+  if (!header->ComboBox16->has_selection() && !none_to_select) {
     tdm_.dialogs().message(QStringLiteral("Ошибка при выборе секции! Данные не введены."),
                            QStringLiteral("Ошибка загрузки"), app::Icon::Error);
     if (header->ComboBox16->count() > 0) header->ComboBox16->setCurrentIndex(0);
@@ -131,7 +133,6 @@ void Tdogovor::load_kkm(int kkm_id) {
   kkm->Edit8->setText(IBSQL1.text("kkmnumstring"));
   if (const QDate made = IBSQL1.date("kkmdate"); made.isValid()) kkm->DateTimePicker3->setDate(made);
   kkm->CheckBox1->setChecked(IBSQL1.integer("kkmdatebool") != 0);
-  kkm->CheckBox1Click();
   const int model = static_cast<int>(IBSQL1.integer("kktid"));
   kkm->Edit14->setText(IBSQL1.text("kktformular"));
   kkm->Edit4->setText(IBSQL1.text("eklzrn"));

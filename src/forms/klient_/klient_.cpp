@@ -30,11 +30,6 @@ namespace forms {
 
 namespace {
 
-// The reference-book tabs of the card's lookups.
-constexpr int kPseudonymTab = 11;
-constexpr int kInspectorateTab = 2;
-constexpr int kLegalFormTab = 9;
-
 QLineEdit* limited_edit(QWidget* parent, const QString& name, int max_length, bool digits) {
   QLineEdit* edit = app::make_edit(parent, name);
   if (max_length > 0) edit->setMaxLength(max_length);
@@ -240,7 +235,8 @@ bool TKlient::ComboBox1KeyDown(int key) {
   }
   if (key == Qt::Key_F5) {
     app::guarded(tdm_.dialogs(), [this] {
-      ComboBox1->fill(IBSQL1, klient_sql::kClientsNameContains, {db::like_contains(ComboBox1->currentText())});
+      ComboBox1->fill(IBSQL1, app::lists::kClientNamesContaining, {db::like_contains(ComboBox1->currentText())},
+                      "klientname", "klientid");
     });
     return true;
   }
@@ -249,7 +245,7 @@ bool TKlient::ComboBox1KeyDown(int key) {
 
 bool TKlient::ComboBox2KeyDown(int key) {
   if (key != Qt::Key_F10) return false;
-  app::guarded(tdm_.dialogs(), [this] { add_reference_entry(tdm_, *ComboBox2, ComboBox6, kPseudonymTab, this); });
+  app::guarded(tdm_.dialogs(), [this] { add_reference_entry(tdm_, *ComboBox2, ComboBox6, kSubdivisionTab, this); });
   return true;
 }
 

@@ -8,13 +8,6 @@ namespace forms::klient_sql {
 // Every client by name, bare names: the card's own list after a client was added.
 inline const QString kClients =
     QStringLiteral("SELECT klientname, klientid,klientformid, KLIENTINN FROM klient order by klientname");
-// F5: the clients whose name contains a text (an escaped pattern, db::like_contains). The pattern
-// is wider than the name column: a text as long as a whole name, with its signs and escapes, is
-// a search that finds nothing, not a truncation error.
-inline const QString kClientsNameContains = QStringLiteral(
-    "select klientname, klientid from klient where klientname like cast(? as varchar(1000)) escape '\\' "
-    "order by klientname");
-
 inline const QString kClient = QStringLiteral(
     "select klientformid, klientifnsid, klientcityid, KLIENTDESCRIPTION, klientinn, klientkpp, klienttel, "
     "klienturname, klienturadres, klientfaktadres, klientdirektor, klientosn, klientglbug, klientsvser, klientsvnum, "

@@ -126,9 +126,7 @@ void TReestr::FormCreate(const links::ClientChoice& client) {
     app::fill_client_entries(*e.ComboBox1, IBSQL1);
     r.ComboBox9->set_items(e.ComboBox1->items());
     const QString wanted = app::client_name_part(client.client_text());
-    int chosen = -1;
-    for (std::size_t i = 0; i < e.ComboBox1->items().size() && chosen < 0; ++i)
-      if (app::client_name_part(e.ComboBox1->items()[i].text) == wanted) chosen = static_cast<int>(i);
+    const int chosen = app::find_client_entry(e.ComboBox1->items(), wanted, app::NameMatch::First);
     e.ComboBox1->setCurrentIndex(chosen);
     r.ComboBox9->setCurrentIndex(chosen);
 

@@ -29,10 +29,17 @@ struct TabList {
 };
 
 const TabList kLists[] = {
-    {0, app::lists::kTowns},          {1, app::lists::kPseudonyms},    {2, app::lists::kInspectorates},
-    {4, app::lists::kContractStatuses}, {6, app::lists::kActivities},  {7, app::lists::kContractTypes},
-    {8, app::lists::kTradePoints},    {9, app::lists::kLegalForms},    {10, app::lists::kMasters},
-    {11, app::lists::kPseudonyms},    {18, app::lists::kTariffs},
+    {kTownTab, app::lists::kTowns},
+    {kPseudonymTab, app::lists::kPseudonyms},
+    {kInspectorateTab, app::lists::kInspectorates},
+    {kStatusTab, app::lists::kContractStatuses},
+    {kActivityTab, app::lists::kActivities},
+    {kContractTypeTab, app::lists::kContractTypes},
+    {kTradePointTab, app::lists::kTradePoints},
+    {kLegalFormTab, app::lists::kLegalForms},
+    {kMasterTab, app::lists::kMasters},
+    {kSubdivisionTab, app::lists::kPseudonyms},
+    {kTariffTab, app::lists::kTariffs},
 };
 
 const app::ReferenceList* list_of(int tab) {
@@ -52,7 +59,7 @@ W& companion_as(QWidget* companion, int tab) {
 void reload_streets(app::TDM& tdm, app::LookupCombo& combo, QWidget* companion) {
   QString kind = app::kStreetTypes.at(app::kDefaultStreetType);
   if (companion) {
-    auto& kinds = companion_as<QComboBox>(companion, 5);
+    auto& kinds = companion_as<QComboBox>(companion, kStreetTab);
     kinds.setCurrentIndex(app::kDefaultStreetType);
     kind = kinds.currentText();
   }
@@ -91,7 +98,7 @@ void add_reference_entry(app::TDM& tdm, app::LookupCombo& combo, QWidget* compan
     tdm.dialogs().show_modal(*window);
   }
 
-  if (tab == 5) {
+  if (tab == kStreetTab) {
     reload_streets(tdm, combo, companion);
     return;
   }
@@ -104,14 +111,14 @@ void add_reference_entry(app::TDM& tdm, app::LookupCombo& combo, QWidget* compan
 
   if (!companion) return;
   switch (tab) {
-    case 1:
-    case 11:
+    case kPseudonymTab:
+    case kSubdivisionTab:
       reload_subdivisions(tdm, combo, companion_as<app::LookupCombo>(companion, tab));
       break;
-    case 2:
+    case kInspectorateTab:
       app::show_ifns_city(tdm, combo, companion_as<app::LookupCombo>(companion, tab));
       break;
-    case 9:
+    case kLegalFormTab:
       enable_for_charter(tdm, combo, *companion);
       break;
     default:

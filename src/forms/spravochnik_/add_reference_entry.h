@@ -11,6 +11,22 @@ class TDM;
 
 namespace forms {
 
+// The reference-book tabs by their index.
+enum ReferenceBookTab : int {
+  kTownTab = 0,
+  kPseudonymTab = 1,
+  kInspectorateTab = 2,
+  kStatusTab = 4,
+  kStreetTab = 5,
+  kActivityTab = 6,
+  kContractTypeTab = 7,
+  kTradePointTab = 8,
+  kLegalFormTab = 9,
+  kMasterTab = 10,
+  kSubdivisionTab = 11,
+  kTariffTab = 18,
+};
+
 // Opens the reference-books window modally on the tab (its index), destroys it, refills combo
 // from the tab's table, applies the session default with its warning and runs the tab's
 // follow-up on the companion:

@@ -17,14 +17,16 @@ namespace {
 const QString kNoCondition = QStringLiteral("Укажите условие отбора.");
 }
 
-void StreetTab::load() {
+void StreetTab::require_name() const {
   if (text(QStringLiteral("Edit21")).isEmpty()) throw app::Stop(kNoCondition);
+}
+
+void StreetTab::load() {
+  require_name();
   ReferenceTab::load();
 }
 
-void StreetTab::check_new_row() {
-  if (text(QStringLiteral("Edit21")).isEmpty()) throw app::Stop(kNoCondition);
-}
+void StreetTab::check_new_row() { require_name(); }
 
 std::vector<db::Param> StreetTab::select_params() {
   return {db::like_starts(text(QStringLiteral("Edit21"))), text(QStringLiteral("ComboBox2"))};

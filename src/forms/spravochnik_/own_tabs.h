@@ -18,6 +18,9 @@ class StreetTab : public ReferenceTab {
   std::vector<db::Param> select_params() override;
   // A street without a name is refused with the same text.
   void check_new_row() override;
+
+ private:
+  void require_name() const;
 };
 
 // "Ведомость версий": the versions offered are those of the model shown when the tab loads.

@@ -118,7 +118,7 @@ void TSprav::Button2Click() { request_close(); }
 
 void TSprav::Button4Click() {
   app::guarded(tdm_.dialogs(), [this] {
-    static_cast<sprav::TariffTab&>(*tabs_.at(sprav::kTariffTab)).pick_template(this, OpenDialog1_folder);
+    static_cast<sprav::TariffTab&>(*tabs_.at(kTariffTab)).pick_template(this, OpenDialog1_folder);
   });
 }
 
@@ -131,7 +131,7 @@ void TSprav::StringGrid1DblClick() {
 
 void TSprav::Edit21KeyDown(int key) {
   if (key != Qt::Key_F5) return;
-  app::guarded(tdm_.dialogs(), [this] { tabs_.at(sprav::kStreetTab)->load(); });
+  app::guarded(tdm_.dialogs(), [this] { tabs_.at(kStreetTab)->load(); });
 }
 
 QWidget* TSprav::field_widget(const QString& name) const {

@@ -2,6 +2,7 @@
 
 #include "app/Udmss.h"
 #include "app/client_entry.h"
+#include "app/client_lists.h"
 #include "app/contract_number.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -284,36 +285,18 @@ void IntakePage::load_caller_names() {
 void IntakePage::preselect_client(const QString& opener_client_text, app::LookupCombo& analysis_clients) {
   const QString wanted = app::client_name_part(opener_client_text);
   db::Statement& s = context_.IBSQL1;
-  std::vector<app::LookupModel::Item> items;
-  int found = 0;
-  bool any_found = false;
-  s.execute(zaivka_sql::kClients);
-  while (s.fetch()) {
-    const QString name = s.text(0);
-    const int id = static_cast<int>(s.integer(2));
-    items.push_back({app::client_entry_three(name, s.text(3), s.text(1)), id});
-    if (name == wanted) {
-      found = id;
-      any_found = true;
+  app::fill_client_entries(*ComboBox2, s);
+  analysis_clients.set_items(ComboBox2->items());
+  // An opener without a client has nothing to look for but a client without a name.
+  if (wanted.isEmpty()) {
+    if (const int at = app::find_client_entry(ComboBox2->items(), wanted, app::NameMatch::Last); at >= 0) {
+      ComboBox2->setCurrentIndex(at);
+      analysis_clients.setCurrentIndex(at);
     }
-  }
-  s.close();
-  ComboBox2->set_items(items);
-  analysis_clients.set_items(items);
-  if (any_found) {
-    ComboBox2->select_id(found);
-    analysis_clients.select_id(found);
     return;
   }
-  // An opener without a client has nothing to look for.
-  if (wanted.isEmpty()) return;
-  context_.tdm.dialogs().message(QStringLiteral("Выбранный клиент находится в Черном списке"),
-                                 QStringLiteral("Предупреждение"), app::Icon::Warning);
-  s.execute(zaivka_sql::kClientsContaining, {db::like_contains(wanted)});
-  while (s.fetch()) items.push_back({app::client_entry_two(s.text(0), s.text(1)), static_cast<int>(s.integer(2))});
-  s.close();
-  ComboBox2->set_items(items);
-  if (ComboBox2->count() > 0) ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+  if (app::preselect_client(context_.tdm.dialogs(), *ComboBox2, s, wanted))
+    analysis_clients.setCurrentIndex(ComboBox2->currentIndex());
 }
 
 void IntakePage::load_request_numbers() {

@@ -2,6 +2,8 @@
 // Statements of the requests window. Requests are always named by their key zaivkaid: the number
 // zaivkanum is what the operator sees, and two workstations can store the same number.
 
+#include "app/reference_lists.h"
+
 #include <QString>
 
 namespace forms::zaivka_sql {
@@ -26,15 +28,6 @@ inline const QString kCallerNames = QStringLiteral(
 
 inline const QString kUrgencies =
     QStringLiteral("select zvkspeednamesokr, zvkspeedid from zvkspeed order by zvkspeednamesokr");
-
-inline const QString kClients = QStringLiteral(
-    "select klientname, klientinn, klientid, typeformshortname from klient "
-    "join \"TypeForm\" on typeformid = klientformid order by klientname, klientid");
-
-// Clients whose name contains a text (db::like_contains).
-inline const QString kClientsContaining = QStringLiteral(
-    "select klientname, klientinn, klientid from klient where klientname like ? escape '\\' "
-    "order by klientname, klientid");
 
 inline const QString kEmployeeFullName = QStringLiteral("select sotrnamelong from \"sotr\" where sotrid = ?");
 
@@ -126,7 +119,7 @@ inline const QString kClientContracts = QStringLiteral(
     "join citi c on c.citiid = d.dogcityid join street s on s.streetid = d.dogstreetid "
     "where d.dogclientid = ? order by d.dognum, d.dognumsuff, d.dogid");
 
-inline const QString kStreet = QStringLiteral("select streetname, streetid, streetsokr from street where streetid = ?");
+inline const QString& kStreet = app::lists::kStreetById;
 
 // The analysis: the columns, the filters (each a constant fragment, joined with "and" as the
 // boxes are checked) and the order.

@@ -181,9 +181,34 @@ TEST_F(ContractCardTest, AContractsInspectorateMissingFromTheListSelectsNoTownAn
 
   // An empty list of inspectorates is what the message is for.
   c.address->ComboBox17->clear_items();
-  c.show_ifns_city();
+  c.ComboBox17Change();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{message(QStringLiteral("В базе данных нет ИФНС"),
                                                        QStringLiteral("Ошибка ввода данных"), app::Icon::Question)}));
+}
+
+// A contract of a pseudonym without subdivisions holds no section; only a section there was
+// to select and that could not be selected is reported.
+TEST_F(ContractCardTest, TheSectionMessageIsForASectionThatCouldNotBeSelected) {
+  constexpr int kBare = 30;  // pseudonym without subdivisions
+  exec(QStringLiteral("insert into descr (descrid, descrname) values (?, 'КАКТУСЫ')"), {kBare});
+  const Shown kMessage = message(QStringLiteral("Ошибка при выборе секции! Данные не введены."),
+                                 QStringLiteral("Ошибка загрузки"), app::Icon::Error);
+  struct Case {
+    int group, section;
+    bool reported;
+  } cases[] = {{kBare, -1, false}, {kBare, 0, false}, {kBare, 99, true}, {kFlowers, -1, true}, {kFlowers, 99, true}};
+  for (const Case& k : cases) {
+    exec(QStringLiteral("update dogovor set dogdescrid = ?, dogsektion = ? where dogid = ?"),
+         {k.group, k.section, held_contract});
+    auto& c = open_on(kRomashka);
+    c.header->ComboBox1->setEditText(QStringLiteral("12"));
+    c.header->ComboBox2->setEditText(QStringLiteral("1"));
+    c.NumberKeyDown(Qt::Key_F3);
+    EXPECT_EQ(dialogs.shown, k.reported ? std::vector<Shown>{kMessage} : std::vector<Shown>{})
+        << k.group << " " << k.section;
+    EXPECT_EQ(c.header->ComboBox15->selected_id(), k.group);
+    EXPECT_EQ(c.header->ComboBox16->currentIndex(), k.group == kFlowers ? 0 : -1);
+  }
 }
 
 TEST_F(ContractCardTest, ARegisterWithoutItsEklzRowIsLoadedAndNothingOfTheLastOneStays) {
