@@ -24,10 +24,11 @@
 namespace forms {
 
 Tdogovor::Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent,
-                   links::ClientList* opener_clients)
+                   links::ClientList* opener_clients, ContractOpening opening)
     : app::Window(tdm, parent, QStringLiteral("Tdogovor"), QStringLiteral("Ввод договора")),
       opener_(opener),
       opener_clients_(opener_clients),
+      opening_(opening),
       IBSQL1(tdm.database()) {
   create_controls();
   lay_out();
@@ -99,6 +100,7 @@ void Tdogovor::FormCreate() {
   preselect_client();
   load_client_descr();
   load_dognum();
+  if (opening_.contract_id > 0) open_contract(opening_.contract_id);
 }
 
 // ---------------------------------------------------------------------------------------------

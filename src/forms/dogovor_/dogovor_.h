@@ -26,13 +26,20 @@ struct PassportOpening;
 class ContractHeader;
 class RegisterPanel;
 
+// The contract the card opens on, loaded as F3 loads a contract; 0: the card opens on the opener's
+// client alone.
+struct ContractOpening {
+  int contract_id = 0;
+};
+
 class Tdogovor : public app::Window, public links::ContractCard, public links::ClientList {
   Q_OBJECT
  public:
   // opener: the client box whose client the card preselects (the main window's); opener_clients:
-  // the opener's client list, refilled with the card's own by the client card.
+  // the opener's client list, refilled with the card's own by the client card; opening: the
+  // contract to load at opening.
   Tdogovor(app::TDM& tdm, const links::ClientChoice& opener, QWidget* parent = nullptr,
-           links::ClientList* opener_clients = nullptr);
+           links::ClientList* opener_clients = nullptr, ContractOpening opening = {});
 
   ContractHeader* header;
   RegisterPanel* kkm;
@@ -49,6 +56,7 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   int remembered_suffix = -1;
   int found_register = 0;      // kkmid found for the factory number on screen by the input check
   bool missing_data = false;   // the register or one of its parts is not in the database
+  int loaded_contract = 0;     // dogid of the contract shown on the card; 0: none
 
   // Opening: the lookups with their defaults, the streets, the client preselected from the
   // opener, its group and contract numbers.
@@ -84,6 +92,9 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
 
   // Loading.
   void load_dogovor(int client_id);
+  // The contract of this key with its client, number and suffix, as F3 shows it; a message when
+  // there is none.
+  void open_contract(int contract_id);
   void load_kkm(int kkm_id);
   void load_street(int street_id);
 
@@ -142,11 +153,14 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void load_lookups();
   void preselect_client();
   std::vector<db::Param> contract_values(int kkm_id, bool inserting) const;
+  struct ContractRow;  // the columns of a contract that the card shows (dogovor_load.cpp)
+  void show_contract(const ContractRow& c);
   // Every typed text of the contract no longer than the column it is written to.
   void limit_inputs();
 
   const links::ClientChoice& opener_;
   links::ClientList* opener_clients_;
+  const ContractOpening opening_;
   db::Statement IBSQL1;
 };
 

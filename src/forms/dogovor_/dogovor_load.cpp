@@ -23,10 +23,8 @@
 
 namespace forms {
 
-namespace {
-
 // The columns of a contract that the card shows, read before the next statement runs.
-struct ContractRow {
+struct Tdogovor::ContractRow {
   int dogid, kkm, street, master, tariff, town, trade_point, status, type, group, activity, section, inspectorate;
   QDate date;
   QString house, place, tel, kpp, info, op1, op2;
@@ -57,8 +55,6 @@ struct ContractRow {
         op_checked(s.integer("dogopchecked") != 0) {}
 };
 
-}  // namespace
-
 void Tdogovor::load_dogovor(int client) {
   app::LookupCombo& number = *header->ComboBox1;
   app::LookupCombo& suffix = *header->ComboBox2;
@@ -72,6 +68,7 @@ void Tdogovor::load_dogovor(int client) {
   if (IBSQL1.fetch()) row.emplace(IBSQL1);
   IBSQL1.close();
   if (!row || row->dogid <= 0) {
+    loaded_contract = 0;
     number.setEditText(QStringLiteral("0"));
     suffix.setEditText(QStringLiteral("0"));
     tdm_.dialogs().message(QStringLiteral("Нет действующего договора с клиентом"),
@@ -79,7 +76,34 @@ void Tdogovor::load_dogovor(int client) {
     load_client_descr();
     return;
   }
-  const ContractRow& c = *row;
+  show_contract(*row);
+}
+
+void Tdogovor::open_contract(int contract_id) {
+  IBSQL1.execute(dogovor_sql::kContractOfKey, {contract_id});
+  std::optional<ContractRow> row;
+  int client = 0, number = 0, suffix = 0;
+  if (IBSQL1.fetch()) {
+    row.emplace(IBSQL1);
+    client = static_cast<int>(IBSQL1.integer("dogclientid"));
+    number = static_cast<int>(IBSQL1.integer("dognum"));
+    suffix = static_cast<int>(IBSQL1.integer("dognumsuff"));
+  }
+  IBSQL1.close();
+  if (!row) {
+    tdm_.dialogs().message(QStringLiteral("Нет такого договора"), QStringLiteral("Ошибка вывода данных"),
+                           app::Icon::None);
+    return;
+  }
+  header->ComboBox3->select_id(client);
+  remembered_number = number;
+  remembered_suffix = suffix;
+  load_dognum();
+  show_contract(*row);
+}
+
+void Tdogovor::show_contract(const ContractRow& c) {
+  loaded_contract = c.dogid;
 
   header->ComboBox5->select_id(c.master);
   header->ComboBox6->select_id(c.status);
@@ -101,8 +125,8 @@ void Tdogovor::load_dogovor(int client) {
 
   load_kkm(c.kkm);
   load_street(c.street);
-  remembered_number = whole_number(number.currentText());
-  remembered_suffix = whole_number(suffix.currentText());
+  remembered_number = whole_number(header->ComboBox1->currentText());
+  remembered_suffix = whole_number(header->ComboBox2->currentText());
 
   load_dognum();
   app::show_ifns_city(tdm_, *address->ComboBox17, *address->ComboBox18, app::NoIfns::WhenListEmpty);

@@ -25,6 +25,13 @@ inline const QString kContractOfClient = QStringLiteral(
     "dogdescription, dogtypettid, dogstatusid, dogtypeid, dogdescrid, dogtypedescrid, dogsektion, dogkpp, "
     "dogdescr2, dogop1, dogop2, dogopchecked, dogifnsid "
     "from dogovor where dognumsuff = ? and dognum = ? and dogclientid = ? order by dogid");
+// The same columns of one contract by its key, with its client, number and suffix: the card opened
+// on a given contract.
+inline const QString kContractOfKey = QStringLiteral(
+    "select dogid, dogkkmid, dogdate, dogstreetid, doghous, dogmastid, dogtaxid, dogcityid, dogtel, "
+    "dogdescription, dogtypettid, dogstatusid, dogtypeid, dogdescrid, dogtypedescrid, dogsektion, dogkpp, "
+    "dogdescr2, dogop1, dogop2, dogopchecked, dogifnsid, dogclientid, dognum, dognumsuff "
+    "from dogovor where dogid = ?");
 
 // A register with its model and EKLZ; a register whose model or EKLZ row is missing is still read.
 inline const QString kRegister = QStringLiteral(

@@ -168,6 +168,30 @@ TEST_F(ContractCardTest, AContractIsLoadedForTheChosenClientOnly) {
   }
 }
 
+// Windows that list contracts open the card on a row's contract by its key: the other РОМАШКА's
+// 12/1 is the one loaded, whatever client the opener's box shows.
+TEST_F(ContractCardTest, OpenedOnAContractByItsKeyLoadsThatContractAndItsClient) {
+  const int other = contract(kRomashka2, 12, 1, kFree, QStringLiteral("77"));
+  opener.id = kRomashka;
+  opener.text = QStringLiteral("РОМАШКА | ООО | 6321000011");
+  card = std::make_unique<forms::Tdogovor>(tdm, opener, nullptr, nullptr, forms::ContractOpening{other});
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
+  EXPECT_EQ(card->loaded_contract, other);
+  EXPECT_EQ(card->client_id(), kRomashka2);
+  EXPECT_EQ(card->header->ComboBox1->currentText(), QStringLiteral("12"));
+  EXPECT_EQ(card->header->ComboBox2->currentText(), QStringLiteral("1"));
+  EXPECT_EQ(card->address->Edit10->text(), QStringLiteral("77"));
+  EXPECT_EQ(card->kkm->Edit7->text(), QStringLiteral("87654321"));
+
+  // A key that names no contract says so and leaves the card on the opener's client.
+  dialogs.clear();
+  card = std::make_unique<forms::Tdogovor>(tdm, opener, nullptr, nullptr, forms::ContractOpening{99999});
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{message(QStringLiteral("Нет такого договора"),
+                                                       QStringLiteral("Ошибка вывода данных"))}));
+  EXPECT_EQ(card->loaded_contract, 0);
+  EXPECT_EQ(card->client_id(), kRomashka);
+}
+
 TEST_F(ContractCardTest, AContractsInspectorateMissingFromTheListSelectsNoTownAndNoMessage) {
   exec(QStringLiteral("update dogovor set dogifnsid = 99 where dogid = ?"), {held_contract});
   auto& c = open_on(kRomashka);
