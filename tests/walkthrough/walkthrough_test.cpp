@@ -147,7 +147,10 @@ TEST_F(WalkThrough, MainWindowSearches) {
   // The big pseudonym with its subdivisions, then every pseudonym of a few.
   main.ComboBox2->select_id(static_cast<int>(summary.big_pseudonym_id));
   main.ComboBox2KeyDown(Qt::Key_Return);
-  EXPECT_GE(main.StringGrid1->row_count() - 1, 12);
+  // The contracts in force, the status the filter starts on.
+  EXPECT_EQ(main.StringGrid1->row_count() - 1,
+            exec(QStringLiteral("select count(*) from dogovor where dogdescrid = ? and dogstatusid = 1"),
+                 {summary.big_pseudonym_id}));
   expect_clean("group contracts");
   for (int key : {Qt::Key_F7, Qt::Key_F8}) {
     main.ComboBox3KeyDown(key);
