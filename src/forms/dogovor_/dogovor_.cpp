@@ -233,11 +233,11 @@ void Tdogovor::CheckBox5Click() { header->ComboBox19->setVisible(!kkm->CheckBox5
 
 QString Tdogovor::client_text() const { return header->ComboBox3->currentText(); }
 
-int Tdogovor::client_id() const { return header->ComboBox3->key_or_zero(); }
+int Tdogovor::client_id() const { return header->ComboBox3->id_or_zero(); }
 
 QString Tdogovor::model_text() const { return kkm->ComboBox8->currentText(); }
 
-int Tdogovor::model_id() const { return kkm->ComboBox8->key_or_zero(); }
+int Tdogovor::model_id() const { return kkm->ComboBox8->id_or_zero(); }
 
 QString Tdogovor::passport_number_text() const { return kkm->Edit9->text(); }
 
