@@ -10,7 +10,10 @@ packages=(
   libsimpleini-dev libsodium-dev libzip-dev libpugixml-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xdg-utils faketime
-  libreoffice-writer-nogui libreoffice-calc-nogui
+  # Metric-compatible faces for the fonts the templates and workbooks name (Times New Roman,
+  # Arial, Calibri, Cambria), so that a document keeps its page breaks on this platform.
+  fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
+  libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
 )
 
 missing=()

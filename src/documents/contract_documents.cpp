@@ -165,10 +165,10 @@ void fill_contract(app::DocumentRequest& r, const ContractDocumentValues& v, con
   const auto fill = [&](const char* bookmark, const QString& text, bool bold = false) {
     r.fill(QString::fromLatin1(bookmark), text, {bold, false, false, false, 10, false});
   };
-  const auto position = [](const QString& text) {
-    return office::decline_appointment(text.toLower(), office::kGenitive);
-  };
-  const auto person = [](const QString& text) { return office::decline_fio(text.toLower(), office::kGenitive); };
+  // Given as typed: the declension writes the words in lower case itself and keeps what is typed
+  // as an abbreviation ("ИП", "ООО").
+  const auto position = [](const QString& text) { return office::decline_appointment(text, office::kGenitive); };
+  const auto person = [](const QString& text) { return office::decline_fio(text, office::kGenitive); };
   const QString blank = QStringLiteral(" ");
 
   fill("dognum", office::pad_left(v.number_text, u'0', 4) + suffix_part(v.suffix_text));

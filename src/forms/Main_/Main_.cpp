@@ -510,11 +510,12 @@ void TMain::load_subdivision_contracts() {
 
 void TMain::open_visit_window(int row) {
   const QString text = StringGrid1->cell(0, row);
-  const app::ContractNumber n = app::parse_contract_number(text);
-  // The row's own contract: another client may hold the same number and suffix.
+  app::parse_contract_number(text);  // a row without a contract number names none
+  // The row's own contract, by its id alone: another client may hold the same number and
+  // suffix, and contract 0 shows as 0000.
   const qint64 id = StringGrid1->row_key(row);
   bool found = false;
-  if (n.valid && id > 0) {
+  if (id > 0) {
     IBSQL1.execute(Main_sql::kContractById, {id});
     found = IBSQL1.fetch();
   }
@@ -525,7 +526,8 @@ void TMain::open_visit_window(int row) {
   const ContractColumns c(IBSQL1, false);
   const int dogid = static_cast<int>(IBSQL1.integer(c.dogid));
   const QStringList lines = {
-      QStringLiteral("Договор: ") + n.number + QLatin1Char('/') + n.suffix,
+      QStringLiteral("Договор: ") + QString::number(IBSQL1.integer(c.dognum)) + QLatin1Char('/') +
+          QString::number(IBSQL1.integer(c.dognumsuff)),
       QStringLiteral("Адрес: г. ") + IBSQL1.text(c.city) + QLatin1Char(' ') + IBSQL1.text(c.street) + QLatin1Char(' ') +
           IBSQL1.text(c.street_kind) + QStringLiteral(" д. ") + IBSQL1.text(c.house),
       IBSQL1.text(c.place),

@@ -224,6 +224,9 @@ void TFTO::Button1Click() {
     if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новое ТО?"),
                             QStringLiteral("Добавление нового договора"), QStringLiteral("Новый договор не добавлен")))
       return;
+    // A new visit and a second one of the month both name their master: neither is written
+    // without one from the list.
+    const int master = ComboBox1->selected_id();
     const QDate date = DateTimePicker1->date();
     const QDate first(date.year(), date.month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);
@@ -246,7 +249,7 @@ void TFTO::Button1Click() {
 
     if (!month_taken) {
       app::write(tdm_, statement, To_sql::kInsertVisit,
-                 {contract_id_, ComboBox1->selected_id(), Edit2->text(), date, Edit1->text()});
+                 {contract_id_, master, Edit2->text(), date, Edit1->text()});
     } else {
       if (!dialogs.ask(QStringLiteral("ТО за такой месяц уже введено! Продолжить?"), QStringLiteral("Добавление записи")))
         return;

@@ -307,6 +307,17 @@ TEST_F(MainWindowTest, ClientContractsInTheClientLayout) {
   EXPECT_EQ(double_click(1).memo.front(), QStringLiteral("Договор: 12/0"));
 }
 
+TEST_F(MainWindowTest, ContractNumberZeroOpensItsVisits) {
+  const int zero = contract(kRomashka, 0, 0);
+  loaded();
+  list_contracts_of(kRomashka);
+  ASSERT_EQ(column(*w.StringGrid1, 0), QStringList({"0000"}));
+  const Visit v = double_click(1);
+  EXPECT_EQ(v.panel, QString::number(zero));
+  EXPECT_EQ(v.memo.value(0), QStringLiteral("Договор: 0/0"));
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>({{Shown::Kind::Window, "TFTO", "ТО", app::Icon::None}}));
+}
+
 TEST_F(MainWindowTest, ChosenEntryShowsItsOwnClientWhenTwoShareAnInn) {
   contract(kRomashka, 1, 0);
   contract(kRomashka2, 500, 0);
@@ -697,6 +708,10 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
        [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Версия базы : 2 от 23/05/2008 \n"})); }},
       {"Справочник", [&] { w.MenuSprav->trigger(); },
        [&] { EXPECT_EQ(dialogs.last().text, QStringLiteral("TSprav")); }},
+      {"Настройки", [&] { w.MenuTuning->trigger(); },
+       [&] { EXPECT_EQ(dialogs.last().text, QStringLiteral("Ttuning")); }},
+      {"Версия программы", [&] { w.MenuProgramVersion->trigger(); },
+       [&] { EXPECT_EQ(dialogs.last().caption, QStringLiteral("О программе")); }},
       {"Выход",
        [&] {
          dialogs.answer({false});

@@ -138,6 +138,22 @@ TEST_F(VisitWindowTest, ContractWithoutVisitsShowsOneEmptyRowAndAnAbsentMasterSe
   EXPECT_FALSE(w->closed());
 }
 
+TEST_F(VisitWindowTest, AMasterMissingFromTheListStopsANewVisitAndASecondOneAlike) {
+  visit(QDate(2024, 3, 2), kIvanov, QStringLiteral("ПЕРВЫЙ"));
+  tdm.visit.master_id = 99;
+  for (const QDate date : {QDate(2024, 4, 10), QDate(2024, 3, 20)}) {
+    SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+    dialogs.clear();
+    auto w = open();
+    w->DateTimePicker1->setDate(date);
+    dialogs.answer({true, true});
+    w->Button1Click();
+    EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskAdd, kNoMaster}));
+    EXPECT_EQ(visits(), (std::vector<QString>{"7|1|02.03.2024|ПЕРВЫЙ|"}));
+    EXPECT_FALSE(w->closed());
+  }
+}
+
 TEST_F(VisitWindowTest, EnterInAPickListAppendsItsTextToTheWork) {
   auto w = open();
   auto enter = [](QWidget* target) {
@@ -468,6 +484,20 @@ TEST_F(VisitWindowTest, ASecondVisitIsNeverRefusedBecauseTheJoinedTextsGrewLong)
   // The visit reads back whole into the grid.
   w = open();
   EXPECT_EQ(w->StringGrid1->cell(5, 1).size(), work.size() + 8);
+}
+
+TEST_F(VisitWindowTest, AWorkTextLongerThanALineEditsDefaultIsShownAndWrittenBackWhole) {
+  const QString work = QString(33000, QChar(u'Р')) + QStringLiteral("КОНЕЦ");
+  visit(QDate(2024, 3, 2), kIvanov, {}, work);
+  auto w = open();
+  click(*w, 1);
+  EXPECT_EQ(w->Edit3->text(), work);
+  w->DateTimePicker2->setDate(QDate(2024, 3, 5));
+  dialogs.answer({true});
+  w->Button3Click();
+  EXPECT_EQ(dialogs.shown.size(), 1u);  // the question only
+  EXPECT_EQ(text_of(QStringLiteral("select ttodopwork from tto")), work);
+  EXPECT_EQ(text_of(QStringLiteral("select ttodate from tto")), QStringLiteral("05.03.2024"));
 }
 
 // Whether a cell's text shows whole in the grid's font, without being elided.
