@@ -1,5 +1,6 @@
 #include "app/widgets.h"
 
+#include "app/clock.h"
 #include "app/lookup_combo.h"
 #include "app/text_filters.h"
 
@@ -25,7 +26,7 @@ QLineEdit* make_edit(QWidget* parent, const QString& name, bool upper) {
 }
 
 QDateEdit* make_date_picker(QWidget* parent, const QString& name) {
-  auto* picker = new QDateEdit(QDate::currentDate(), parent);
+  auto* picker = new QDateEdit(app::today(), parent);
   picker->setObjectName(name);
   picker->setDisplayFormat(kDateFormat);
   picker->setCalendarPopup(true);

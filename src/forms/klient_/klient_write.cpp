@@ -2,6 +2,7 @@
 
 #include "forms/klient_/klient_.h"
 
+#include "app/clock.h"
 #include "app/optional_date.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
@@ -198,7 +199,7 @@ void TKlient::Button2Click() {
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13,
                        Edit15, Edit16, Edit17, Edit18, Edit19, Edit21})
     e->clear();
-  DateTimePicker2->setDate(QDate::currentDate());
+  DateTimePicker2->setDate(app::today());
   CheckBox1->setChecked(true);
 }
 

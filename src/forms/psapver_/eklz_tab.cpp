@@ -1,6 +1,7 @@
 #include "forms/psapver_/eklz_tab.h"
 
 #include "app/Udmss.h"
+#include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/input_limits.h"
@@ -176,7 +177,7 @@ void EklzTab::register_keys_f3() {
   load_all_clients(tdm_, *ComboBox17);
   load_kkm_contract(tdm_, *ComboBox19, *ComboBox17, *ComboBox31, *ComboBox30, *ComboBox33, *ComboBox32);
   load_kkm_eklz();
-  if (CheckBox6->isChecked()) DateTimePicker6->setDate(QDate::currentDate());
+  if (CheckBox6->isChecked()) DateTimePicker6->setDate(app::today());
 }
 
 bool EklzTab::ComboBox19KeyDown(int key) {
@@ -340,7 +341,7 @@ bool EklzTab::ask_same_numbers() {
 }
 
 bool EklzTab::ask_new_date_and_status() {
-  if (DateTimePicker6->date() != QDate::currentDate() &&
+  if (DateTimePicker6->date() != app::today() &&
       !ask_or_cancel(QStringLiteral("Дата замены новой ЭКЛЗ не соответствует текущей дате. Продолжить?"), kActCaption))
     return false;
   return CheckBox4->isChecked() ||

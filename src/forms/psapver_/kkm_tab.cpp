@@ -1,6 +1,7 @@
 #include "forms/psapver_/kkm_tab.h"
 
 #include "app/Udmss.h"
+#include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/input_limits.h"
@@ -375,7 +376,7 @@ QString KkmTab::ambiguous_parts(bool with_eklz) const {
 }
 
 void KkmTab::prepare_parts() {
-  const QDate today = QDate::currentDate();
+  const QDate today = app::today();
   DateTimePicker10->setDate(with_year(today, DateTimePicker10->date().year()));
   DateTimePicker11->setDate(with_year(today, DateTimePicker11->date().year()));
   find_or_add_parts();

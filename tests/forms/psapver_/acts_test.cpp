@@ -34,7 +34,7 @@ class EklzActTest : public PassportTest {
   }
   // The register found by its number (F5 with loading), the new tape found by its number (F5).
   std::unique_ptr<forms::Tpaspver> open_act() {
-    auto w = open(forms::PassportOpening::operations(QDate::currentDate()));
+    auto w = open(forms::PassportOpening::operations(kToday));
     auto& e = *w->eklz;
     e.ComboBox19->setEditText(QStringLiteral("1111"));
     e.ComboBox19KeyDown(Qt::Key_F5);
@@ -222,7 +222,7 @@ TEST_F(EklzActTest, AMissingTapeIsAddedInsideTheActUnderTheProposedNumber) {
   e.ComboBox22->setEditText(QStringLiteral("0000000009"));
   const Shown add_tape = question(QStringLiteral("Нет такой ЭКЛЗ в базе! \nДобавить ЭКЛЗ2 \nз/н №4600000000015 р/н "
                                                  "№0000000009\nДата активизации ") +
-                                      QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                      kToday.toString(QStringLiteral("dd.MM.yyyy")),
                                   QStringLiteral("Добавление новой ЭКЛЗ"));
   // The proposed number is taken; a No to adding the tape writes nothing.
   dialogs.answer({true, true, false});

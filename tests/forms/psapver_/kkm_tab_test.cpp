@@ -141,7 +141,7 @@ TEST_F(KkmCardTest, AddsARegisterWithItsPartsAndLinksThem) {
             std::vector<QString>{"05.03.2024||1|0|777"});
   // Each part was inserted once, is in force on the new register and is the one it points to.
   auto today_in = [](int year) {
-    return forms::psapver::with_year(QDate::currentDate(), year).toString(QStringLiteral("dd.MM.yyyy"));
+    return forms::psapver::with_year(kToday, year).toString(QStringLiteral("dd.MM.yyyy"));
   };
   EXPECT_EQ(rows_of(QStringLiteral("select gologrnum, gologrtype, gologryear, gologrstat, gologrkkmid from gologr "
                                    "order by gologrtype")),

@@ -364,7 +364,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
          support::press_key(ek.DateTimePicker4, Qt::Key_Up);
        },
        [&] {
-         EXPECT_EQ(ek.DateTimePicker4->date(), QDate::currentDate().addDays(1));
+         EXPECT_EQ(ek.DateTimePicker4->date(), kToday.addDays(1));
          EXPECT_EQ(ek.DateTimePicker6->date(), ek.DateTimePicker4->date());
        }},
       {"click on Закончилась ЭКЛЗ",
