@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
 
 #include <functional>
@@ -56,12 +57,33 @@ class RuleValidator : public QValidator {
   std::function<QChar(QChar)> rule_;
 };
 
+// Whether the operator's typing is changing a field's text just now.
+class TypingWatch : public QObject {
+ public:
+  explicit TypingWatch(QObject* field) : QObject(field) {}
+  bool typing = false;
+};
+
 void install_rule(QLineEdit* edit, const std::function<QChar(QChar)>& rule) {
   new CharFilter(edit, rule);
   edit->setValidator(new RuleValidator(edit, rule));
 }
 
 }  // namespace
+
+void show_start_on_load(QLineEdit* edit) {
+  // Typing sends textEdited before textChanged; a change within the same turn of the event loop
+  // (an upper-case rewrite of the typed text, a window's reaction to it) is still the typing.
+  auto* watch = new TypingWatch(edit);
+  QObject::connect(edit, &QLineEdit::textEdited, watch, [watch] {
+    if (watch->typing) return;
+    watch->typing = true;
+    QTimer::singleShot(0, watch, [watch] { watch->typing = false; });
+  });
+  QObject::connect(edit, &QLineEdit::textChanged, watch, [watch, edit] {
+    if (!watch->typing) edit->setCursorPosition(0);
+  });
+}
 
 void force_upper_case(QLineEdit* edit) {
   QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {

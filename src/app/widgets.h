@@ -18,7 +18,7 @@ inline const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption);
 QLineEdit* make_edit(QWidget* parent, const QString& name, bool upper = true);
-// A date picker set to today with a calendar pop-up.
+// A date picker set to today with a calendar pop-up; one Tab stop.
 QDateEdit* make_date_picker(QWidget* parent, const QString& name);
 // The same picker showing the year only.
 QDateEdit* make_year_picker(QWidget* parent, const QString& name);
