@@ -53,6 +53,14 @@ QDateEdit* make_year_picker(QWidget* parent, const QString& name) {
   return picker;
 }
 
+void chain_tab_order(std::initializer_list<QWidget*> widgets) {
+  QWidget* previous = nullptr;
+  for (QWidget* w : widgets) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
 LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label, bool editable, bool upper,
                          Placeholder placeholder) {
   auto* combo = new LookupCombo(parent, editable, upper, placeholder);
