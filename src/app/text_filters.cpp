@@ -2,6 +2,7 @@
 
 #include "office/numtext.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -57,11 +58,34 @@ class RuleValidator : public QValidator {
   std::function<QChar(QChar)> rule_;
 };
 
-// Whether the operator's typing is changing a field's text just now.
+// Whether the operator's typing is changing a field's text just now. Also keeps the start in
+// view when Tab selects the whole text (the selection then runs from the end to the start).
 class TypingWatch : public QObject {
  public:
-  explicit TypingWatch(QObject* field) : QObject(field) {}
+  explicit TypingWatch(QLineEdit* field) : QObject(field), field_(field) {
+    // An editable combo keeps the focus itself and hands its focus events to its line edit.
+    holder_ = qobject_cast<QComboBox*>(field->parentWidget());
+    if (!holder_) holder_ = field;
+    holder_->installEventFilter(this);
+  }
   bool typing = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      QTimer::singleShot(0, this, [this] {
+        const int length = static_cast<int>(field_->text().size());
+        if (holder_->hasFocus() && length > 0 && field_->selectedText().size() == length &&
+            field_->cursorPosition() == length)
+          field_->setSelection(length, -length);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* field_;
+  QWidget* holder_;
 };
 
 void install_rule(QLineEdit* edit, const std::function<QChar(QChar)>& rule) {

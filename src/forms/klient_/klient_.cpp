@@ -134,6 +134,9 @@ void TKlient::lay_out() {
                          static_cast<QWidget*>(ComboBox5)})
     field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
+  // The additional information, made before the bank's fields, is read after them.
+  app::chain_tab_order({DateTimePicker2, Edit16, ComboBox4, Edit17, ComboBox5, Edit19, Edit1, Edit14, Button3});
+
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {Button3, Button2, Button1, Button4}) buttons->addWidget(b);
   buttons->addStretch();
