@@ -151,12 +151,16 @@ void RoutePage::export_route() {
   office::MyExcel excel = app::spreadsheet(context_.tdm, &progress);
   if (!excel.excel_create()) return;
   if (excel.excel_add_workbook()) excel.excel_select_sheet(1);
-  excel.excel_number_format(1, QStringLiteral("A:Z"), QStringLiteral("0"));
+  // Request numbers and the times typed in are texts as they stand.
+  excel.excel_number_format(1, QStringLiteral("A:Z"), QStringLiteral("@"));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < rows[r].size(); ++c)
       excel.excel_set_cell(1, office::xlsx::cell_address(static_cast<int>(r), c), rows[r][c]);
     if (!progress.step(static_cast<std::int64_t>(r))) return;  // cancelled: nothing is saved
   }
+  excel.excel_font(1, QStringLiteral("A1:H1"), 10, true);
+  excel.excel_page_margins(1);
+  excel.excel_fit_for_print(1, 1);
   excel.set_document_name(QStringLiteral("Маршрут"));
   excel.excel_set_visible(true);
 }

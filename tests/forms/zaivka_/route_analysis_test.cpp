@@ -95,7 +95,7 @@ TEST_F(RouteTest, MovingRequestsIntoTheRouteTakesThemOutOfTheList) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(RouteTest, TheExportWritesTheTitlesThenTheRouteWithTypedTimesKeptAsText) {
+TEST_F(RouteTest, TheExportWritesTheTitlesThenTheRouteWithNumbersAndTypedTimesKeptAsText) {
   auto w = open();
   auto& p = *w->route;
   fill_open(*w);
@@ -110,7 +110,7 @@ TEST_F(RouteTest, TheExportWritesTheTitlesThenTheRouteWithTypedTimesKeptAsText) 
   EXPECT_EQ(cells.size(), 14u);   // eight titles, six route cells that hold a value
   EXPECT_EQ(cells.at("A1"), Cell("s", " № "));
   EXPECT_EQ(cells.at("H1"), Cell("s", "Подпись заказчика"));
-  EXPECT_EQ(cells.at("A2"), Cell("n", "3"));
+  EXPECT_EQ(cells.at("A2"), Cell("s", "3"));
   EXPECT_EQ(cells.at("B2"), Cell("s", "ООО \"РОМАШКА\""));
   EXPECT_EQ(cells.at("E2"), Cell("s", "08:30"));
   EXPECT_EQ(cells.at("F2"), Cell("s", "09:05"));
