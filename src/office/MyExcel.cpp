@@ -324,6 +324,10 @@ bool MyExcel::excel_orientation(int index, int orientation) {
   });
 }
 
+bool MyExcel::excel_insert_rows(int index, int row, int count) {
+  return guarded([&] { return template_ && template_->insert_rows(index, row - 1, count); });
+}
+
 bool MyExcel::excel_fit_for_print(int index, int heading_rows, double max_width) {
   return guarded([&] {
     xlsx::Sheet* s = sheet(index);

@@ -83,6 +83,9 @@ class MyExcel {
                     int colour);
   bool excel_print_gridlines(int sheet, bool flag);
   bool excel_orientation(int sheet, int orientation);
+  // On a template: count rows inserted above row (counted from 1), formatted as the row above
+  // them; what stands below moves down. Refused on a new workbook.
+  bool excel_insert_rows(int sheet, int row, int count);
   // A table on a new workbook made ready to print (office/xlsx/print_fit.h): landscape A4 one
   // page wide, the first heading_rows repeated on every page, columns fitted to their values up
   // to max_width (wider texts wrap; widths set before are kept as the least), rows as high as

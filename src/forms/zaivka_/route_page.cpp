@@ -177,6 +177,11 @@ void RoutePage::open_route_template() {
   excel.excel_set_cell(1, QString::fromLatin1(route_sheet::kCarCell), ComboBox10->currentText());
   excel.excel_set_cell(1, QString::fromLatin1(route_sheet::kFuelCell), Edit7->text());
   const std::vector<QStringList> rows = route_rows();
+  // A longer route than the blank draws: its table grows by rows drawn like its last one, and
+  // the signature lines move below the last request.
+  const int route = static_cast<int>(rows.size()) - 1;
+  if (route > route_sheet::kRouteRows)
+    excel.excel_insert_rows(1, route_sheet::kFirstRouteRow + route_sheet::kRouteRows, route - route_sheet::kRouteRows);
   for (std::size_t r = 1; r < rows.size(); ++r)
     for (int c = 0; c < rows[r].size() && c < route_sheet::kColumns; ++c)
       excel.excel_set_cell(1, office::xlsx::cell_address(route_sheet::kFirstRouteRow - 2 + static_cast<int>(r), c),

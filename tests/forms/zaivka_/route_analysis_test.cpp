@@ -155,6 +155,47 @@ TEST_F(RouteTest, TheRouteSheetIsACopyOfTheBlankWithTheHeaderAndTheRoute) {
   EXPECT_TRUE(dialogs.texts().empty());
 }
 
+// A route longer than the blank's twenty rows: the table grows by rows drawn as its own, and the
+// signature lines stay below the last request.
+TEST_F(RouteTest, ALongRouteGrowsTheTableAndKeepsTheSignaturesBelowIt) {
+  QDir().mkpath(tdm.documents_folder + "/templates");
+  tdm.templates_folder = tdm.documents_folder + "/templates";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(CTOKKM_TEMPLATES_DIR "/pl.xlsx"), tdm.templates_folder + "/pl.xlsx"));
+  auto w = open();
+  auto& p = *w->route;
+  p.StringGrid3->setRowCount(23);
+  for (int r = 0; r < 23; ++r) {
+    p.StringGrid3->setItem(r, 0, new QTableWidgetItem(QString::number(100 + r)));
+    p.StringGrid3->setItem(r, 1, new QTableWidgetItem(QStringLiteral("КЛИЕНТ %1").arg(r + 1)));
+  }
+  p.Button14Click();
+  ASSERT_EQ(dialogs.documents.size(), 1u);
+  const auto cells = sheet_cells(dialogs.documents[0]);
+  EXPECT_EQ(cells.at("A7"), Cell("n", "100"));
+  EXPECT_EQ(cells.at("A29"), Cell("n", "122"));
+  EXPECT_EQ(cells.at("B29").second, "КЛИЕНТ 23");
+  EXPECT_EQ(cells.count("A30") + cells.count("E30"), 0u);
+  EXPECT_EQ(cells.at("A31").second, "Механик ____________________");
+  EXPECT_EQ(cells.at("E31").second, "Диспетчер ____________________");
+
+  // The added rows carry the drawn rows' formats (their borders) and height.
+  const auto package = office::ooxml::Package::open(dialogs.documents[0].toStdString());
+  const auto sheet = office::ooxml::read_xml(package, "xl/worksheets/sheet1.xml");
+  std::map<int, pugi::xml_node> rows;
+  for (pugi::xml_node r : sheet.child("worksheet").child("sheetData").children("row")) rows[r.attribute("r").as_int()] = r;
+  const auto style = [&](int row, int column) {
+    int i = 0;
+    for (pugi::xml_node c : rows[row].children("c"))
+      if (i++ == column) return std::string(c.attribute("s").value());
+    return std::string("none");
+  };
+  for (const int row : {27, 28, 29}) {
+    SCOPED_TRACE(row);
+    EXPECT_STREQ(rows[row].attribute("ht").value(), rows[26].attribute("ht").value());
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(style(row, c), style(26, c)) << c;
+  }
+}
+
 TEST_F(RouteTest, TheAnalysisListsByItsFiltersInClosingDateOrder) {
   const int dog = contract(kRomashka, 12, 1);
   exec(QStringLiteral("update zaivka set zaivkadogid = ? where zaivkanum = 3"), {dog});
