@@ -1,6 +1,5 @@
 #include "office/xlsx/print_fit.h"
 
-#include <QDate>
 
 #include <algorithm>
 #include <cmath>
