@@ -4,6 +4,7 @@
 
 #include "documents/contract_documents.h"
 #include "documents/passport_documents.h"
+#include "documents/register_history.h"
 
 #include "app/documents.h"
 #include "office/ooxml/package.h"
@@ -175,6 +176,15 @@ std::vector<Document> every_document() {
   duplicate.model_text = u("ЭЛВЕС-МИКРО-К");
   duplicate.issue_date = QDate(2005, 3, 15);
   add("dublikat.doc", [&](app::DocumentRequest& r) { documents::fill_duplicate_passport(r, duplicate, std::nullopt); });
+  documents::RegisterHistoryValues history;
+  history.register_name = u("ЭЛВЕС-МИКРО-К зав. № ЭК00123456");
+  history.registration_number = u("1234");
+  history.owner = u("ООО РОМАШКА");
+  history.kind = u("Все события");
+  history.made = kToday;
+  history.lines = {{u("05.03.2026"), u("Договор"), u("0012/3"), u("ИВАНОВ И.И."), u("ООО РОМАШКА; статус: ДЕЙСТВУЕТ")},
+                   {u("2026"), u("Голограмма ГР"), u("1234567"), QString(), u("действует")}};
+  add("istoriya.docx", [&](app::DocumentRequest& r) { documents::fill_register_history(r, history); });
   return all;
 }
 
@@ -226,7 +236,7 @@ TEST(Templates, LibreOfficeRendersEveryTemplateAndFilledDocument) {
   QStringList files;
   for (const QString& t : QDir(kTemplates).entryList({QStringLiteral("*.docx")}, QDir::Files))
     files << QDir(kTemplates).filePath(t);
-  EXPECT_EQ(files.size(), 10);
+  EXPECT_EQ(files.size(), 11);
   for (const Document& d : every_document()) {
     port.produce(d.request);
     files << port.last_file();
