@@ -52,7 +52,7 @@ class Tdogovor : public app::Window,
   QPushButton* Button1;   // "Добавить договор"
   QPushButton* Button6;   // "Изменить договор"
   QPushButton* Button12;  // "Операции"
-  QPushButton* Button13;  // "История ККМ" (also F12 anywhere on the card)
+  QPushButton* Button14;  // "История ККМ" (also F12 anywhere on the card)
   QPushButton* Button11;  // "Реестр"
   QPushButton* Button10;  // "Выход "
 
@@ -73,7 +73,7 @@ class Tdogovor : public app::Window,
   void Button2Click();   // "Просмотр"
   void Button5Click();   // "Добавить ККМ"
   void Button12Click();  // "Операции"
-  void Button13Click();  // "История ККМ": the register on the card, named by its model and factory number
+  void Button14Click();  // "История ККМ": the register on the card, named by its model and factory number
   void Button11Click();  // "Реестр"
   void Button10Click();  // "Выход "
   void ComboBox1Change();

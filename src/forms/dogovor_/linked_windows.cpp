@@ -41,7 +41,7 @@ void Tdogovor::open_passport_window(const PassportOpening& opening) {
   });
 }
 
-void Tdogovor::Button13Click() {
+void Tdogovor::Button14Click() {
   app::guarded(tdm_.dialogs(), [this] {
     int found = 0;
     IBSQL1.execute(dogovor_sql::kRegisterByNumber, {kkm->Edit7->text(), kkm->Edit8->text(), model_id()});

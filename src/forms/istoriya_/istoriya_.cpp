@@ -138,7 +138,7 @@ void Tistoriya::Button1Click() {
     values.registration_number = title_.registration_number;
     values.owner = title_.owner;
     values.kind = ComboBox1->currentText();
-    values.made = QDate::currentDate();
+    values.made = clock();
     for (const int i : shown_) {
       const RegisterEvent& e = events_[static_cast<std::size_t>(i)];
       values.lines.push_back({date_text(e), kind_text(e.kind), e.number, e.who, e.summary});
