@@ -4,6 +4,7 @@
 // destroyed when it closes. (The client card: dogovor_.cpp.)
 
 #include "app/Udmss.h"
+#include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/keys.h"
@@ -67,7 +68,7 @@ void Tdogovor::open_passport_act(links::ActKind kind, int act_id) {
 void Tdogovor::Button11Click() {
   app::guarded(tdm_.dialogs(), [this] {
     TReestr window(tdm_, *this, this);
-    window.preset_periods(QDate::currentDate());
+    window.preset_periods(app::today());
     tdm_.dialogs().show_modal(window);
   });
 }

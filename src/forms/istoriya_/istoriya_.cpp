@@ -1,6 +1,7 @@
 #include "forms/istoriya_/istoriya_.h"
 
 #include "app/Udmss.h"
+#include "app/clock.h"
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/result_grid.h"
@@ -138,7 +139,7 @@ void Tistoriya::Button1Click() {
     values.registration_number = title_.registration_number;
     values.owner = title_.owner;
     values.kind = ComboBox1->currentText();
-    values.made = clock();
+    values.made = app::today();
     for (const int i : shown_) {
       const RegisterEvent& e = events_[static_cast<std::size_t>(i)];
       values.lines.push_back({date_text(e), kind_text(e.kind), e.number, e.who, e.summary});

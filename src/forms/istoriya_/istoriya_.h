@@ -8,9 +8,6 @@
 #include "app/window.h"
 #include "forms/istoriya_/register_events.h"
 
-#include <QDate>
-
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -40,8 +37,6 @@ class Tistoriya : public app::Window {
   QPushButton* Button1;           // "Печать"
   QPushButton* Button2;           // "Выход"
   QStatusBar* StatusBar1;         // panel 0: the count of events shown
-  // Today, the date of the document; tests fix it.
-  std::function<QDate()> clock = [] { return QDate::currentDate(); };
 
   void ComboBox1Change();
   void StringGrid1DblClick(int row);

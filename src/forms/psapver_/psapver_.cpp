@@ -2,6 +2,7 @@
 
 #include "app/Udmss.h"
 #include "app/client_lists.h"
+#include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
@@ -196,7 +197,7 @@ void Tpaspver::open_at(const PassportOpening& opening) {
   app::guarded(tdm_.dialogs(), [this] { passport->show_client_signer(); });
   app::guarded(tdm_.dialogs(), [this] { kkm->apply_kkt_model(); });
 
-  const QDate today = QDate::currentDate();
+  const QDate today = app::today();
   switch (opening.page) {
     case PassportOpening::Page::Register:
     case PassportOpening::Page::Operations:
@@ -230,7 +231,7 @@ void Tpaspver::load_act(const PassportOpening& opening) {
                            : opening.page == PassportOpening::Page::ZeroAct ? zero->ComboBox15
                                                                              : withdrawal->ComboBox62;
   acts->select_id(opening.act_id);
-  if (!acts->has_selection())
+  if (!acts->has_choice())
     throw app::Stop(QStringLiteral("Акт не найден в базе данных"));
   switch (opening.page) {
     case PassportOpening::Page::EklzAct: eklz->load_eklz_act(); break;

@@ -5,6 +5,7 @@
 
 #include "forms/istoriya_/istoriya_.h"
 
+#include "app/clock.h"
 #include "app/documents.h"
 #include "app/errors.h"
 #include "app/result_grid.h"
@@ -44,7 +45,9 @@ struct RecordingOpener : forms::links::EventOpener {
 
 class HistoryTest : public support::SessionTest {
  protected:
+  ~HistoryTest() override { app::set_today({}); }
   HistoryTest() {
+    app::set_today(QDate(2025, 4, 2));  // the document's date
     exec(u("insert into \"sotr\" (sotrid, sotrnameshort) values (2, 'ПЕТРОВ П.П.')"));
     const int romashka = client(u("РОМАШКА"));
     const int lyutik = client(u("ЛЮТИК"));
@@ -99,9 +102,7 @@ class HistoryTest : public support::SessionTest {
   }
 
   std::unique_ptr<forms::Tistoriya> open(int register_id) {
-    auto w = std::make_unique<forms::Tistoriya>(tdm, opener, register_id);
-    w->clock = [] { return QDate(2025, 4, 2); };
-    return w;
+    return std::make_unique<forms::Tistoriya>(tdm, opener, register_id);
   }
 
   static std::vector<QStringList> grid_rows(const app::ResultGrid& grid) {
