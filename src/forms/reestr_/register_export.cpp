@@ -26,21 +26,14 @@ QString exported_contract(const QString& grid_text) {
   return office::pad_left(n.number, QLatin1Char('0'), 4) + QStringLiteral(" /") + n.suffix;
 }
 
-bool write_grid_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const RowStep& step) {
+bool write_import_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step) {
   const int contract = grid_column_of(grid, column_code::kContract);
-  const int columns = grid.column_count();
-  QStringList values;
-  for (int row = 0; row < grid.row_count(); ++row) {
-    values.clear();
-    for (int col = 0; col < columns; ++col) values << grid.cell(col, row);
-    if (row > 0 && contract >= 0) values[contract] = exported_contract(values[contract]);
-    excel.excel_set_row(kSheet, row, 0, values);
-    if (step && !step(row)) return false;
-  }
-  return true;
+  return app::write_grid_sheet(excel, grid, step, [contract](int column, const QString& shown) {
+    return column == contract ? exported_contract(shown) : shown;
+  });
 }
 
-bool write_register_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const RowStep& step) {
+bool write_register_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step) {
   using namespace office::border;
   excel.excel_font(kSheet, QStringLiteral("A:K"), 8, true);
   static const char* const kHeadings[] = {"п.п.", "Тип ККМ", "Зав. № ", "Дата вып.", "№ дог.", "РНМ",
