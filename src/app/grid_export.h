@@ -31,13 +31,21 @@ void export_workbook(TDM& tdm, const QString& name, int rows,
                      const std::function<bool(std::int64_t done, std::int64_t total)>& go_on,
                      const SheetWriting& write);
 
-// The text written for a data row's cell of grid column column, given the text the grid shows.
-using ExportedCell = std::function<QString(int column, const QString& shown)>;
+// How write_grid_sheet writes the grid.
+struct GridSheet {
+  // The number format of a grid column's sheet column, set before the values are written: "@"
+  // for identifiers, names and addresses (digit texts keep their zeros), "0", a date format.
+  // None given, or an empty one: the column keeps the sheet's own format.
+  std::function<QString(int column)> format;
+  // The text written for a data row's cell of the grid column, given the text the grid shows.
+  // None given: the text shown. The title row is always written as shown.
+  std::function<QString(int column, const QString& shown)> exported;
+};
 
-// Every grid row, the title row included, from A1 of sheet 1 on; grid column j goes to the j-th
-// sheet column (A, B, … Z, AA …), so no column is lost. exported, when given, turns the data
-// cells into the texts written (the title row is written as shown).
+// A table export of the grid: every grid row, the title row included, from A1 of sheet 1 on;
+// grid column j goes to the j-th sheet column (A, B, … Z, AA …), so no column is lost. The title
+// row is bold, and the sheet is fitted for print with the title row repeated on every page.
 bool write_grid_sheet(office::MyExcel& excel, const ResultGrid& grid, const RowStep& step,
-                      const ExportedCell& exported = {});
+                      const GridSheet& sheet = {});
 
 }  // namespace app

@@ -69,7 +69,7 @@ class GridExportTest : public support::SessionTest {
     grid.set_columns({{QStringLiteral("№"), 40}, {QStringLiteral("Город"), 80}});
     grid.fill(std::vector<QStringList>{{"1", "ТОЛЬЯТТИ"}, {"2", "САМАРА"}});
   }
-  // Exports the grid, the second column through exported; the progress answers false at the row
+  // Exports the grid, the second column as text and through exported; the progress answers false at the row
   // stop_at of the writing. The rows the progress was told of, saving included.
   std::vector<std::int64_t> export_grid(int stop_at) {
     std::vector<std::int64_t> steps;
@@ -79,9 +79,12 @@ class GridExportTest : public support::SessionTest {
                            return !(total == grid.row_count() && done == stop_at);
                          },
                          [&](office::MyExcel& excel, const app::RowStep& step) {
-                           return app::write_grid_sheet(excel, grid, step, [](int column, const QString& shown) {
+                           app::GridSheet sheet;
+                           sheet.format = [](int column) { return column == 1 ? QStringLiteral("@") : QString(); };
+                           sheet.exported = [](int column, const QString& shown) {
                              return column == 1 ? QStringLiteral("г. ") + shown : shown;
-                           });
+                           };
+                           return app::write_grid_sheet(excel, grid, step, sheet);
                          });
     return steps;
   }
@@ -108,6 +111,10 @@ TEST_F(GridExportTest, EveryRowIsWrittenAndHandedOverUnlessTheOperatorStops) {
   EXPECT_EQ(book.text("B2"), QStringLiteral("г. ТОЛЬЯТТИ"));
   EXPECT_EQ(book.text("B3"), QStringLiteral("г. САМАРА"));
   EXPECT_EQ(book.text("A4"), QString());
+  EXPECT_EQ(book.style("B2").number_format, QStringLiteral("@"));
+  EXPECT_NE(book.style("A2").number_format, QStringLiteral("@"));
+  EXPECT_TRUE(book.style("A1").bold);
+  EXPECT_FALSE(book.style("A2").bold);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ namespace forms::reestr {
 // stops with "Не выбран договор!".
 QString exported_contract(const QString& grid_text);
 
-// "Импорт": the grid as app::write_grid_sheet writes it, the contracts in their exported form.
+// "Импорт": the grid as app::write_grid_sheet writes it, each column in the number format of its
+// code and the contracts in their exported form.
 bool write_import_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step);
 
 // The register sheet: headings, one row per grid data row with the values found by column code,
