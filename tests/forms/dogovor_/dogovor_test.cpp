@@ -401,7 +401,7 @@ TEST_F(ContractCardTest, TabFollowsTheReadingOrderAndLoadedTextsShowTheirStart) 
   const QStringList header = {"Button2", "ComboBox1", "ComboBox2", "DateTimePicker1", "ComboBox6", "ComboBox4",
                               "ComboBox5", "ComboBox7", "ComboBox15", "ComboBox16", "Edit13"};
   const QStringList buttons = {"Button1", "Button6", "Button7", "Button3", "Button4", "Button9",
-                               "Button13", "CheckBox4", "Button12", "Button11", "Button10"};
+                               "Button13", "CheckBox4", "Button12", "Button14", "Button11", "Button10"};
   ASSERT_GE(names.size(), header.size() + buttons.size());
   EXPECT_EQ(names.mid(0, header.size()), header);
   EXPECT_EQ(names.mid(names.size() - buttons.size()), buttons);
