@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/documents.h"
+#include "app/errors.h"
 #include "office/ConnectWord.h"
 #include "app/progress.h"
 
@@ -29,6 +30,7 @@ office::MyExcel spreadsheet(TDM& tdm, std::function<bool(std::int64_t, std::int6
     hand_over_document(tdm, QString::fromStdString(file.string()));
   };
   output.progress = std::move(progress);
+  output.report = [&tdm](const QString& text) { show_error(tdm.dialogs(), text); };
   return office::MyExcel(std::move(output));
 }
 

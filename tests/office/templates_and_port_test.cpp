@@ -188,6 +188,23 @@ TEST_F(OfficePort, DocumentNoProgramOpensIsReportedWithWhereItWasSaved) {
                                                          app::Icon::Warning}}));
 }
 
+TEST_F(OfficePort, ADocumentThatCannotBeWrittenIsReportedWithItsPathAndNotOpened) {
+  put(QStringLiteral("KM_1.docx"), office_test::docx(kTwoBookmarks));
+  auto documents = port();
+  {
+    const office_test::FileSizeLimit limit(200);  // as a full disk: the document does not fit
+    documents.produce(request(QStringLiteral("KM_1.doc")));
+  }
+  EXPECT_TRUE(out_files().empty());
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].caption, app::kTitle);
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Не удалось записать файл ") +
+                                               dir.filePath(QStringLiteral("out/KM_1 "))))
+      << dialogs.shown[0].text.toStdString();
+  EXPECT_TRUE(dialogs.shown[0].text.endsWith(QStringLiteral(".docx."))) << dialogs.shown[0].text.toStdString();
+}
+
 TEST(DocumentsPort, PartlyBuiltDocumentIsStillProducedAndTheErrorGoesOn) {
   struct Recording : app::Documents {
     void produce(const app::DocumentRequest& r) override { got.push_back(r); }
