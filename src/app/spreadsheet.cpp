@@ -4,8 +4,9 @@
 #include "app/dialogs.h"
 #include "app/documents.h"
 #include "app/errors.h"
-#include "office/ConnectWord.h"
 #include "app/progress.h"
+#include "app/stop_signals.h"
+#include "office/ConnectWord.h"
 
 
 namespace app {
@@ -15,6 +16,7 @@ QString documents_folder(const TDM& tdm) {
 }
 
 void hand_over_document(TDM& tdm, const QString& file) {
+  if (stop_signal_received()) return;  // the run is ending: nothing new is opened
   if (tdm.dialogs().open_document(file)) return;
   show_not_opened(tdm.dialogs(), file);
 }
