@@ -1,5 +1,6 @@
 #include "office/ooxml/package.h"
 #include "office/zip_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <QTemporaryDir>
 
@@ -201,7 +202,7 @@ TEST(OoxmlPackage, AFailedWriteKeepsTheOldFileAndNamesTheNewOne) {
   Package package = Package::from_bytes(sample());
   package.replace("word/document.xml", "x");
   {
-    const office_test::FileSizeLimit limit(100);  // the new archive is larger
+    const support::FileSizeLimit limit(100);  // the new archive is larger
     try {
       package.save_as(target);
       ADD_FAILURE() << "saved past the file-size limit";

@@ -1,4 +1,5 @@
 #include "office/MyExcel.h"
+#include "support/file_size_limit.h"
 #include "support/printers.h"
 #include "office/xlsx/sheet_range.h"
 #include "office/xlsx_reader.h"
@@ -409,7 +410,7 @@ TEST_F(Spreadsheet, ABrokenTemplateOrAFileThatCannotBeWrittenIsReportedAndNothin
                               : excel.excel_add_workbook());
     ASSERT_TRUE(excel.excel_set_cell(1, "A1", "1"));
     {
-      const office_test::FileSizeLimit limit(500);
+      const support::FileSizeLimit limit(500);
       EXPECT_FALSE(excel.excel_set_visible(true));
     }
     EXPECT_FALSE(excel.cancelled());

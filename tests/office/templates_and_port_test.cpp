@@ -3,6 +3,7 @@
 #include "office/ConnectWord.h"
 #include "office/docx_fixture.h"
 #include "office/template_files.h"
+#include "support/file_size_limit.h"
 #include "support/printers.h"
 #include "support/scripted_dialogs.h"
 
@@ -192,7 +193,7 @@ TEST_F(OfficePort, ADocumentThatCannotBeWrittenIsReportedWithItsPathAndNotOpened
   put(QStringLiteral("KM_1.docx"), office_test::docx(kTwoBookmarks));
   auto documents = port();
   {
-    const office_test::FileSizeLimit limit(200);  // as a full disk: the document does not fit
+    const support::FileSizeLimit limit(200);  // as a full disk: the document does not fit
     documents.produce(request(QStringLiteral("KM_1.doc")));
   }
   EXPECT_TRUE(out_files().empty());

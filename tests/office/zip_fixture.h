@@ -1,7 +1,6 @@
 #pragma once
 // Small zip archives written with libzip for the package tests.
 
-#include <sys/resource.h>
 #include <zip.h>
 
 #include <string>
@@ -54,23 +53,5 @@ inline std::string raw_entry(const std::string& archive, const std::string& name
   zip_error_fini(&error);
   return out;
 }
-
-// A file-size limit on this process while it lives: a write past it fails with EFBIG, as on a
-// full disk (the program ignores SIGXFSZ). Root is held to it too.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-};
 
 }  // namespace office_test
