@@ -39,8 +39,9 @@ QDateEdit* make_year_picker(QWidget* parent, const QString& name) {
   return picker;
 }
 
-LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label, bool editable, bool upper) {
-  auto* combo = new LookupCombo(parent, editable, upper);
+LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label, bool editable, bool upper,
+                         Placeholder placeholder) {
+  auto* combo = new LookupCombo(parent, editable, upper, placeholder);
   combo->setObjectName(name);
   combo->set_label(label);
   return combo;

@@ -35,7 +35,7 @@ void fill_if_empty(QLineEdit* edit) {
 }  // namespace
 
 void TKlient::check_klient_lookups() {
-  app::require_selections(
+  app::require_choices(
       {{ComboBox3, "Укажите форму собственности"}, {ComboBox2, "Укажите псевдоним"}, {ComboBox4, "Укажите ИФНС"}});
 }
 
@@ -91,10 +91,10 @@ bool TKlient::check_klient_input() {
 }
 
 std::vector<db::Param> TKlient::written_values() const {
-  return {ComboBox3->selected_id(),
-          ComboBox4->selected_id(),
-          ComboBox5->selected_id(),
-          ComboBox2->selected_id(),
+  return {ComboBox3->id_or_stop(),
+          ComboBox4->id_or_stop(),
+          ComboBox5->id_or_stop(),
+          ComboBox2->id_or_stop(),
           Edit2->text(),
           Edit3->text(),
           Edit4->text(),
@@ -178,7 +178,7 @@ void TKlient::change_klient() {
     return;
   }
   // The INN identifies the client: the loaded client must hold the INN on the screen.
-  const int id = ComboBox1->selected_id();
+  const int id = ComboBox1->id_or_stop();
   bool holds = false;
   app::read_for_write(tdm_, app::kUpdateFailed, [&] {
     IBSQL1.execute(klient_sql::kClientHoldsInn, {id, Edit3->text()});
