@@ -46,11 +46,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The ctokkm developers <ctokkm@example.ru>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop client of a cash-register maintenance centre")
 set(CPACK_PACKAGE_DESCRIPTION
-    "The workstation program of a cash-register maintenance centre (ЦТО ККМ): clients,\n"
-    "maintenance contracts, cash registers with their fiscal parts, acts for the tax\n"
-    "inspectorate, service requests, maintenance visits and catalogues in one Firebird 3\n"
-    "database, and the centre's documents printed from templates. With ctokkm-dbinit\n"
-    "(a new database) and ctokkm-demo-data (a demo database).")
+    "The workstation program of a cash-register maintenance centre (ЦТО ККМ):\n"
+    "clients, maintenance contracts, cash registers with their fiscal parts,\n"
+    "acts for the tax inspectorate, service requests, maintenance visits and\n"
+    "catalogues in one Firebird 3 database, and the centre's documents printed\n"
+    "from templates. With ctokkm-dbinit (a new database) and ctokkm-demo-data\n"
+    "(a demo database).")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -58,12 +59,13 @@ set(CPACK_DEBIAN_FILE_NAME ${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_amd64.deb)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the commands link, with their versions, from dpkg-shlibdeps; then what they load
-# or open by name: the Qt platform plugins, the embedded Firebird engine, the templates' fonts and
-# the desktop's opener of documents.
+# The libraries the commands link (Qt 6, the Firebird client, libzip, libsodium, libxlsxwriter,
+# pugixml), with their versions, come from dpkg-shlibdeps; then what they load or open by name:
+# the Qt platform plugins, the embedded Firebird engine, the templates' fonts and the desktop's
+# opener of documents.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6, libqt6gui6, libqt6widgets6, qt6-qpa-plugins, libfbclient2, firebird3.0-server-core, libzip4, libsodium23, libxlsxwriter4, libpugixml1v5, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, xdg-utils")
+    "qt6-qpa-plugins, firebird3.0-server-core, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, libreoffice-calc")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server")
 include(CPack)

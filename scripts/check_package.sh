@@ -45,16 +45,16 @@ expected=(
 )
 for t in templates/*.docx templates/*.xlsx; do expected+=("/usr/share/ctokkm/templates/$(basename "$t")"); done
 for f in "${expected[@]}"; do grep -qxF "$f" <<<"$files" || fail "the package lacks $f"; done
-if grep -v -e '^/usr/bin/ctokkm' -e '^/usr/share/' -e '^/usr/$' -e '^/$' -e '^/usr/bin/$' <<<"$files" | grep -q .; then
-  fail "files outside /usr/bin and /usr/share: $(grep -v -e '^/usr/' <<<"$files" | tr '\n' ' ')"
-fi
+outside="$(grep -v -e '^/usr/bin/' -e '^/usr/share/' -e '^/usr/$' <<<"$files" || true)"
+[ -z "$outside" ] || fail "files outside /usr/bin and /usr/share: $outside"
 
 # No lintian errors (warnings are shown).
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
-# Installed with apt-get, which brings in the dependencies.
+# Installed with apt-get, which brings in the dependencies (the recommended office suite is left
+# out here: the checks need none, and the -nogui builds of scripts/deps.sh are there already).
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get install -y -q "./$deb"
+$SUDO apt-get install -y -q --no-install-recommends "./$deb"
 trap '$SUDO apt-get remove -y -q ctokkm >/dev/null' EXIT
 
 for command in ctokkm ctokkm-dbinit ctokkm-demo-data; do
