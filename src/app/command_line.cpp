@@ -10,12 +10,18 @@
 namespace app {
 
 void add_help_and_version(QCommandLineParser& parser) {
-  QCoreApplication::setApplicationVersion(program_version());
   parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Показать эту справку.")});
   parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Показать версию программы.")});
 }
 
-std::optional<int> answer_help_or_version(const QCommandLineParser& parser) {
+std::optional<int> answer_command_line(QCommandLineParser& parser) {
+  if (!parser.parse(QCoreApplication::arguments())) {
+    const QStringList unknown = parser.unknownOptionNames();
+    QTextStream(stderr) << (unknown.isEmpty() ? QStringLiteral("Неверные аргументы: ") + parser.errorText()
+                                              : QStringLiteral("Неизвестный параметр: ") + unknown.join(QStringLiteral(", ")))
+                        << "\n\n" << parser.helpText();
+    return 2;
+  }
   QTextStream out(stdout);
   if (parser.isSet(QStringLiteral("help"))) {
     out << parser.helpText();

@@ -8,11 +8,12 @@ class QCommandLineParser;
 
 namespace app {
 
-// Adds -h/--help and -v/--version and sets the version the parser shows (app::program_version).
+// Adds -h/--help and -v/--version to the command's own options.
 void add_help_and_version(QCommandLineParser& parser);
 
-// After parser.parse(): prints the help or the version to stdout when one was asked for and
-// gives the command's exit code (0); nothing when neither was.
-std::optional<int> answer_help_or_version(const QCommandLineParser& parser);
+// Reads the command's arguments. Gives the exit code when the command is done with them: 0 after
+// printing the help or the version, 2 after an option it does not know (said in Russian, with
+// the help); nothing when the command goes on with its work.
+std::optional<int> answer_command_line(QCommandLineParser& parser);
 
 }  // namespace app

@@ -14,25 +14,22 @@
 namespace {
 
 // The program takes no arguments but --help and --version, answered without a display.
-int answer_command_line(int argc, char** argv) {
+int answer_arguments(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("Программа ЦТО ККМ: клиенты, договоры на обслуживание, ККМ, заявки, визиты ТО и документы.\n"
                      "Без аргументов открывает окно выбора базы данных."));
   app::add_help_and_version(parser);
-  if (parser.parse(QCoreApplication::arguments())) {
-    if (const auto code = app::answer_help_or_version(parser)) return *code;
-  }
-  QTextStream(stderr) << (parser.errorText().isEmpty() ? QStringLiteral("Лишние аргументы.") : parser.errorText())
-                      << "\n" << parser.helpText();
+  if (const auto code = app::answer_command_line(parser)) return *code;
+  QTextStream(stderr) << "Программа принимает только --help и --version.\n\n" << parser.helpText();
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) return answer_command_line(argc, argv);
+  if (argc > 1) return answer_arguments(argc, argv);
   app::close_on_stop_signals();
   app::GuardedApplication application(argc, argv);
   app::GuardedApplication::setApplicationName(QStringLiteral("ctokkm"));

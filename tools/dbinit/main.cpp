@@ -6,6 +6,7 @@
 //
 // The user name and password come from ISC_USER and ISC_PASSWORD (the Firebird client's own
 // variables), so they never show in the process list. Embedded creation needs no password.
+// --help and --version answer as on every command of the program.
 
 #include "app/command_line.h"
 #include "db/error.h"
@@ -24,13 +25,9 @@ int main(int argc, char** argv) {
                      "Пользователь и пароль сервера берутся из ISC_USER и ISC_PASSWORD."));
   app::add_help_and_version(parser);
   parser.addPositionalArgument(QStringLiteral("база_данных"), QStringLiteral("Путь к новому файлу или сервер/порт:путь."));
-  const bool parsed = parser.parse(QCoreApplication::arguments());
-  if (parsed) {
-    if (const auto code = app::answer_help_or_version(parser)) return *code;
-  }
+  if (const auto code = app::answer_command_line(parser)) return *code;
   const QStringList args = parser.positionalArguments();
-  if (!parsed || args.size() != 1) {
-    if (!parsed) err << parser.errorText() << "\n";
+  if (args.size() != 1) {
     err << "Использование: ctokkm-dbinit <база данных>\n"
            "  <база данных> — путь к новому файлу или сервер/порт:путь.\n"
            "  Пользователь и пароль сервера берутся из ISC_USER и ISC_PASSWORD.\n";

@@ -97,8 +97,7 @@ int main(int argc, char** argv) {
       {QStringLiteral("open"), QStringLiteral("ini файл базы данных для base.ini."), QStringLiteral("INI")},
   });
   parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("Файл базы данных или сервер/порт:путь."));
-  if (!parser.parse(QCoreApplication::arguments())) return fail(parser.errorText() + QLatin1Char('\n') + parser.helpText(), 2);
-  if (const auto code = app::answer_help_or_version(parser)) return *code;
+  if (const auto code = app::answer_command_line(parser)) return *code;
 
   if (parser.isSet(QStringLiteral("write-ini"))) return write_ini(parser);
   if (parser.isSet(QStringLiteral("write-base-ini"))) return write_base_ini(parser);
