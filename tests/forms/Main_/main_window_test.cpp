@@ -159,9 +159,9 @@ TEST_F(MainWindowTest, FirstLoadFillsTheListsAndSelectsTheDefaults) {
                                               "РОМАШКА-2 | ООО | 6321000001"}));
   EXPECT_EQ(w.ComboBox1->selected_index(), 0);
   EXPECT_EQ(items(*w.ComboBox4), QStringList({"ДЕЙСТ", "РАСТ"}));
-  EXPECT_EQ(w.ComboBox4->selected_id(), kInForce);
+  EXPECT_EQ(w.ComboBox4->id_or_stop(), kInForce);
   EXPECT_EQ(items(*w.ComboBox2), QStringList({"БЕЗ ПСЕВДОНИМА", "ЦВЕТЫ"}));
-  EXPECT_EQ(w.ComboBox2->selected_id(), 1);
+  EXPECT_EQ(w.ComboBox2->id_or_stop(), 1);
   EXPECT_TRUE(w.ComboBox3->items().empty());
 
   // Empty client layout; the month titles from five months back to six ahead.
@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, ClientSearchesFillTheBoxAndShowTheFirstClientsPseudonym) 
   }
   // F5 found ЛЮТИК, whose pseudonym is ЦВЕТЫ.
   EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("ЛЮТИК | ООО | 6321000003"));
-  EXPECT_EQ(w.ComboBox2->selected_id(), kFlowers);
+  EXPECT_EQ(w.ComboBox2->id_or_stop(), kFlowers);
 }
 
 TEST_F(MainWindowTest, NameSearchWithoutMatchEmptiesTheBox) {
@@ -239,12 +239,12 @@ TEST_F(MainWindowTest, AllClientsReloadTheSubdivisionsNaturalAndAlphabetical) {
   w.ComboBox2->select_id(kFlowers);
   w.ComboBox2Change();
   EXPECT_EQ(items(*w.ComboBox3), QStringList({"ЮГ", "СЕВЕР", "АРХИВ"}));
-  EXPECT_EQ(w.ComboBox3->selected_id(), kArchive);
+  EXPECT_EQ(w.ComboBox3->id_or_stop(), kArchive);
   w.ComboBox3KeyDown(Qt::Key_F8);
   EXPECT_EQ(items(*w.ComboBox3), QStringList({"АРХИВ", "СЕВЕР", "ЮГ"}));
-  EXPECT_EQ(w.ComboBox3->selected_id(), kSouth);
+  EXPECT_EQ(w.ComboBox3->id_or_stop(), kSouth);
   w.ComboBox3KeyDown(Qt::Key_F7);
-  EXPECT_EQ(w.ComboBox3->selected_id(), kArchive);
+  EXPECT_EQ(w.ComboBox3->id_or_stop(), kArchive);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -293,8 +293,8 @@ TEST_F(MainWindowTest, ClientContractsInTheClientLayout) {
   EXPECT_EQ(column(*w.StringGrid2, 0), QStringList({"0012", "0012/3"}));
   EXPECT_EQ(record_count(), QStringLiteral("Всего записей 2"));
   // The client's pseudonym and its subdivisions follow the chosen client.
-  EXPECT_EQ(w.ComboBox2->selected_id(), kFlowers);
-  EXPECT_EQ(w.ComboBox3->selected_id(), kArchive);
+  EXPECT_EQ(w.ComboBox2->id_or_stop(), kFlowers);
+  EXPECT_EQ(w.ComboBox3->id_or_stop(), kArchive);
   EXPECT_TRUE(dialogs.shown.empty());
 
   Visit v = double_click(2);
@@ -354,7 +354,7 @@ TEST_F(MainWindowTest, TypedPartOfANameListsNothing) {
   loaded();
   list_contracts_of(kRomashka);
   ASSERT_EQ(w.StringGrid1->record_count(), 1);
-  const int group_before = w.ComboBox2->selected_id();
+  const int group_before = w.ComboBox2->id_or_stop();
 
   type_client(QStringLiteral("РОМА"));  // its INN part is "МА"
   w.ComboBox1KeyDown(Qt::Key_Return);
@@ -363,7 +363,7 @@ TEST_F(MainWindowTest, TypedPartOfANameListsNothing) {
   EXPECT_EQ(w.StringGrid2->row_count(), 2);
   EXPECT_EQ(w.StringGrid2->cell(0, 1), QString());
   EXPECT_EQ(record_count(), QStringLiteral("Всего записей 0"));
-  EXPECT_EQ(w.ComboBox2->selected_id(), group_before);
+  EXPECT_EQ(w.ComboBox2->id_or_stop(), group_before);
   EXPECT_TRUE(dialogs.shown.empty());
 
   type_client(QString());
@@ -681,7 +681,7 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
          support::press_key(w.ComboBox2, Qt::Key_Down);
        },
        [&] {
-         EXPECT_EQ(w.ComboBox2->selected_id(), kFlowers);
+         EXPECT_EQ(w.ComboBox2->id_or_stop(), kFlowers);
          EXPECT_EQ(items(*w.ComboBox3), QStringList({"ЮГ", "СЕВЕР", "АРХИВ"}));
        }},
       {"Enter in the pseudonym", [&] { support::press_key(w.ComboBox2->lineEdit(), Qt::Key_Enter); },

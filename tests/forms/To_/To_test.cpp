@@ -96,9 +96,9 @@ TEST_F(VisitWindowTest, OpensOnTheAddPageWithItsListsAndTheContractsVisits) {
   ASSERT_EQ(w->ComboBox1->count(), 2);
   EXPECT_EQ(w->ComboBox1->itemText(0), QStringLiteral("ИВАНОВ И.И."));
   EXPECT_EQ(w->ComboBox1->itemText(1), QStringLiteral("ПЕТРОВ П.П."));
-  EXPECT_EQ(w->ComboBox1->selected_id(), kIvanov);
+  EXPECT_EQ(w->ComboBox1->id_or_stop(), kIvanov);
   EXPECT_EQ(w->ComboBox4->items().size(), 2u);
-  EXPECT_EQ(w->ComboBox4->selected_id(), kIvanov);
+  EXPECT_EQ(w->ComboBox4->id_or_stop(), kIvanov);
 
   QStringList register_work;
   for (int i = 0; i < w->ComboBox2->count(); ++i) register_work << w->ComboBox2->itemText(i);
@@ -127,8 +127,8 @@ TEST_F(VisitWindowTest, ContractWithoutVisitsShowsOneEmptyRowAndAnAbsentMasterSe
   auto w = open();
   EXPECT_EQ(w->StringGrid1->row_count(), 2);
   EXPECT_EQ(grid_row(*w, 1), QStringList({"", "", "", "", "", ""}));
-  EXPECT_FALSE(w->ComboBox1->has_selection());
-  EXPECT_FALSE(w->ComboBox4->has_selection());
+  EXPECT_FALSE(w->ComboBox1->has_choice());
+  EXPECT_FALSE(w->ComboBox4->has_choice());
 
   // Adding then stops on the missing master without writing.
   dialogs.answer({true});
@@ -350,7 +350,7 @@ TEST_F(VisitWindowTest, ShowingAVisitSelectsItsOwnMaster) {
   EXPECT_EQ(w->Label10->text(), QStringLiteral("2"));
   EXPECT_EQ(w->Edit3->text(), QStringLiteral("Р.ПУ, "));
   EXPECT_EQ(w->DateTimePicker2->date(), QDate(2024, 2, 10));
-  EXPECT_EQ(w->ComboBox4->selected_id(), second_petrov);
+  EXPECT_EQ(w->ComboBox4->id_or_stop(), second_petrov);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -396,7 +396,7 @@ TEST_F(VisitWindowTest, AVisitWhoseMasterIsNotListedCannotBeSavedWithAnotherMast
   w->load_tto_grid();
 
   click(*w, 1);
-  EXPECT_FALSE(w->ComboBox4->has_selection());
+  EXPECT_FALSE(w->ComboBox4->has_choice());
   w->Edit3->setText(QStringLiteral("ДРУГОЕ"));
   dialogs.answer({true});
   w->Button3Click();
@@ -426,7 +426,7 @@ TEST_F(VisitWindowTest, ClickOnTheEmptyRowOfAnEmptyGridDoesNothing) {
   w->StringGrid1Click(0, 0);  // the title row
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(w->Label10->text(), QString());
-  EXPECT_TRUE(w->ComboBox4->has_selection());
+  EXPECT_TRUE(w->ComboBox4->has_choice());
 
   w->Button3Click();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Выбранная строка не соответствует записи!"))}));
