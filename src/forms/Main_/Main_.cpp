@@ -321,10 +321,10 @@ void TMain::Button5Click() {
   });
 }
 
-// The due-date board on today; the main window's client box and list go on to the contract card.
+// The due-date board on today; the main window's client list goes on to the contract card.
 void TMain::Button6Click() {
   app::guarded(tdm_.dialogs(), [this] {
-    Tsroki board(tdm_, *this, this, today(), this);
+    Tsroki board(tdm_, this, today(), this);
     tdm_.dialogs().show_modal(board);
   });
   show_due_counts();

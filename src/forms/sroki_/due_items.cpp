@@ -19,6 +19,7 @@ struct Columns {
       : dogid(s.column_index("dogid")),
         dognum(s.column_index("dognum")),
         dognumsuff(s.column_index("dognumsuff")),
+        client_id(s.column_index("dogclientid")),
         master(s.column_index("dogmastid")),
         pseudonym(s.column_index("dogdescrid")),
         town(s.column_index("dogcityid")),
@@ -38,7 +39,7 @@ struct Columns {
         eklz_date(s.column_index("eklzdate")),
         so_year(s.column_index("so_year")),
         visited(s.column_index("visited")) {}
-  int dogid, dognum, dognumsuff, master, pseudonym, town, house, place, place_phone, client, client_phone, town_name,
+  int dogid, dognum, dognumsuff, client_id, master, pseudonym, town, house, place, place_phone, client, client_phone, town_name,
       street_kind, street, master_name, model, eklz_model, number_text, number, eklz_date, so_year, visited;
 };
 
@@ -61,6 +62,7 @@ QString address_of(const db::Statement& s, const Columns& c) {
 DueRegister register_of(const db::Statement& s, const Columns& c) {
   DueRegister r;
   r.contract = static_cast<int>(s.integer(c.dogid));
+  r.client_id = static_cast<int>(s.integer(c.client_id));
   r.master = static_cast<int>(s.integer(c.master));
   r.pseudonym = static_cast<int>(s.integer(c.pseudonym));
   r.town = static_cast<int>(s.integer(c.town));

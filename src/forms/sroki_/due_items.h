@@ -23,6 +23,7 @@ namespace forms::sroki {
 // One register held by a contract in force, as read.
 struct DueRegister {
   int contract = 0;   // dogid
+  int client_id = 0;  // dogclientid
   int master = 0;     // dogmastid
   int pseudonym = 0;  // dogdescrid
   int town = 0;       // dogcityid

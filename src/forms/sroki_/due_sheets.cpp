@@ -33,7 +33,8 @@ std::vector<int> listed_rows(const app::ResultGrid& grid) {
 void set_up_page(office::MyExcel& excel, const std::vector<double>& widths, int heading_row) {
   for (std::size_t c = 0; c < widths.size(); ++c) excel.excel_column_width(kSheet, static_cast<int>(c) + 1, widths[c]);
   const QString last_column = office::xlsx::column_letters(static_cast<int>(widths.size()) - 1);
-  excel.excel_font(kSheet, QStringLiteral("A%1:%2%1").arg(heading_row).arg(last_column), 10, true);
+  const QString row = QString::number(heading_row);
+  excel.excel_font(kSheet, QStringLiteral("A") + row + QLatin1Char(':') + last_column + row, 10, true);
   excel.excel_print_gridlines(kSheet, true);
   excel.excel_orientation(kSheet, office::kLandscape);
   excel.excel_page_margins(kSheet);

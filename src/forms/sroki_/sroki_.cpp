@@ -11,6 +11,7 @@
 #include "app/status_bar.h"
 #include "app/widgets.h"
 #include "forms/dogovor_/dogovor_.h"
+#include "forms/links/client_choice.h"
 #include "forms/sroki_/due_sheets.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace forms {
@@ -35,6 +37,18 @@ namespace {
 
 const QString kCaption = QStringLiteral("Сроки");
 
+// The client of a row, as the contract card preselects it.
+class RowClient : public links::ClientChoice {
+ public:
+  RowClient(QString name, int id) : name_(std::move(name)), id_(id) {}
+  QString client_text() const override { return name_; }
+  int client_id() const override { return id_; }
+
+ private:
+  QString name_;
+  int id_;
+};
+
 std::vector<app::GridColumn> board_columns() {
   return {{QStringLiteral("Срок"), 60},     {QStringLiteral("Что"), 70},    {QStringLiteral("Клиент"), 160},
           {QStringLiteral("Договор"), 50},  {QStringLiteral("Адрес"), 220}, {QStringLiteral("Мастер"), 80},
@@ -43,10 +57,8 @@ std::vector<app::GridColumn> board_columns() {
 
 }  // namespace
 
-Tsroki::Tsroki(app::TDM& tdm, const links::ClientChoice& opener, links::ClientList* opener_clients, QDate today,
-               QWidget* parent)
+Tsroki::Tsroki(app::TDM& tdm, links::ClientList* opener_clients, QDate today, QWidget* parent)
     : app::Window(tdm, parent, QStringLiteral("Tsroki"), kCaption),
-      opener_(opener),
       opener_clients_(opener_clients),
       today_(today),
       IBSQL1(tdm.database()) {
@@ -203,8 +215,12 @@ void Tsroki::open_contract(int row) {
   app::guarded(tdm_.dialogs(), [this, row] {
     const int contract = static_cast<int>(StringGrid1->row_key(row));
     if (contract == 0) return;
+    const auto held = std::find_if(registers_.begin(), registers_.end(),
+                                   [contract](const sroki::DueRegister& r) { return r.contract == contract; });
+    if (held == registers_.end()) return;
     {
-      Tdogovor card(tdm_, opener_, this, opener_clients_, ContractOpening{contract});
+      const RowClient client(held->client, held->client_id);
+      Tdogovor card(tdm_, client, this, opener_clients_, ContractOpening{contract});
       tdm_.dialogs().show_modal(card);
     }
     reread_contract(contract);

@@ -4,7 +4,7 @@
 // one row per item ordered by due date; overdue rows red, rows due within the set number of days
 // amber. Filtered by master, pseudonym, town, kind and "только просроченные"; a double-click or
 // Enter opens the contract card on the row's contract and reads the contract again after it
-// closes. Opened from the main window, which passes its client box, its client list and today.
+// closes. Opened from the main window, which passes its client list and today.
 
 #include "app/progress.h"
 #include "app/window.h"
@@ -30,16 +30,15 @@ class ResultGrid;
 namespace forms {
 
 namespace links {
-class ClientChoice;
 class ClientList;
 }  // namespace links
 
 class Tsroki : public app::Window {
   Q_OBJECT
  public:
-  // opener and opener_clients go on to the contract card; today is the day the items are due on.
-  Tsroki(app::TDM& tdm, const links::ClientChoice& opener, links::ClientList* opener_clients, QDate today,
-         QWidget* parent = nullptr);
+  // opener_clients goes on to the contract card (refilled after the client card added a client);
+  // today is the day the items are due on.
+  Tsroki(app::TDM& tdm, links::ClientList* opener_clients, QDate today, QWidget* parent = nullptr);
   ~Tsroki() override;
 
   app::ResultGrid* StringGrid1;  // the due items; each row's key is its contract's dogid
@@ -62,7 +61,8 @@ class Tsroki : public app::Window {
   // Shows the items the filters let through (a change of any filter).
   void show_items();
   void StringGrid1DblClick(int col, int row);
-  // Opens the contract card on the contract of the data row, then reads the contract again.
+  // Opens the contract card on the contract of the data row, its client preselected, then reads
+  // the contract again.
   void open_contract(int row);
   void Edit1KeyDown();    // F5: the next row after the current one whose client or factory number holds the text
   void Button1Click();    // "Excel"
@@ -87,7 +87,6 @@ class Tsroki : public app::Window {
   void make_workbook(bool route);
   Progress progress(const QString& text, int total);
 
-  const links::ClientChoice& opener_;
   links::ClientList* opener_clients_;
   const QDate today_;
   std::vector<sroki::DueRegister> registers_;

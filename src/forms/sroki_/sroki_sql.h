@@ -10,7 +10,7 @@ namespace forms::sroki_sql {
 
 // Marks: the first and the last day of the current month (the visits), the contract status.
 inline const QString kDueRegisters = QStringLiteral(
-    "select d.dogid, d.dognum, d.dognumsuff, d.dogmastid, d.dogdescrid, d.dogcityid, "
+    "select d.dogid, d.dognum, d.dognumsuff, d.dogclientid, d.dogmastid, d.dogdescrid, d.dogcityid, "
     "d.doghous, d.dogdescription, d.dogtel, k.klientname, k.klienttel, c.cityname, "
     "st.streetsokr, st.streetname, s.sotrnameshort, t.kktname, t.kkteklz, m.kkmnumstring, m.kkmnum, "
     "e.eklzdate, so.gologryear as so_year, "
