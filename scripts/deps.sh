@@ -9,8 +9,11 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
   libsimpleini-dev libsodium-dev libzip-dev libpugixml-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xdg-utils
-  libreoffice-writer-nogui libreoffice-calc-nogui
+  fonts-dejavu-core xdg-utils faketime
+  # Metric-compatible faces for the fonts the templates and workbooks name (Times New Roman,
+  # Arial, Calibri, Cambria), so that a document keeps its page breaks on this platform.
+  fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
+  libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
 )
 
 missing=()

@@ -169,7 +169,7 @@ bool Tsroki::passes(const DueItem& item) const {
   if (CheckBox4->isChecked() && item.tone != Tone::Overdue) return false;
   if (ComboBox4->currentIndex() > 0 && static_cast<int>(item.kind) != ComboBox4->currentIndex() - 1) return false;
   const auto off = [](const QCheckBox* box, const app::LookupCombo* combo, int id) {
-    return box->isChecked() && combo->has_selection() && combo->selected_id() != id;
+    return box->isChecked() && combo->has_choice() && combo->id_or_stop() != id;
   };
   return !off(CheckBox1, ComboBox1, r.master) && !off(CheckBox2, ComboBox2, r.pseudonym) &&
          !off(CheckBox3, ComboBox3, r.town);
