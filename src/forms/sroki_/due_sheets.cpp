@@ -16,9 +16,7 @@ namespace forms::sroki {
 namespace {
 
 constexpr int kSheet = 1;
-
-// A value written as a text whatever it looks like (a leading apostrophe marks a text).
-QString as_text(const QString& value) { return value.isEmpty() ? value : QLatin1Char('\'') + value; }
+const QString kText = QStringLiteral("@");
 
 QString address(int row, int column) { return office::xlsx::cell_address(row, column); }
 
@@ -30,37 +28,18 @@ std::vector<int> listed_rows(const app::ResultGrid& grid) {
   return rows;
 }
 
-void set_up_page(office::MyExcel& excel, const std::vector<double>& widths, int heading_row) {
-  for (std::size_t c = 0; c < widths.size(); ++c) excel.excel_column_width(kSheet, static_cast<int>(c) + 1, widths[c]);
-  const QString last_column = office::xlsx::column_letters(static_cast<int>(widths.size()) - 1);
-  const QString row = QString::number(heading_row);
-  excel.excel_font(kSheet, QStringLiteral("A") + row + QLatin1Char(':') + last_column + row, 10, true);
-  excel.excel_print_gridlines(kSheet, true);
-  excel.excel_orientation(kSheet, office::kLandscape);
-  excel.excel_page_margins(kSheet);
-}
+// The due date a date, every other column a text.
+QString format_of(int column) { return column == column::kDue ? office::xlsx::kDateNumberFormat : kText; }
 
 }  // namespace
 
-bool write_list_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const RowStep& step) {
-  QStringList values;
-  for (int col = 0; col < column::kCount; ++col) values << grid.cell(col, 0);
-  excel.excel_set_row(kSheet, 0, 0, values);
-  int out = 1;
-  for (const int row : listed_rows(grid)) {
-    values.clear();
-    for (int col = 0; col < column::kCount; ++col)
-      values << (col == column::kDue ? grid.cell(col, row) : as_text(grid.cell(col, row)));
-    excel.excel_set_row(kSheet, out, 0, values);
-    if (step && !step(out)) return false;
-    ++out;
-  }
-  set_up_page(excel, {11, 13, 30, 9, 40, 14, 16, 13, 14}, 1);
-  excel.excel_wrap_text(kSheet, QStringLiteral("E:E"), true);
-  return true;
+bool write_list_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step) {
+  app::GridSheet sheet;
+  sheet.format = format_of;
+  return app::write_grid_sheet(excel, grid, step, sheet);
 }
 
-bool write_route_sheet(office::MyExcel& excel, const app::ResultGrid& grid, QDate today, const RowStep& step) {
+bool write_route_sheet(office::MyExcel& excel, const app::ResultGrid& grid, QDate today, const app::RowStep& step) {
   std::vector<int> rows = listed_rows(grid);
   // Masters and addresses in the byte order of their texts, as the grids sort; then by due date.
   const auto key = [&grid](int row, int col) { return db::to_win1251_lossy(grid.cell(col, row)); };
@@ -80,12 +59,18 @@ bool write_route_sheet(office::MyExcel& excel, const app::ResultGrid& grid, QDat
   static constexpr std::array<int, 8> kColumns = {column::kAddress, column::kClient,   column::kPhone, column::kModel,
                                                   column::kFactoryNumber, column::kContract, column::kKind,
                                                   column::kDue};
+  for (std::size_t c = 0; c < kColumns.size(); ++c) {
+    const QString letters = office::xlsx::column_letters(static_cast<int>(c));
+    excel.excel_number_format(kSheet, letters + QLatin1Char(':') + letters, format_of(kColumns[c]));
+  }
   excel.excel_set_cell(kSheet, QStringLiteral("A1"),
                        QStringLiteral("Маршрут по срокам на ") + today.toString(app::kDateFormat));
   excel.excel_font(kSheet, QStringLiteral("A1"), 12, true);
   QStringList values;
   for (const int col : kColumns) values << grid.cell(col, 0);
   excel.excel_set_row(kSheet, 2, 0, values);
+  excel.excel_font(kSheet, QStringLiteral("A3:") + office::xlsx::cell_address(2, static_cast<int>(kColumns.size()) - 1),
+                   9, true);
 
   int out = 3;  // row 4 of the sheet
   QString master;
@@ -101,13 +86,13 @@ bool write_route_sheet(office::MyExcel& excel, const app::ResultGrid& grid, QDat
       ++out;
     }
     values.clear();
-    for (const int col : kColumns) values << (col == column::kDue ? grid.cell(col, row) : as_text(grid.cell(col, row)));
+    for (const int col : kColumns) values << grid.cell(col, row);
     excel.excel_set_row(kSheet, out, 0, values);
     if (step && !step(out)) return false;
     ++out;
   }
-  set_up_page(excel, {40, 28, 14, 16, 13, 9, 13, 11}, 3);
-  excel.excel_wrap_text(kSheet, QStringLiteral("A4:A%1").arg(std::max(out, 4)), true);
+  excel.excel_page_margins(kSheet);
+  excel.excel_fit_for_print(kSheet, 3);
   return true;
 }
 

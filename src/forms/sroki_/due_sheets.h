@@ -1,12 +1,12 @@
 #pragma once
-// The board's two workbooks, both on sheet 1 of a new workbook and set up for printing on
-// landscape pages: "Excel" is the list as shown; "Печать" is the masters' route, grouped by
-// master and then by address. Due dates go as dates, every other value as a text (a factory
-// number or a phone of digits keeps its zeros).
+// The board's two workbooks, both on sheet 1 of a new workbook and fitted for print with their
+// heading repeated on every page: "Excel" is the list as shown; "Печать" is the masters' route,
+// grouped by master and then by address. Due dates go as dates, every other value as a text (a
+// factory number or a phone of digits keeps its zeros).
+
+#include "app/grid_export.h"
 
 #include <QDate>
-
-#include <functional>
 
 namespace app {
 class ResultGrid;
@@ -24,14 +24,12 @@ inline constexpr int kDue = 0, kKind = 1, kClient = 2, kContract = 3, kAddress =
                      kFactoryNumber = 7, kPhone = 8, kCount = 9;
 }
 
-// step(row) after each row written; false stops the writing and false is returned.
-using RowStep = std::function<bool(int row)>;
-
-// The titles in row 1 and every listed row below, in the grid's order.
-bool write_list_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const RowStep& step);
+// The grid as a table export (app::write_grid_sheet): the titles in row 1, the rows below in the
+// grid's order.
+bool write_list_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step);
 
 // A title line with the day, then for each master (in name order) a line "Мастер: …" and the
 // master's rows ordered by address, then by due date.
-bool write_route_sheet(office::MyExcel& excel, const app::ResultGrid& grid, QDate today, const RowStep& step);
+bool write_route_sheet(office::MyExcel& excel, const app::ResultGrid& grid, QDate today, const app::RowStep& step);
 
 }  // namespace forms::sroki

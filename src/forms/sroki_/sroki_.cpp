@@ -7,7 +7,7 @@
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
 #include "app/result_grid.h"
-#include "app/spreadsheet.h"
+#include "app/grid_export.h"
 #include "app/status_bar.h"
 #include "app/widgets.h"
 #include "forms/dogovor_/dogovor_.h"
@@ -277,16 +277,10 @@ void Tsroki::make_workbook(bool route) {
       [p = progress(label, rows)](std::int64_t done, std::int64_t total) {
         return p(static_cast<int>(done), static_cast<int>(total));
       };
-  office::MyExcel excel = app::spreadsheet(tdm_, go_on);
-  excel.set_document_name(label);
-  if (!excel.excel_create()) return;
-  if (excel.excel_add_workbook()) excel.excel_select_sheet(1);
-  const sroki::RowStep step = [&go_on, rows](int row) { return go_on(row, rows); };
-  const bool written = route ? sroki::write_route_sheet(excel, *StringGrid1, today_, step)
-                             : sroki::write_list_sheet(excel, *StringGrid1, step);
-  // Stopped by the operator: no file is made.
-  if (!written) return;
-  excel.excel_set_visible(true);
+  app::export_workbook(tdm_, label, rows, go_on, [&](office::MyExcel& excel, const app::RowStep& step) {
+    return route ? sroki::write_route_sheet(excel, *StringGrid1, today_, step)
+                 : sroki::write_list_sheet(excel, *StringGrid1, step);
+  });
 }
 
 void Tsroki::Button1Click() {

@@ -4,6 +4,7 @@
 #include "forms/dogovor_/dogovor_.h"
 #include "forms/sroki_/due_items.h"
 #include "forms/sroki_/due_sheets.h"
+#include "office/ooxml/package.h"
 #include "office/xlsx/cell_value.h"
 #include "office/xlsx_reader.h"
 #include "sroki_fixture.h"
@@ -192,6 +193,16 @@ class BoardExportTest : public BoardTest {
     EXPECT_TRUE(office::xlsx::is_date_format(book.style(ref).number_format));
     EXPECT_EQ(book.text(ref).toDouble(), office::xlsx::date_serial(date));
   }
+  // Landscape, one page wide, the heading rows (to the given one) repeated on every page.
+  static void expect_print_ready(const office_test::ReadBook& book, const char* heading) {
+    const pugi::xml_node ws = book.sheet.child("worksheet");
+    EXPECT_STREQ(ws.child("pageSetup").attribute("orientation").value(), "landscape");
+    EXPECT_STREQ(ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").value(), "1");
+    const auto workbook = office::ooxml::read_xml(book.package, "xl/workbook.xml");
+    const pugi::xml_node titles =
+        workbook.child("workbook").child("definedNames").find_child_by_attribute("name", "_xlnm.Print_Titles");
+    EXPECT_TRUE(QString::fromUtf8(titles.text().get()).endsWith(QString::fromUtf8(heading))) << titles.text().get();
+  }
   static void expect_text(const office_test::ReadBook& book, const char* ref, const char* text) {
     SCOPED_TRACE(ref);
     EXPECT_EQ(book.text(ref), QString::fromUtf8(text));
@@ -217,6 +228,7 @@ TEST_F(BoardExportTest, ExcelWritesTheShownRowsIdentifiersAsTextsAndDatesAsDates
   expect_text(book, "I3", "55-12-34");
   EXPECT_EQ(book.text("A4"), QString());
   EXPECT_TRUE(book.style("A1").bold);
+  expect_print_ready(book, "!$1:$1");
 }
 
 TEST_F(BoardExportTest, PrintGroupsTheRouteByMasterThenAddress) {
@@ -241,6 +253,7 @@ TEST_F(BoardExportTest, PrintGroupsTheRouteByMasterThenAddress) {
   expect_text(book, "F8", "0004");
   expect_date(book, "H6", QDate(2027, 3, 15));
   EXPECT_TRUE(book.style("A4").bold);
+  expect_print_ready(book, "!$1:$3");
 }
 
 }  // namespace
