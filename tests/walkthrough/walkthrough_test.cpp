@@ -223,6 +223,7 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
   int client = 0;
   int loaded = 0;
   int no_section_loads = 0;
+  int no_section_saves = 0;
   int passports = 0;
   int card_model = -1;  // the card's model index and register number when it opens the passport window
   QString card_number;
@@ -308,13 +309,21 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
             "dogtypedescrid, dogsektion, dogkpp, dogdescr2, dogop1, dogop2, dogopchecked, dogifnsid "
             "from dogovor where dognum = ? and dognumsuff = ?");
         const auto before = rows_of(kRow, key);
-        if (!no_section) dialogs.answer({true});
+        // One without subdivisions too: it is saved, keeping its section -1. A demo contract the
+        // soft check finds incomplete is left as it is (No to "Записать в базу данных?").
+        dialogs.answer({true, false});
         card.Button6Click();
-        EXPECT_EQ(messages(), (no_section ? std::vector<QString>{"Укажите секцию."}
-                                          : std::vector<QString>{"Вы хотите изменить договор?", "Договор изменен"}));
+        const std::vector<QString> shown = messages();
+        if (shown.size() == 3) {
+          EXPECT_TRUE(shown[1].endsWith(QStringLiteral("Записать в базу данных?\n"))) << shown[1].toStdString();
+          EXPECT_EQ(shown[2], QStringLiteral("Договор не изменен"));
+        } else {
+          EXPECT_EQ(shown, (std::vector<QString>{"Вы хотите изменить договор?", "Договор изменен"}));
+          dialogs.answers.clear();
+          if (no_section) ++no_section_saves;
+        }
         const auto after = rows_of(kRow, key);
         EXPECT_EQ(after, before);
-        if (no_section) dialogs.clear();
         expect_clean("contract saved unchanged");
         card_model = card.kkm->ComboBox8->currentIndex();
         card_number = card.kkm->Edit7->text();
@@ -367,6 +376,7 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
   }
   EXPECT_GE(loaded, 5);
   EXPECT_GT(no_section_loads, 0);
+  EXPECT_GT(no_section_saves, 0);
   EXPECT_EQ(passports, 3 * loaded);
   EXPECT_EQ(passports, 3 * loaded);
 }

@@ -273,7 +273,7 @@ void PassportVersionTab::write_passport() {
                                       Edit10->text(),                ComboBox1->selected_id(),
                                       ComboBox46->selected_key()};
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kWritePassport, values);
+  app::write_and_commit(tdm_, s, sql::kWritePassport, values, app::kInsertFailed);
 }
 
 void PassportVersionTab::change_passport() {

@@ -343,7 +343,7 @@ void Ttuning::save_constants() {
   try {
     for (const int row : kUpdateOrder) {
       const int id = combo_of_row(row)->selected_id();
-      app::write(tdm_, IBSQL1, tuning_sql::kUpdateConstant, {QString::number(id), row}, app::kInsertFailed);
+      app::write_and_commit(tdm_, IBSQL1, tuning_sql::kUpdateConstant, {QString::number(id), row}, app::kInsertFailed);
     }
   } catch (...) {
     // The rows before the refused one are committed: the session takes what the table holds now.

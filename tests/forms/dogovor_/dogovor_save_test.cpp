@@ -46,17 +46,21 @@ TEST_F(SavingTest, ARequiredSelectionMissingStopsBeforeAnyQuestion) {
   struct Case {
     app::LookupCombo* (*combo)(forms::Tdogovor&);
     const char* message;
+    bool keeps_items;  // the list has items and none is chosen
   };
   const Case cases[] = {
-      {[](forms::Tdogovor& c) { return c.address->ComboBox13; }, "Укажите улицу"},
-      {[](forms::Tdogovor& c) { return c.header->ComboBox7; }, "Укажите тип договора"},
-      {[](forms::Tdogovor& c) { return c.address->ComboBox17; }, "Укажите ИФНС"},
-      {[](forms::Tdogovor& c) { return c.header->ComboBox16; }, "Укажите секцию"},
+      {[](forms::Tdogovor& c) { return c.address->ComboBox13; }, "Укажите улицу", false},
+      {[](forms::Tdogovor& c) { return c.header->ComboBox7; }, "Укажите тип договора", false},
+      {[](forms::Tdogovor& c) { return c.address->ComboBox17; }, "Укажите ИФНС", false},
+      {[](forms::Tdogovor& c) { return c.header->ComboBox16; }, "Укажите секцию", true},
   };
   for (const Case& k : cases) {
     auto& c = loaded();
     app::LookupCombo* combo = k.combo(c);
-    combo->clear_items();
+    if (k.keeps_items)
+      combo->setCurrentIndex(-1);
+    else
+      combo->clear_items();
     c.Button1Click();
     c.Button6Click();
     const Shown stop = error(app::error_display_text(QString::fromUtf8(k.message)));
@@ -250,8 +254,19 @@ TEST_F(SavingTest, ChangingTheHoldingContractAsksNothingAndKeepsItInForce) {
             std::vector<QString>{QStringLiteral("%1|0").arg(kRomashka2)});
   EXPECT_EQ(link_of(kHeld), QStringLiteral("%1/%2").arg(held_contract).arg(kRomashka2));
 
+  // The loaded contract is changed by its key: a new number renumbers it.
   dialogs.clear();
   c.header->ComboBox1->setEditText(QStringLiteral("88"));
+  dialogs.answer({true});
+  c.Button6Click();
+  EXPECT_EQ(dialogs.last().text, kChanged);
+  EXPECT_EQ(dogid_of(88, 1), held_contract);
+
+  // With no contract loaded (F3 found none) there is nothing to change.
+  c.header->ComboBox1->setEditText(QStringLiteral("77"));
+  c.NumberKeyDown(Qt::Key_F3);
+  dialogs.clear();
+  c.header->ComboBox1->setEditText(QStringLiteral("77"));
   dialogs.answer({true});
   c.Button6Click();
   EXPECT_EQ(dialogs.last(), message(QStringLiteral("Такого договора нет!"), QStringLiteral("Отмена записи"),
@@ -271,7 +286,8 @@ TEST_F(SavingTest, AContractWithoutADateShowsNoneAndAChangeKeepsItWithout) {
   EXPECT_EQ(exec(QStringLiteral("select count(*) from dogovor where dogid = ? and dogdate is null"), {held_contract}), 1);
 }
 
-TEST_F(SavingTest, AFailedLinkIsReportedWithoutSuccess) {
+// The link is part of the add: when it fails, the new contract goes too.
+TEST_F(SavingTest, AFailedLinkUndoesTheWholeAdd) {
   // Another workstation is changing the free register and has not committed.
   db::Database other;
   other.attach(database_path, {QStringLiteral("SYSDBA"), QStringLiteral("test")});
@@ -283,10 +299,10 @@ TEST_F(SavingTest, AFailedLinkIsReportedWithoutSuccess) {
   auto& c = filled(QStringLiteral("13"), QStringLiteral("0"), QStringLiteral("87654321"));
   dialogs.answer({true});
   c.Button1Click();
-  EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAddQuestion, kUpdateFailed}));
+  EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAddQuestion, kInsertFailed}));
   EXPECT_EQ(dialogs.last().caption, QStringLiteral("Ошибка Ввода"));
-  // The contract is written; the register is not linked.
-  EXPECT_GT(dogid_of(13, 0), 0);
+  EXPECT_EQ(dogid_of(13, 0), 0);
+  EXPECT_EQ(contracts(), 2);
   EXPECT_EQ(link_of(kFree), QStringLiteral("0/0"));
   other.rollback_retaining();
 }
