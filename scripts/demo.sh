@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program, prepares a demo database with its ini files and starts the program on it.
-# Safe to run again: the packages, the build and the demo database are made only when missing;
+# Safe to run again: the packages, the build and the demo database are made only when missing (the
+# database also when it was made in an earlier month);
 # the ini files are written afresh each time. Without a display it stops after the preparation.
 #
 #   bash scripts/demo.sh
@@ -22,11 +23,15 @@ db="$data/demo.fdb"
 ini="$data/demo.ini"
 mkdir -p "$data"
 
-if [ ! -f "$db" ]; then
+# The demo data lies around the day it is made; a database made in an earlier month (or before
+# the day was kept beside it) is made again, so that the visits, requests and due dates are current.
+today="$(date +%F)"
+if [ ! -f "$db" ] || [ "$(cut -c1-7 "$db.day" 2>/dev/null)" != "${today:0:7}" ]; then
   # Made under another name first, so that an interrupted run leaves no half-filled database.
   rm -f "$db.new"
-  "$bin/ctokkm-demo-data" "$db.new"
+  "$bin/ctokkm-demo-data" --today "$today" "$db.new"
   mv "$db.new" "$db"
+  echo "$today" > "$db.day"
 fi
 
 export CTOKKM_DEMO_PASSWORD="${CTOKKM_DEMO_PASSWORD:-masterkey}"

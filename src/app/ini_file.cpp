@@ -39,8 +39,11 @@ bool IniFile::save() const {
   std::string out;
   if (d_->ini.Save(out) < 0) return false;
   // Written beside the old file and renamed over it only once complete: a full disk or any
-  // other failure leaves the old file as it was.
+  // other failure leaves the old file as it was. In a folder the user cannot write (base.ini
+  // beside an installed program) there is no room for the new file: the old one is written in
+  // place, each write still checked.
   QSaveFile file(path_);
+  file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return false;
   // The write only fills the device's buffer; a short write to the disk shows in the flush, which
   // commit() alone would not report (it would rename the cut file over the old one).

@@ -18,7 +18,8 @@ class IniFile {
   // Reads the file; a missing file reads as empty. False when it exists but cannot be read.
   bool open(const QString& path);
   // Writes the file back (creating it) through a temporary file renamed over it; false when it
-  // cannot be written, and then the file on disk is as it was.
+  // cannot be written, and then the file on disk is as it was. An existing file in a folder that
+  // cannot be written is written in place.
   bool save() const;
   bool is_open() const { return !path_.isEmpty(); }
   const QString& path() const { return path_; }

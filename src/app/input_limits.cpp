@@ -4,7 +4,14 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 namespace app {
+namespace {
+
+constexpr int kLineEditDefaultLimit = 32767;  // what a line edit keeps unless told otherwise
+
+}  // namespace
 
 void limit_to_marks(db::Database& database, const QString& sql, const std::vector<QLineEdit*>& inputs) {
   if (sql.isEmpty()) return;
@@ -12,7 +19,11 @@ void limit_to_marks(db::Database& database, const QString& sql, const std::vecto
   const std::vector<int> widths = statement.text_widths(sql);
   for (std::size_t i = 0; i < inputs.size() && i < widths.size(); ++i) {
     QLineEdit* input = inputs[i];
-    if (input && widths[i] > 0 && widths[i] < input->maxLength()) input->setMaxLength(widths[i]);
+    if (!input) continue;
+    if (widths[i] == db::Statement::kAnyLength && input->maxLength() == kLineEditDefaultLimit)
+      input->setMaxLength(std::numeric_limits<int>::max());
+    else if (widths[i] > 0 && widths[i] < input->maxLength())
+      input->setMaxLength(widths[i]);
   }
 }
 

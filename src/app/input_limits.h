@@ -15,9 +15,10 @@ namespace app {
 
 // Limits each input to the width of the statement mark it is written to: inputs[i] goes to the
 // i-th '?' of sql (nullptr for a mark that takes no typed text). The widths come from the
-// database's own description of the statement, so they follow the columns. A mark without a
-// width (a number, a date, a blob) leaves its input as it is, and a narrower limit already set
-// is kept.
+// database's own description of the statement, so they follow the columns. A blob takes a text
+// of any length: its input loses the line edit's default limit, so a long stored text is shown
+// and written back whole. A number or a date leaves its input as it is, and a narrower limit
+// already set is kept.
 void limit_to_marks(db::Database& database, const QString& sql, const std::vector<QLineEdit*>& inputs);
 
 }  // namespace app

@@ -29,8 +29,8 @@ void LookupModel::set_items(std::vector<Item> items) {
   endResetModel();
 }
 
-LookupCombo::LookupCombo(QWidget* parent, bool editable, bool upper)
-    : QComboBox(parent), model_(new LookupModel(this)) {
+LookupCombo::LookupCombo(QWidget* parent, bool editable, bool upper, Placeholder placeholder)
+    : QComboBox(parent), model_(new LookupModel(this)), placeholder_(placeholder) {
   setModel(model_);
   setEditable(editable);
   setInsertPolicy(QComboBox::NoInsert);
@@ -125,49 +125,30 @@ int LookupCombo::selected_index() const {
   return i;
 }
 
-int LookupCombo::selected_id() const {
+bool LookupCombo::has_choice() const {
   const int i = selected_index();
-  if (i < 0) {
+  if (i < 0) return false;
+  return placeholder_ == Placeholder::IsChoice || id_at(i) > 0;
+}
+
+int LookupCombo::id_or_stop() const {
+  if (!has_choice()) {
     throw Stop(label_.isEmpty() ? QStringLiteral("Не выбрано значение из списка!")
                                 : QStringLiteral("Не выбрано значение из списка «%1»!").arg(label_));
   }
-  return model_->items()[static_cast<std::size_t>(i)].id;
-}
-
-bool LookupCombo::has_key() const {
-  const int i = selected_index();
-  return i >= 0 && model_->items()[static_cast<std::size_t>(i)].id > 0;
-}
-
-int LookupCombo::selected_key() const {
-  const int id = selected_id();
-  if (id <= 0) {
-    throw Stop(label_.isEmpty() ? QStringLiteral("Не выбрано значение из списка!")
-                                : QStringLiteral("Не выбрано значение из списка «%1»!").arg(label_));
-  }
-  return id;
+  return id_at(selected_index());
 }
 
 int LookupCombo::id_at(int index) const { return model_->items().at(static_cast<std::size_t>(index)).id; }
 
-void require_selection(LookupCombo& combo, const QString& message) {
-  if (combo.has_selection()) return;
+void require_choice(LookupCombo& combo, const QString& message) {
+  if (combo.has_choice()) return;
   combo.setFocus();
   throw Stop(message);
 }
 
-void require_selections(std::initializer_list<std::pair<LookupCombo*, const char*>> required) {
-  for (const auto& [combo, message] : required) require_selection(*combo, QString::fromUtf8(message));
-}
-
-void require_key(LookupCombo& combo, const QString& message) {
-  if (combo.has_key()) return;
-  combo.setFocus();
-  throw Stop(message);
-}
-
-void require_keys(std::initializer_list<std::pair<LookupCombo*, const char*>> required) {
-  for (const auto& [combo, message] : required) require_key(*combo, QString::fromUtf8(message));
+void require_choices(std::initializer_list<std::pair<LookupCombo*, const char*>> required) {
+  for (const auto& [combo, message] : required) require_choice(*combo, QString::fromUtf8(message));
 }
 
 }  // namespace app

@@ -39,12 +39,28 @@ class LookupModel : public QAbstractListModel {
   std::vector<Item> items_;
 };
 
+// What an item whose id is 0 or below means. Such an item is the placeholder a load leaves when it
+// found no row (an empty text with the id 0, say). Each combo is told which when it is made.
+enum class Placeholder {
+  IsChoice,  // it is chosen like any other item (lists whose items never are placeholders)
+  IsEmpty,   // it counts as nothing chosen (lists of rows a load may not find)
+};
+
+// What is chosen, read one way everywhere:
+//   has_choice()   whether an item is chosen: a typed text that is no item's chooses nothing, and
+//                  on a combo made with Placeholder::IsEmpty a placeholder chooses nothing either;
+//   id_or_stop()   the chosen item's id, or the operation stops with "Не выбрано значение из
+//                  списка «label»!" (an app::Stop, shown by the handler's guard);
+//   id_or_zero()   the chosen item's id, or 0 for a value that may be left empty;
+//   require_choice(combo, message) / require_choices({...}) below: the operation stops with the
+//                  caller's message, the combo focused, when nothing is chosen.
 class LookupCombo : public QComboBox {
   Q_OBJECT
  public:
-  // editable: the operator may type a text (which selects nothing); upper: typed text is forced
-  // to upper case.
-  explicit LookupCombo(QWidget* parent = nullptr, bool editable = true, bool upper = true);
+  // editable: the operator may type a text (which chooses nothing); upper: typed text is forced
+  // to upper case; placeholder: whether a placeholder item counts as a choice.
+  explicit LookupCombo(QWidget* parent = nullptr, bool editable = true, bool upper = true,
+                       Placeholder placeholder = Placeholder::IsChoice);
 
   // Clears the items, runs the query and adds one item per row (text column, id column; by
   // default the first and the second), then selects the first item when there is one.
@@ -61,19 +77,14 @@ class LookupCombo : public QComboBox {
   void select_default(TDM& tdm, std::string_view table, std::string_view key_column, int constant,
                       const QString& warning);
 
-  // Selects the first item with this id; no selection when there is none.
+  // Selects the first item with this id; no item is current when there is none.
   void select_id(int id);
-  // The selected item, or -1 when nothing is selected (a typed text selects nothing).
+  // The current item, or -1 when there is none (a typed text that is no item's): the position
+  // only, whatever the item's id.
   int selected_index() const;
-  bool has_selection() const { return selected_index() >= 0; }
-  // The hidden id of the selected item; with no selection the operation stops with an error.
-  int selected_id() const;
-  // The same for lists whose items are rows: an item with an id of 0 or below (left by a load
-  // that found no row) counts as no selection.
-  bool has_key() const;
-  int selected_key() const;
-  // The selected row's id for a value that may be left empty: 0 when nothing is selected.
-  int key_or_zero() const { return has_key() ? selected_key() : 0; }
+  bool has_choice() const;
+  int id_or_stop() const;
+  int id_or_zero() const { return has_choice() ? id_at(selected_index()) : 0; }
   int id_at(int index) const;
   const std::vector<LookupModel::Item>& items() const { return model_->items(); }
 
@@ -86,15 +97,13 @@ class LookupCombo : public QComboBox {
 
   LookupModel* model_;
   QString label_;
+  Placeholder placeholder_;
 };
 
 // Stops the operation with the message (through app::Stop), the combo focused, when nothing is
-// selected in it.
-void require_selection(LookupCombo& combo, const QString& message);
-// The same for several combos, looked at in order: the first without a selection stops.
-void require_selections(std::initializer_list<std::pair<LookupCombo*, const char*>> required);
-// The same for lists whose items are rows: an item with an id of 0 or below counts as no selection.
-void require_key(LookupCombo& combo, const QString& message);
-void require_keys(std::initializer_list<std::pair<LookupCombo*, const char*>> required);
+// chosen in it (has_choice(), so by the combo's own placeholder rule).
+void require_choice(LookupCombo& combo, const QString& message);
+// The same for several combos, looked at in order: the first without a choice stops.
+void require_choices(std::initializer_list<std::pair<LookupCombo*, const char*>> required);
 
 }  // namespace app

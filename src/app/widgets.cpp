@@ -1,5 +1,6 @@
 #include "app/widgets.h"
 
+#include "app/clock.h"
 #include "app/lookup_combo.h"
 #include "app/text_filters.h"
 
@@ -25,7 +26,7 @@ QLineEdit* make_edit(QWidget* parent, const QString& name, bool upper) {
 }
 
 QDateEdit* make_date_picker(QWidget* parent, const QString& name) {
-  auto* picker = new QDateEdit(QDate::currentDate(), parent);
+  auto* picker = new QDateEdit(app::today(), parent);
   picker->setObjectName(name);
   picker->setDisplayFormat(kDateFormat);
   picker->setCalendarPopup(true);
@@ -38,8 +39,9 @@ QDateEdit* make_year_picker(QWidget* parent, const QString& name) {
   return picker;
 }
 
-LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label, bool editable, bool upper) {
-  auto* combo = new LookupCombo(parent, editable, upper);
+LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label, bool editable, bool upper,
+                         Placeholder placeholder) {
+  auto* combo = new LookupCombo(parent, editable, upper, placeholder);
   combo->setObjectName(name);
   combo->set_label(label);
   return combo;

@@ -3,6 +3,8 @@
 // the form's component, no default-button behaviour on buttons, upper case on inputs, dates as
 // dd.MM.yyyy.
 
+#include "app/lookup_combo.h"
+
 #include <QString>
 
 class QDateEdit;
@@ -12,8 +14,6 @@ class QWidget;
 
 namespace app {
 
-class LookupCombo;
-
 inline const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption);
@@ -22,8 +22,9 @@ QLineEdit* make_edit(QWidget* parent, const QString& name, bool upper = true);
 QDateEdit* make_date_picker(QWidget* parent, const QString& name);
 // The same picker showing the year only.
 QDateEdit* make_year_picker(QWidget* parent, const QString& name);
-// label names the list in the message shown when an operation needs a selection it lacks.
+// label names the list in the message shown when an operation needs a choice it lacks;
+// placeholder: whether an item with an id of 0 or below counts as a choice (see LookupCombo).
 LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label = QString(), bool editable = true,
-                         bool upper = true);
+                         bool upper = true, Placeholder placeholder = Placeholder::IsChoice);
 
 }  // namespace app

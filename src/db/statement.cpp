@@ -420,6 +420,7 @@ std::vector<int> Statement::text_widths(const QString& sql) {
     const unsigned type = d_->described_type[i];
     // One byte a character in the connection's code page.
     if (type == SQL_VARYING || type == SQL_TEXT) widths[i] = static_cast<int>(d_->described_room[i]);
+    if (type == SQL_BLOB) widths[i] = kAnyLength;
   }
   return widths;
 }

@@ -36,8 +36,9 @@ class Statement {
   void close();
 
   // The characters a text may have at each '?' mark of sql: the width the server described for
-  // the column or value it meets; 0 for a mark that takes no text or a text of any length (a
-  // blob). Prepares sql on this statement, closing what was open.
+  // the column or value it meets; kAnyLength for a text of any length (a blob); 0 for a mark that
+  // takes no text. Prepares sql on this statement, closing what was open.
+  static constexpr int kAnyLength = -1;
   std::vector<int> text_widths(const QString& sql);
 
   // Rows changed by the last insert, update or delete.

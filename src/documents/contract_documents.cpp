@@ -1,6 +1,7 @@
 #include "documents/contract_documents.h"
 
 #include "app/Udmss.h"
+#include "app/clock.h"
 #include "app/errors.h"
 #include "documents/printed_dates.h"
 #include "office/numtext.h"
@@ -164,10 +165,10 @@ void fill_contract(app::DocumentRequest& r, const ContractDocumentValues& v, con
   const auto fill = [&](const char* bookmark, const QString& text, bool bold = false) {
     r.fill(QString::fromLatin1(bookmark), text, {bold, false, false, false, 10, false});
   };
-  const auto position = [](const QString& text) {
-    return office::decline_appointment(text.toLower(), office::kGenitive);
-  };
-  const auto person = [](const QString& text) { return office::decline_fio(text.toLower(), office::kGenitive); };
+  // Given as typed: the declension writes the words in lower case itself and keeps what is typed
+  // as an abbreviation ("ИП", "ООО").
+  const auto position = [](const QString& text) { return office::decline_appointment(text, office::kGenitive); };
+  const auto person = [](const QString& text) { return office::decline_fio(text, office::kGenitive); };
   const QString blank = QStringLiteral(" ");
 
   fill("dognum", office::pad_left(v.number_text, u'0', 4) + suffix_part(v.suffix_text));
@@ -235,21 +236,21 @@ app::DocumentRequest request_for(const char* template_name, bool margins, bool t
 }  // namespace
 
 void print_certificate(app::TDM& session, const ContractDocumentValues& v) {
-  const QDate today = QDate::currentDate();
+  const QDate today = app::today();
   const auto client = selected_client(session, v);
   app::produce_document(session.documents(), request_for("spravTO.doc", true),
                         [&](app::DocumentRequest& r) { fill_certificate(r, v, client, today); });
 }
 
 void print_km1(app::TDM& session, const ContractDocumentValues& v) {
-  const QDate today = QDate::currentDate();
+  const QDate today = app::today();
   const auto client = selected_client(session, v);
   app::produce_document(session.documents(), request_for("KM_1.doc", false),
                         [&](app::DocumentRequest& r) { fill_km1(r, v, client, today); });
 }
 
 void print_application(app::TDM& session, ApplicationForm form, const ContractDocumentValues& v) {
-  const QDate today = QDate::currentDate();
+  const QDate today = app::today();
   const auto client = selected_client(session, v);
   app::produce_document(session.documents(),
                         request_for(form == ApplicationForm::Original ? "Zreg.doc" : "Zreg08.doc", true),
@@ -257,7 +258,7 @@ void print_application(app::TDM& session, ApplicationForm form, const ContractDo
 }
 
 void print_contract(app::TDM& session, const ContractDocumentValues& v) {
-  const QDate today = QDate::currentDate();
+  const QDate today = app::today();
   const int centre_id = session.constants.cto_open;
   const auto centre = centre_id >= 1 ? read_client(session.database(), centre_id) : std::nullopt;
   if (!centre)

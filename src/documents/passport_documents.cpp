@@ -2,6 +2,7 @@
 
 #include "app/Udmss.h"
 #include "app/client_entry.h"
+#include "app/clock.h"
 #include "app/errors.h"
 #include "documents/printed_dates.h"
 #include "office/numtext.h"
@@ -266,7 +267,7 @@ std::optional<MasterRow> master_of(app::TDM& session, int id) {
 }  // namespace
 
 void print_eklz_application(app::TDM& session, const EklzReplacementValues& v) {
-  const QDate today = QDate::currentDate();
+  const QDate today = app::today();
   const EklzRows rows = eklz_rows(session, v, true);
   app::produce_document(session.documents(), request_for("zeklz.doc"),
                         [&](app::DocumentRequest& r) { fill_eklz_application(r, v, rows, today); });

@@ -2,6 +2,7 @@
 
 #include "office/ConnectWord.h"
 #include "office/template_files.h"
+#include "office/xlsx/print_fit.h"
 
 #include <QFileInfo>
 
@@ -319,6 +320,19 @@ bool MyExcel::excel_orientation(int index, int orientation) {
     xlsx::Sheet* s = sheet(index);
     if (!s) return false;
     s->landscape = orientation == kLandscape;
+    return true;
+  });
+}
+
+bool MyExcel::excel_insert_rows(int index, int row, int count) {
+  return guarded([&] { return template_ && template_->insert_rows(index, row - 1, count); });
+}
+
+bool MyExcel::excel_fit_for_print(int index, int heading_rows, double max_width) {
+  return guarded([&] {
+    xlsx::Sheet* s = sheet(index);
+    if (!s || heading_rows < 0 || max_width <= 0) return false;
+    xlsx::fit_for_print(*book_, *s, heading_rows, max_width);
     return true;
   });
 }

@@ -83,6 +83,15 @@ class MyExcel {
                     int colour);
   bool excel_print_gridlines(int sheet, bool flag);
   bool excel_orientation(int sheet, int orientation);
+  // On a template: count rows inserted above row (counted from 1), formatted as the row above
+  // them; what stands below moves down. Refused on a new workbook.
+  bool excel_insert_rows(int sheet, int row, int count);
+  // A table on a new workbook made ready to print (office/xlsx/print_fit.h): landscape A4 one
+  // page wide, the first heading_rows repeated on every page, columns fitted to their values up
+  // to max_width (wider texts wrap; widths set before are kept as the least), rows as high as
+  // their wrapped texts. Call it after the values and formats are written. False on a template.
+  bool excel_fit_for_print(int sheet, int heading_rows, double max_width = kMaxFittedWidth);
+  static constexpr double kMaxFittedWidth = 45;
 
   // The new file's name starts with this text (default: the template's name, or "Книга").
   void set_document_name(const QString& name) { document_name_ = name; }

@@ -48,7 +48,30 @@ const char* counted(int n, const char* one, const char* few, const char* many) {
   return many;
 }
 
+bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 }  // namespace
+
+QString without_group_blanks(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    const bool blank = c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
+    if (blank && !out.isEmpty() && is_digit(out.back())) {
+      qsizetype j = i;
+      while (j < text.size() && (text[j] == u' ' || text[j] == QChar(0x00A0) || text[j] == QChar(0x202F) ||
+                                 text[j] == QChar(0x2009)))
+        ++j;
+      if (j < text.size() && is_digit(text[j])) {
+        i = j - 1;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
 
 bool all_digits(const QString& text) {
   if (text.isEmpty()) return false;
@@ -70,7 +93,7 @@ QString int_text(const QString& text) {
 }
 
 QString money_text(const QString& typed) {
-  QString s = typed;
+  QString s = without_group_blanks(typed.trimmed());
   if (s.isEmpty()) s = QStringLiteral("0.00");
   if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char(','))) s += QStringLiteral(".00");
   s += QStringLiteral("00");
@@ -126,7 +149,7 @@ AmountParts split_amount(const QString& text) {
 }
 
 QString amount_in_words(const QString& text) {
-  const AmountParts parts = split_amount(text);
+  const AmountParts parts = split_amount(without_group_blanks(text.trimmed()));
   if (parts.roubles.isEmpty() || parts.kopecks.isEmpty()) return {};
   bool ok = false;
   const qlonglong roubles = parts.roubles.toLongLong(&ok, 10);

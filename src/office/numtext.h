@@ -16,7 +16,11 @@ bool all_digits(const QString& text);
 // is not an integer raises std::invalid_argument with a Russian message.
 QString int_text(const QString& text);
 
-// A typed amount with exactly two decimals and "." as separator; the fraction is truncated.
+// The text without the blanks (also no-break and thin ones) that stand between digit groups:
+// "1 000,50" → "1000,50". Other blanks stay.
+QString without_group_blanks(const QString& text);
+
+// A typed amount (digit groups may be parted by blanks) with exactly two decimals and "." as separator; the fraction is truncated.
 QString money_text(const QString& text);
 
 // As money_text, with the given decimal separator (the system locale's by default).
@@ -44,7 +48,7 @@ struct AmountParts {
 };
 AmountParts split_amount(const QString& text);
 
-// "12345,67" as "Двенадцать тысяч триста сорок пять  руб. 67 коп. ": the roubles in words with a
+// "12345,67" (or "12 345,67") as "Двенадцать тысяч триста сорок пять  руб. 67 коп. ": the roubles in words with a
 // capital first letter, " руб. ", the kopecks in figures without leading zeros, " коп. ". The
 // kopecks are the first two places after the separator ("12,5" is 50 kopecks; "00" stays
 // "00"). The empty text when the amount cannot be read or is outside 0 to 999 999 999 roubles.

@@ -39,6 +39,10 @@ QString title_case(const QString& text) {
 }
 
 Gender gender_of(const QStringList& words) {
+  if (words.size() >= 4) {  // "тофик кызы": the particle tells
+    if (ends_any(words.back(), {"оглы", "улы", "уулу"})) return Gender::Male;
+    if (ends_any(words.back(), {"кызы", "гызы"})) return Gender::Female;
+  }
   if (words.size() >= 3) {
     const QString& patronymic = words[2];
     if (ends_any(patronymic, {"ич", "оглы", "улы"})) return Gender::Male;
@@ -60,6 +64,7 @@ Gender gender_of(const QStringList& words) {
 
 bool indeclinable_surname(const QString& w) {
   if (ends_any(w, {"ых", "их", "ко", "аго", "яго", "ово"})) return true;
+  if (ends(w, "а") && is_vowel(before_last(w))) return true;  // Гарсиа, Гулуа, Моруа
   return !w.isEmpty() && QStringLiteral("оеиуюэы").contains(w.back());
 }
 
@@ -161,13 +166,72 @@ QString noun_genitive(const QString& w) {
   return w + QStringLiteral("а");
 }
 
+
+// An initial: one letter, or letters each followed by a full stop ("и.", "и.и.").
+bool is_initial(const QString& w) {
+  if (w.size() == 1) return w[0].isLetter();
+  if (!w.contains(u'.')) return false;
+  for (const QChar c : w)
+    if (!c.isLetter() && c != u'.') return false;
+  return true;
+}
+
+// A name in title case; the particles of Turkic patronymics stay in lower case ("Гасан оглы").
+QString name_case(const QStringList& words) {
+  static const QStringList particles = {"оглы", "улы", "уулу", "кызы", "гызы"};
+  QStringList out;
+  for (const QString& w : words) out << (particles.contains(w) ? w : title_case(w));
+  return out.join(u' ');
+}
+
+// An abbreviation as typed: "ИП", "ООО", "ОГРНИП". In a text typed in capitals throughout only
+// the known ones and words without a vowel count; in a text with small letters every word of
+// capitals does.
+bool is_abbreviation(const QString& typed, bool all_capitals) {
+  if (typed.size() < 2) return false;
+  for (const QChar c : typed)
+    if (!c.isLetter() || !c.isUpper()) return false;
+  if (!all_capitals) return true;
+  static const QStringList known = {"ип", "пбоюл", "огрн", "огрнип", "инн", "кпп", "ооо", "зао", "оао", "пао",
+                                    "ао", "нко", "тсж", "муп", "гуп", "фгуп", "цто", "ккт", "ккм", "рф", "егрюл",
+                                    "егрип", "оквэд", "окпо", "ифнс", "уфнс", "чоп", "ано", "гбу", "мбу", "ту"};
+  const QString w = typed.toLower();
+  if (known.contains(w)) return true;
+  for (const QChar c : w)
+    if (is_vowel(c)) return false;
+  return true;
+}
+
+bool adjective_like(const QString& w) {
+  return w.size() >= 3 && ends_any(w, {"ый", "ий", "ой", "ая", "яя", "ое", "ее"});
+}
+
+// A word in a case other than the nominative, standing after the head as its complement:
+// "складом", "магазином", "учебной частью", "обязанности", "отдела кадров".
+bool oblique(const QString& w) {
+  if (w.size() < 3) return false;
+  return ends_any(w, {"ом", "ем", "ём", "ой", "ей", "ами", "ями", "ью", "ов", "ев", "ым", "им", "ую", "юю", "ого",
+                      "его", "ы", "и"});
+}
+
+// An adverb before a participle: "временно исполняющий".
+bool adverb_before(const QString& w, const QString& next) {
+  return w.size() >= 4 && ends(w, "о") && adjective_like(next);
+}
 }  // namespace
 
 QString decline_fio(const QString& text, int case_number) {
   check_case(case_number);
   const QStringList words = text.toLower().split(u' ', Qt::SkipEmptyParts);
   if (words.isEmpty()) return {};
-  if (case_number == kNominative) return title_case(words.join(u' '));
+  if (case_number == kNominative) return name_case(words);
+  // "Иванов И.И.", "Петрова О. В.": the surname alone declines, its gender read off itself.
+  if (words.size() >= 2 && is_initial(words[1])) {
+    QStringList out = words;
+    const Gender g = gender_of(words.mid(0, 1));
+    out[0] = each_part(words[0], [g](const QString& p) { return surname_genitive(p, g); });
+    return name_case(out);
+  }
   const Gender g = gender_of(words);
   QStringList out;
   for (qsizetype i = 0; i < words.size(); ++i) {
@@ -181,23 +245,34 @@ QString decline_fio(const QString& text, int case_number) {
     else
       out << w;
   }
-  return title_case(out.join(u' '));
+  return name_case(out);
 }
 
 QString decline_appointment(const QString& text, int case_number) {
   check_case(case_number);
-  QStringList words = text.toLower().split(u' ', Qt::SkipEmptyParts);
-  if (case_number == kNominative) return words.join(u' ');
-  for (QString& w : words) {
-    if (!is_word(w)) break;
-    if (ends_any(w, {"ого", "его"})) continue;  // an adjective already in the genitive
-    if (const QString adjective = adjective_genitive(w); !adjective.isEmpty()) {
-      w = adjective;
-      continue;
+  const QStringList typed = text.split(u' ', Qt::SkipEmptyParts);
+  const bool all_capitals = text == text.toUpper();
+  QStringList words;
+  for (const QString& t : typed) words << t.toLower();
+  // The head (the adjectives and participles agreeing with it, and its noun) declines; its
+  // complement, already in its own case, and what follows stay.
+  if (case_number == kGenitive)
+    for (qsizetype i = 0; i < words.size(); ++i) {
+      QString& w = words[i];
+      if (!is_word(w) || is_abbreviation(typed[i], all_capitals)) break;
+      const QString next = i + 1 < words.size() ? words[i + 1] : QString();
+      if (adverb_before(w, next)) continue;
+      if (ends_any(w, {"ого", "его"})) continue;  // an adjective already in the genitive
+      if (const QString adjective = adjective_genitive(w); !adjective.isEmpty()) {
+        w = adjective;
+        if (next.isEmpty() || oblique(next)) break;  // the participle is the head: "заведующий складом"
+        continue;
+      }
+      w = noun_genitive(w);
+      break;
     }
-    w = noun_genitive(w);
-    break;
-  }
+  for (qsizetype i = 0; i < words.size(); ++i)
+    if (is_abbreviation(typed[i], all_capitals)) words[i] = typed[i];
   return words.join(u' ');
 }
 

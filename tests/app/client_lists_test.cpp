@@ -78,7 +78,7 @@ TEST_F(ClientListsTest, PreselectFindsTheOpenersClientOrAppendsTheClientsNamedLi
   app::LookupCombo clients;
   clients.set_items(entries);
   EXPECT_TRUE(app::preselect_client(dialogs, clients, statement, QStringLiteral("ЛЮТИК")));
-  EXPECT_EQ(clients.selected_id(), 202);
+  EXPECT_EQ(clients.id_or_stop(), 202);
   EXPECT_EQ(dialogs.shown, std::vector<support::Shown>{});
 
   // Every client of any status, by name; the appended entry of the opener's id is selected.
@@ -92,7 +92,7 @@ TEST_F(ClientListsTest, PreselectFindsTheOpenersClientOrAppendsTheClientsNamedLi
                                {QStringLiteral("ЛЮТИК | 63201"), 201},
                                {QStringLiteral("ЛЮТИК | 63202"), 202},
                                {QStringLiteral("ЛЮТИК ЮГ | 63203"), 203}}));
-  EXPECT_EQ(clients.selected_id(), 204);
+  EXPECT_EQ(clients.id_or_stop(), 204);
 
   // A name as long as the column still makes a pattern; nothing found leaves the last item selected.
   dialogs.clear();

@@ -178,8 +178,8 @@ TEST_F(LookupTest, EmptyQueryLeavesNoSelectionAndMissingDefaultWarns) {
   db::Statement st(tdm.database());
   combo.fill(st, QStringLiteral("select cityname, citiid from citi where citiid < 0"));
   EXPECT_EQ(combo.count(), 0);
-  EXPECT_FALSE(combo.has_selection());
-  EXPECT_THROW(combo.selected_id(), app::Stop);
+  EXPECT_FALSE(combo.has_choice());
+  EXPECT_THROW(combo.id_or_stop(), app::Stop);
   combo.select_default(tdm, "citi", "citiid", 999, QStringLiteral("Не присвоен город для первоначальной загрузки!"));
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Не присвоен город для первоначальной загрузки!",
                                                 "Загрузка настроек", app::Icon::Warning}}));
@@ -191,15 +191,50 @@ TEST_F(LookupTest, FillSelectsFirstAndDefaultSelectsTheConstantsRow) {
   db::Statement st(tdm.database());
   combo.fill(st, QStringLiteral("select cityname, citiid from citi order by cityname"));
   ASSERT_GE(combo.count(), 2);
-  EXPECT_EQ(combo.selected_id(), 50);
+  EXPECT_EQ(combo.id_or_stop(), 50);
   combo.select_default(tdm, "citi", "citiid", tdm.constants.city_open, QStringLiteral("warning"));
-  EXPECT_EQ(combo.selected_id(), tdm.constants.city_open);
+  EXPECT_EQ(combo.id_or_stop(), tdm.constants.city_open);
   EXPECT_TRUE(dialogs.shown.empty());
   // A typed text selects nothing.
   combo.setEditText(QStringLiteral("НЕТ ТАКОГО"));
-  EXPECT_FALSE(combo.has_selection());
+  EXPECT_FALSE(combo.has_choice());
   combo.select_id(12345);
-  EXPECT_FALSE(combo.has_selection());
+  EXPECT_FALSE(combo.has_choice());
+}
+
+// Whether a placeholder (an item with an id of 0 or below) is a choice is the combo's own rule: every
+// accessor reads it the same way, and the one that stops says which list it lacks.
+TEST_F(LookupTest, PlaceholderIsAChoiceOrNothingAsTheComboWasMade) {
+  struct Case {
+    app::Placeholder rule;
+    bool chosen;
+  };
+  for (const Case c : {Case{app::Placeholder::IsChoice, true}, Case{app::Placeholder::IsEmpty, false}}) {
+    app::LookupCombo combo(nullptr, true, true, c.rule);
+    combo.set_label(QStringLiteral("ККМ номер"));
+    combo.set_items({{QString(), 0}});
+    EXPECT_EQ(combo.has_choice(), c.chosen);
+    EXPECT_EQ(combo.id_or_zero(), 0);
+    const auto stopped_by_id = app::failure_text([&] { combo.id_or_stop(); });
+    const auto stopped_by_require = app::failure_text([&] { app::require_choice(combo, QStringLiteral("Укажите ККМ")); });
+    if (c.chosen) {
+      EXPECT_EQ(combo.id_or_stop(), 0);
+      EXPECT_EQ(stopped_by_require, std::nullopt);
+    } else {
+      EXPECT_EQ(stopped_by_id, QStringLiteral("Не выбрано значение из списка «ККМ номер»!"));
+      EXPECT_EQ(stopped_by_require, QStringLiteral("Укажите ККМ"));
+    }
+    // A row's item is a choice under either rule.
+    combo.set_items({{QStringLiteral("00012345"), 7}});
+    EXPECT_TRUE(combo.has_choice());
+    EXPECT_EQ(combo.id_or_stop(), 7);
+    EXPECT_EQ(combo.id_or_zero(), 7);
+    // A typed text that is no item's is nothing chosen under either rule.
+    combo.setEditText(QStringLiteral("999"));
+    EXPECT_FALSE(combo.has_choice());
+    EXPECT_EQ(combo.id_or_zero(), 0);
+    EXPECT_THROW(combo.id_or_stop(), app::Stop);
+  }
 }
 
 // A query that fails leaves neither the combo nor the grid with the rows of the one before.
@@ -211,7 +246,7 @@ TEST_F(LookupTest, FailedReadingLeavesTheListAndTheGridEmpty) {
   ASSERT_GE(combo.count(), 1);
   EXPECT_THROW(combo.fill(st, QStringLiteral("select cityname, citiid from citi where nosuchcolumn = 1")), db::Error);
   EXPECT_EQ(combo.count(), 0);
-  EXPECT_FALSE(combo.has_selection());
+  EXPECT_FALSE(combo.has_choice());
 
   app::ResultGrid grid;
   grid.set_columns({{QStringLiteral("Город"), 80}});

@@ -14,7 +14,10 @@
 
 #include <sys/resource.h>
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -85,6 +88,56 @@ TEST(IniFile, AFailedWriteKeepsTheOldFile) {
   // Nothing is left beside it.
   EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("full-disk.ini*")}, QDir::Files),
             QStringList{QStringLiteral("full-disk.ini")});
+}
+
+// While it lives, a folder's mode holds for this thread even under root, as for an operator:
+// root's power to write past permissions is put aside and then given back.
+class AsOperator {
+ public:
+  AsOperator() {
+    ::syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct limited[2] = {saved_[0], saved_[1]};
+    limited[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    ::syscall(SYS_capset, &header_, limited);
+  }
+  ~AsOperator() { ::syscall(SYS_capset, &header_, saved_); }
+  AsOperator(const AsOperator&) = delete;
+  AsOperator& operator=(const AsOperator&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+};
+
+TEST(IniFile, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
+  const QString folder = support::scratch_folder() + QStringLiteral("/installed");
+  QDir().mkpath(folder);
+  const QString path = folder + QStringLiteral("/base.ini");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[config]\nopen=/srv/old.ini\n");
+  }
+  app::IniFile ini;
+  ASSERT_TRUE(ini.open(path));
+  ini.set_text("config", "open", QStringLiteral("/srv/новый.ini"));
+  const QFile::Permissions open_folder = QFile::permissions(folder);
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::ExeOther);
+  bool saved_ok = false;
+  bool folder_writable = true;
+  {
+    AsOperator as_operator;
+    folder_writable = ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) == 0;
+    saved_ok = ini.save();
+  }
+  QFile::setPermissions(folder, open_folder);
+  ASSERT_FALSE(folder_writable);
+  EXPECT_TRUE(saved_ok);
+  app::IniFile again;
+  ASSERT_TRUE(again.open(path));
+  EXPECT_EQ(again.text("config", "open"), QStringLiteral("/srv/новый.ini"));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("base.ini")});
 }
 
 TEST(IniFile, ALineBreakInAValueNeverStartsALineOfItsOwn) {

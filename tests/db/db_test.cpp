@@ -185,7 +185,8 @@ TEST_F(DbTest, TextWidthsOfTheMarksFollowTheColumns) {
   db::Statement st(database);
   EXPECT_EQ(st.text_widths(QStringLiteral("insert into probe (id, name, born, code) values (?, ?, ?, ?)")),
             (std::vector<int>{0, 40, 0, 10}));
-  EXPECT_EQ(st.text_widths(QStringLiteral("update notes set body = ? where id = ?")), (std::vector<int>{0, 0}));
+  EXPECT_EQ(st.text_widths(QStringLiteral("update notes set body = ? where id = ?")),
+            (std::vector<int>{db::Statement::kAnyLength, 0}));
   EXPECT_EQ(st.text_widths(QStringLiteral("select id from probe where code = ? and name = ?")),
             (std::vector<int>{10, 40}));
 }

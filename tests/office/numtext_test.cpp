@@ -11,6 +11,9 @@ TEST(NumText, MoneyText) {
   const std::pair<const char*, const char*> cases[] = {
       {"5", "5.00"},   {"12,5", "12.50"}, {",75", "0.75"},  {"3.456", "3.45"}, {"", "0.00"},
       {"1,2,3", "1.23"}, {"7.", "7.00"}, {"0.999", "0.99"}, {"1200", "1200.00"}, {"1.2.3", "1.23"},
+      // digit groups parted by blanks, no-break and narrow no-break blanks
+      {"1 000", "1000.00"}, {"12 345,6", "12345.60"}, {"1\u00a0000\u00a0000,5", "1000000.50"},
+      {"2\u202f500", "2500.00"}, {" 1 000 ", "1000.00"},
   };
   for (const auto& [typed, expected] : cases)
     EXPECT_EQ(office::money_text(QString::fromUtf8(typed)), QString::fromUtf8(expected)) << typed;
@@ -102,6 +105,10 @@ TEST(NumText, AmountInWords) {
       {"5000,00", "Пять тысяч  руб. 00 коп. "},
       {"1000000,10", "Один миллион  руб. 10 коп. "},
       {"+3", "Три  руб. 00 коп. "},
+      {"1 000", "Тысяча  руб. 00 коп. "},
+      {"25\u00a0000,50", "Двадцать пять тысяч  руб. 50 коп. "},
+      {"1 2", "Двенадцать  руб. 00 коп. "},
+      {"12 руб", ""},
       // what cannot be read prints nothing
       {"", ""},
       {"abc", ""},

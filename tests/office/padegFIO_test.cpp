@@ -19,7 +19,7 @@ TEST(Declension, FullNamesInTheGenitive) {
       {"рыжий игорь петрович", "Рыжего Игоря Петровича"},
       {"кузнец никита ильич", "Кузнеца Никиты Ильича"},
       {"берия илья лукич", "Берии Ильи Лукича"},
-      {"мамедов эльдар гасан оглы", "Мамедова Эльдара Гасан Оглы"},
+      {"мамедов эльдар гасан оглы", "Мамедова Эльдара Гасан оглы"},
       // women: -ова, -ина, -ая, -ия, -ь in the first name, a consonant surname kept
       {"иванова мария ивановна", "Ивановой Марии Ивановны"},
       {"КУЗНЕЦОВА ОЛЬГА ВИКТОРОВНА", "Кузнецовой Ольги Викторовны"},
@@ -43,6 +43,61 @@ TEST(Declension, FullNamesInTheGenitive) {
   };
   for (const auto& [name, genitive] : cases)
     EXPECT_EQ(office::decline_fio(u(name), office::kGenitive), u(genitive)) << name;
+}
+
+TEST(Declension, SurnameWithInitialsDeclinesAloneWithItsOwnGender) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"СМИРНОВ А.П.", "Смирнова А.П."},
+      {"КОЗЛОВА Е.Н.", "Козловой Е.Н."},
+      {"ВЕРЕСКОВСКАЯ Т. Г.", "Вересковской Т. Г."},
+      {"ЖУКОВСКИЙ Д.", "Жуковского Д."},
+      {"ЛОЗОВАЯ И.С.", "Лозовой И.С."},
+      {"ТКАЧЕНКО В.В.", "Ткаченко В.В."},
+      {"АБДУЛЛАЕВ Р", "Абдуллаева Р"},
+  };
+  for (const auto& [name, genitive] : cases)
+    EXPECT_EQ(office::decline_fio(u(name), office::kGenitive), u(genitive)) << name;
+}
+
+TEST(Declension, IndeclinableEndingsAndPatronymicParticles) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ЛОПЕСИА ХУАН КАРЛОСОВИЧ", "Лопесиа Хуана Карлосовича"},
+      {"ГАБУНИА МАРИНА ЗУРАБОВНА", "Габуниа Марины Зурабовны"},
+      {"ЧИКВАЙДУА ГЕОРГИЙ ОТАРОВИЧ", "Чиквайдуа Георгия Отаровича"},
+      {"ГУСЕЙНОВ РАМИЛЬ АЙДЫН ОГЛЫ", "Гусейнова Рамиля Айдын оглы"},
+      {"АЛИЕВА СЕВИНДЖ ТОФИК КЫЗЫ", "Алиевой Севиндж Тофик кызы"},
+  };
+  for (const auto& [name, genitive] : cases)
+    EXPECT_EQ(office::decline_fio(u(name), office::kGenitive), u(genitive)) << name;
+}
+
+TEST(Declension, OnlyTheHeadOfATitleDeclines) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ЗАВЕДУЮЩИЙ АПТЕКОЙ", "заведующего аптекой"},
+      {"ЗАВЕДУЮЩАЯ ПРОИЗВОДСТВОМ", "заведующей производством"},
+      {"ЗАВЕДУЮЩАЯ УЧЕБНОЙ ЧАСТЬЮ", "заведующей учебной частью"},
+      {"УПРАВЛЯЮЩИЙ ДЕЛАМИ", "управляющего делами"},
+      {"НАЧАЛЬНИК ОТДЕЛА СНАБЖЕНИЯ", "начальника отдела снабжения"},
+      {"ИСПОЛНЯЮЩАЯ ОБЯЗАННОСТИ ЗАВЕДУЮЩЕЙ", "исполняющей обязанности заведующей"},
+      {"ВРЕМЕННО ИСПОЛНЯЮЩИЙ ОБЯЗАННОСТИ ГЛАВНОГО ВРАЧА", "временно исполняющего обязанности главного врача"},
+      {"КОММЕРЧЕСКИЙ ДИРЕКТОР", "коммерческого директора"},
+      {"УПОЛНОМОЧЕННОЕ ЛИЦО", "уполномоченного лица"},
+  };
+  for (const auto& [text, genitive] : cases)
+    EXPECT_EQ(office::decline_appointment(u(text), office::kGenitive), u(genitive)) << text;
+}
+
+TEST(Declension, AbbreviationsStayAsTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ИП", "ИП"},
+      {"ДИРЕКТОР ООО", "директора ООО"},
+      {"СВИДЕТЕЛЬСТВО ОГРНИП", "свидетельства ОГРНИП"},
+      {"Свидетельство ЕГРИП", "свидетельства ЕГРИП"},
+      {"Директор ТЦ", "директора ТЦ"},     // capitals among small letters
+      {"ДИРЕКТОР ТЦ", "директора ТЦ"},     // no vowel
+  };
+  for (const auto& [text, genitive] : cases)
+    EXPECT_EQ(office::decline_appointment(u(text), office::kGenitive), u(genitive)) << text;
 }
 
 TEST(Declension, PositionsAndBasisInTheGenitive) {

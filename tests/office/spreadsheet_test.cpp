@@ -173,6 +173,46 @@ TEST_F(Spreadsheet, FormatsReachTheCellsWrittenBeforeAndAfterThem) {
   EXPECT_NEAR(widths[28], 5.7, 0.1);
 }
 
+// Fitted for print: each column as wide as its longest value, no wider than the cap, never
+// narrower than a width set; a text past the cap wraps and its row grows by its lines; rows of
+// one line keep their height.
+TEST_F(Spreadsheet, AFittedTableWidensItsColumnsToTheirValuesAndRaisesTheRowsOfWrappedTexts) {
+  MyExcel excel = new_book();
+  const QString address = QStringLiteral("445057, САМАРСКАЯ ОБЛАСТЬ, Г. ТОЛЬЯТТИ, АВТОЗАВОДСКИЙ РАЙОН, "
+                                         "УЛ. 40 ЛЕТ ПОБЕДЫ, Д. 112, КОРП. 3, ОФИС 415, ВХОД СО ДВОРА");
+  ASSERT_TRUE(excel.excel_number_format(1, "A:D", "@"));
+  const QStringList heading = {"№", "ИНН", "Адрес", "Код"};
+  const QStringList row = {"1", "632000000123", address, "7"};
+  ASSERT_TRUE(excel.excel_set_row(1, 0, 0, heading));
+  ASSERT_TRUE(excel.excel_set_row(1, 1, 0, row));
+  ASSERT_TRUE(excel.excel_set_row(1, 2, 0, {"2", "6320", "ТОЛЬЯТТИ", "8"}));
+  ASSERT_TRUE(excel.excel_column_width(1, 4, 12));
+  EXPECT_FALSE(excel.excel_fit_for_print(2, 1));
+  ASSERT_TRUE(excel.excel_fit_for_print(1, 1, 40));
+  const ReadBook book = saved(excel);
+
+  const pugi::xml_node ws = book.sheet.child("worksheet");
+  std::map<int, double> widths;
+  for (pugi::xml_node col : ws.child("cols").children("col"))
+    widths[col.attribute("min").as_int()] = col.attribute("width").as_double();
+  EXPECT_LT(widths[1], 5);                         // "№" and one digit
+  EXPECT_GT(widths[2], 12);                        // twelve digits are not cut
+  EXPECT_LT(widths[2], 16);
+  EXPECT_NEAR(widths[3], 40.7, 0.1);               // the cap
+  EXPECT_NEAR(widths[4], 12.7, 0.1);               // as set
+  EXPECT_TRUE(book.style("C2").wrap);
+  EXPECT_FALSE(book.style("B2").wrap);
+  std::map<int, double> heights;
+  for (pugi::xml_node r : ws.child("sheetData").children("row"))
+    if (r.attribute("customHeight")) heights[r.attribute("r").as_int()] = r.attribute("ht").as_double();
+  ASSERT_EQ(heights.count(2), 1u);
+  EXPECT_GE(heights[2], 3 * 15.0);                 // the address takes three lines or more
+  EXPECT_LE(heights[2], 5 * 15.0);
+  EXPECT_EQ(heights.count(1) + heights.count(3), 0u);
+  EXPECT_STREQ(ws.child("pageSetup").attribute("orientation").value(), "landscape");
+  EXPECT_STREQ(ws.child("pageSetup").attribute("fitToHeight").value(), "0");
+}
+
 TEST_F(Spreadsheet, ARefusedCallReturnsFalseAndTheRestIsStillWritten) {
   MyExcel excel(output);
   EXPECT_FALSE(excel.excel_add_workbook());          // before excel_create

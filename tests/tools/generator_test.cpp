@@ -17,6 +17,8 @@
 namespace {
 
 const db::Credentials kLogin{QStringLiteral("SYSDBA"), QStringLiteral("x")};
+// The day the suite's data is made around.
+const QDate kToday(2026, 6, 15);
 
 // Counts of rows whose identifying numbers repeat; each must be 0.
 const char* const kUnique[] = {
@@ -25,6 +27,9 @@ const char* const kUnique[] = {
     "select count(*) from (select klientinn from klient group by 1 having count(*) > 1)",
     "select count(*) from (select zaivkanum from zaivka group by 1 having count(*) > 1)",
     "select count(*) from (select eklzzn from eklz group by 1 having count(*) > 1)",
+    "select count(*) from (select kkmendnum from kkmend group by 1 having count(*) > 1)",
+    "select count(*) from (select aktzeronum from aktzero group by 1 having count(*) > 1)",
+    "select count(*) from (select eklzchangenum from eklzchange group by 1 having count(*) > 1)",
 };
 
 std::unique_ptr<db::Database> generated(const demo::Options& options, demo::Summary* summary = nullptr) {
@@ -45,6 +50,7 @@ class DemoData : public ::testing::Test {
     options.clients = 120;
     options.big_pseudonym = 60;
     options.commit_every = 50;
+    options.today = kToday;
     database_ = generated(options, &summary_).release();
   }
   static void TearDownTestSuite() {
@@ -185,10 +191,90 @@ TEST_F(DemoData, ContractsVaryAsInRealUse) {
   EXPECT_GT(count(QStringLiteral("select count(*) from zaivka where zaivkaklientid = 2 and zaivkadogid = 0")), 0);
 }
 
+// What a centre meets on the day: the due items of the registers under contracts in force, and
+// the acts, as the generator counted them while it made them.
+TEST_F(DemoData, DueItemsAndActsAreAsGenerated) {
+  const QString in_force = QStringLiteral("select count(*) from dogovor join kkm on dogkkmid = kkmid ");
+  const QDate month(kToday.year(), kToday.month(), 1);
+  const struct {
+    const char* name;
+    QString sql;
+    std::vector<db::Param> params;
+    int expected;
+  } rows[] = {
+      {"tape past its end", in_force + "join eklz on kkmeklzid = eklzid where dogstatusid = 1 "
+                                       "and dateadd(13 month to eklzdate) < ?",
+       {kToday}, summary_.tapes_past_end},
+      {"tape ending within 30 days", in_force + "join eklz on kkmeklzid = eklzid where dogstatusid = 1 "
+                                                "and dateadd(13 month to eklzdate) between ? and ?",
+       {kToday, kToday.addDays(30)}, summary_.tapes_ending_soon},
+      {"СО sticker of an earlier year", in_force + "join gologr on kkmsoid = gologrid where dogstatusid = 1 "
+                                                   "and gologryear < ?",
+       {QDate(kToday.year(), 1, 1)}, summary_.stickers_of_old_year},
+      {"no visit this month", QStringLiteral("select count(*) from dogovor where dogstatusid = 1 and not exists "
+                                             "(select 1 from tto where ttodogid = dogid and ttodate between ? and ?)"),
+       {month, month.addMonths(1).addDays(-1)}, summary_.without_visit},
+      {"replacement acts", QStringLiteral("select count(*) from eklzchange where eklzchangenum <> '0'"), {},
+       summary_.replacement_acts},
+      {"zeroing acts", QStringLiteral("select count(*) from aktzero"), {}, summary_.zeroing_acts},
+      {"withdrawal acts", QStringLiteral("select count(*) from kkmend"), {}, summary_.terminated},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_GT(row.expected, 0);
+    EXPECT_EQ(count(row.sql, row.params), row.expected);
+  }
+  EXPECT_EQ(summary_.withdrawal_acts, summary_.terminated);
+  // Most registers are in order.
+  EXPECT_LT(summary_.tapes_past_end + summary_.tapes_ending_soon, (summary_.contracts - summary_.terminated) / 3);
+}
+
+// Each statement counts the rows that break one rule of the dates or the acts; every count must be 0.
+TEST_F(DemoData, DatesLieAroundTheDayAndActsAreNumberedInTheirOrder) {
+  const char* const rules[] = {
+      // Nothing after the day; contracts of the last years, visits and requests of the last months.
+      "select count(*) from dogovor where dogdate > ? or dogdate < dateadd(-8 year to cast(? as date))",
+      "select count(*) from tto join dogovor on ttodogid = dogid where ttodate > ? "
+      "or (dogstatusid = 1 and ttodate < dateadd(-4 month to cast(? as date)))",
+      "select count(*) from zaivka where zaivkadate > ? or zaivkafinishdate > ? "
+      "or zaivkadate < dateadd(-1 year to cast(? as date))",
+      "select count(*) from eklzchange where eklzchangenum <> '0' and eklzchangedate > ?",
+      "select count(*) from aktzero where aktzerodate > ?",
+      "select count(*) from kkmend where kkmenddate > ?",
+      "select count(*) from gologr where gologryear > ?",
+      // The acts refer to their register, its tapes and contract.
+      "select count(*) from eklzchange c where eklzchangenum <> '0' and not exists (select 1 from eklz o join eklz n "
+      "on n.eklzkkmid = o.eklzkkmid where o.eklzid = c.eklzchangeeklz1id and n.eklzid = c.eklzchangeeklz2id "
+      "and o.eklzkkmid = c.eklzchangekkmid and n.eklzdate = c.eklzchangedate and o.eklzstat = 0)",
+      "select count(*) from aktzero z where not exists (select 1 from eklzchange c where c.eklzchangeid = "
+      "z.aktzeroeklzchangeid and (c.eklzchangenum = '0' or (c.eklzchangenum = z.aktzeronum "
+      "and c.eklzchangekkmid = z.aktzerokkmid)))",
+      "select count(*) from kkmend where not exists (select 1 from dogovor join kkm on dogkkmid = kkmid where "
+      "dogid = kkmenddogid and kkmid = kkmendkkmid and dogstatusid = 2 and kkmrnm = kkmendrnm)",
+      // Numbers run with the dates: no later act has a smaller number.
+      "select count(*) from (select eklzchangenum n, eklzchangedate d from eklzchange where eklzchangenum <> '0' "
+      "union select aktzeronum, aktzerodate from aktzero) a join (select eklzchangenum n, eklzchangedate d from "
+      "eklzchange where eklzchangenum <> '0' union select aktzeronum, aktzerodate from aktzero) b "
+      "on cast(a.n as integer) < cast(b.n as integer) and a.d > b.d",
+  };
+  for (const char* rule : rules) {
+    const QString sql = QString::fromUtf8(rule);
+    EXPECT_EQ(count(sql, std::vector<db::Param>(static_cast<std::size_t>(sql.count(QLatin1Char('?'))), kToday)), 0)
+        << rule;
+  }
+  // Numbers start at 1 and leave no gap.
+  EXPECT_EQ(count(QStringLiteral("select max(cast(kkmendnum as integer)) from kkmend")), summary_.withdrawal_acts);
+  EXPECT_EQ(count(QStringLiteral("select count(distinct n) from (select eklzchangenum n from eklzchange where "
+                                 "eklzchangenum <> '0' union select aktzeronum from aktzero)")),
+            count(QStringLiteral("select max(cast(n as integer)) from (select eklzchangenum n from eklzchange "
+                                 "union all select aktzeronum from aktzero)")));
+}
+
 TEST(DemoDataSeed, TheSameSeedGivesTheSameRows) {
   demo::Options options;
   options.clients = 15;
   options.seed = 5;
+  options.today = kToday;
   auto a = generated(options);
   auto b = generated(options);
   options.seed = 6;
@@ -199,12 +285,15 @@ TEST(DemoDataSeed, TheSameSeedGivesTheSameRows) {
   EXPECT_EQ(support::rows_of(*a, clients), support::rows_of(*b, clients));
   EXPECT_EQ(support::rows_of(*a, contracts), support::rows_of(*b, contracts));
   EXPECT_NE(support::rows_of(*a, clients), support::rows_of(*c, clients));
+  const QString acts = QStringLiteral("select eklzchangenum, eklzchangedate, eklzchangekkmid from eklzchange order by 1");
+  EXPECT_EQ(support::rows_of(*a, acts), support::rows_of(*b, acts));
 }
 
 // Filling a database that already holds demo data adds to it without repeating a number.
 TEST(DemoDataSeed, ASecondFillKeepsNumbersUnique) {
   demo::Options options;
   options.clients = 30;
+  options.today = kToday;
   auto database = generated(options);
   demo::generate(*database, options);
   options.seed = 2;

@@ -2,7 +2,7 @@
 // the contract card on several contracts, the passport window in its three openings, the register,
 // the requests, a visit, the reference book and the settings. On ordinary data nothing the operator
 // meets is an error: no message with the error icon, no question left unanswered, no database
-// engine text.
+// engine text; and every list the walk opens has rows, as on a first start on the demo data.
 
 #include "generator.h"
 
@@ -14,6 +14,7 @@
 #include "app/result_grid.h"
 #include "forms/Main_/Main_.h"
 #include "forms/To_/To_.h"
+#include "forms/dogovor_/address_panel.h"
 #include "forms/dogovor_/contract_header.h"
 #include "forms/dogovor_/dogovor_.h"
 #include "forms/dogovor_/register_panel.h"
@@ -23,6 +24,8 @@
 #include "forms/psapver_/kkm_tab.h"
 #include "forms/psapver_/passport_version_tab.h"
 #include "forms/psapver_/psapver_.h"
+#include "forms/psapver_/withdrawal_tab.h"
+#include "forms/psapver_/zero_act_tab.h"
 #include "forms/reestr_/reestr_.h"
 #include "forms/reestr_/register_page.h"
 #include "forms/spravochnik_/spravochnik_.h"
@@ -36,6 +39,7 @@
 #include "support/test_database.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -48,6 +52,9 @@ namespace {
 using support::Shown;
 
 // Texts of the database engine that must never reach the operator.
+// The day the demo data is made around and the main window's today.
+const QDate kToday(2026, 6, 15);
+
 const char* const kEngineTexts[] = {"Dynamic SQL Error", "conversion error", "string right truncation",
                                     "Ambiguous field name", "SQL error", "arithmetic exception",
                                     "Column unknown", "Token unknown", "violation of", "isc_"};
@@ -60,13 +67,14 @@ class WalkThrough : public support::SessionTest {
     options.clients = 150;
     options.big_pseudonym = 12;
     options.commit_every = 150;
+    options.today = kToday;
     summary = demo::generate(tdm.database(), options);
     // What the start dialog does once connected.
     app::load_session_constants(tdm);
     db::Statement employees(tdm.database());
     main.employee_list().fill(employees, app::lists::kEmployees.sql);
     EXPECT_EQ(app::structure_version(tdm), app::kStructureVersion);
-    main.set_today(QDate::currentDate());
+    main.set_today(kToday);
     main.first_load();
   }
 
@@ -88,11 +96,14 @@ class WalkThrough : public support::SessionTest {
   // The messages and questions shown since the last clear, without the windows.
   std::vector<QString> messages() const { return dialogs.texts(); }
 
-  // The client with the most contracts.
+  // The client with the most contracts, among the active clients (a black-listed one is warned of).
   int busiest_client() {
     return static_cast<int>(exec(QStringLiteral(
-        "select first 1 dogclientid from dogovor group by dogclientid order by count(*) desc, dogclientid")));
+        "select first 1 dogclientid from dogovor where ") + kActive +
+        QStringLiteral(" group by dogclientid order by count(*) desc, dogclientid")));
   }
+  static inline const QString kActive =
+      QStringLiteral("dogclientid in (select klientid from klient where klientstatus = 1)");
   // The client chosen in the main window's box among the clients in use.
   void choose_client(int id) {
     main.ComboBox1KeyDown(Qt::Key_F7);
@@ -136,7 +147,10 @@ TEST_F(WalkThrough, MainWindowSearches) {
   // The big pseudonym with its subdivisions, then every pseudonym of a few.
   main.ComboBox2->select_id(static_cast<int>(summary.big_pseudonym_id));
   main.ComboBox2KeyDown(Qt::Key_Return);
-  EXPECT_GE(main.StringGrid1->row_count() - 1, 12);
+  // The contracts in force, the status the filter starts on.
+  EXPECT_EQ(main.StringGrid1->row_count() - 1,
+            exec(QStringLiteral("select count(*) from dogovor where dogdescrid = ? and dogstatusid = 1"),
+                 {summary.big_pseudonym_id}));
   expect_clean("group contracts");
   for (int key : {Qt::Key_F7, Qt::Key_F8}) {
     main.ComboBox3KeyDown(key);
@@ -167,11 +181,13 @@ TEST_F(WalkThrough, VisitWindowFromAContractRow) {
   main.ComboBox1KeyDown(Qt::Key_Return);
   ASSERT_GT(main.StringGrid1->row_count(), 1);
   bool opened = false;
+  int with_visits = 0;
   dialogs.on_window(QStringLiteral("TFTO"), [&](QDialog& d) {
     auto& visit = static_cast<forms::TFTO&>(d);
     opened = true;
     visit.load_tto_grid();
     expect_clean("visits listed");
+    if (visit.StringGrid1->row_count() > 1) ++with_visits;
     for (int r = 1; r < std::min(visit.StringGrid1->row_count(), 4); ++r) {
       visit.StringGrid1->set_current_row(r);
       visit.StringGrid1Click(1, r);
@@ -208,6 +224,7 @@ TEST_F(WalkThrough, VisitWindowFromAContractRow) {
     expect_clean("visit window");
   }
   EXPECT_TRUE(opened);
+  EXPECT_GT(with_visits, 0);
 
   // From the group layout too.
   opened = false;
@@ -231,6 +248,10 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
     auto& p = static_cast<forms::Tpaspver&>(d);
     ++passports;
     expect_clean("passport window opened");
+    // The acts of the demo data, beside the replacement act numbered 0.
+    EXPECT_GT(p.eklz->ComboBox25->count(), 1);
+    EXPECT_GT(p.zero->ComboBox15->count(), 0);
+    EXPECT_GT(p.withdrawal->ComboBox62->count(), 0);
     if (p.PageControl1->currentIndex() == 0) {
       // The version passport of the card's register, found by its number.
       p.passport->ComboBox1->setCurrentIndex(card_model);
@@ -309,19 +330,20 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
             "dogtypedescrid, dogsektion, dogkpp, dogdescr2, dogop1, dogop2, dogopchecked, dogifnsid "
             "from dogovor where dognum = ? and dognumsuff = ?");
         const auto before = rows_of(kRow, key);
-        // One without subdivisions too: it is saved, keeping its section -1. A demo contract the
-        // soft check finds incomplete is left as it is (No to "Записать в базу данных?").
-        dialogs.answer({true, false});
+        // One without subdivisions too: it is saved, keeping its section -1. An entrepreneur has
+        // no KPP and some contracts no phone: the card lists them and asks on.
+        const bool gaps = card.address->Edit11->text() == QStringLiteral("0") ||
+                          card.address->Edit3->text() == QStringLiteral("0");
+        dialogs.answer({true});
+        if (gaps) dialogs.answer({true});
         card.Button6Click();
-        const std::vector<QString> shown = messages();
-        if (shown.size() == 3) {
-          EXPECT_TRUE(shown[1].endsWith(QStringLiteral("Записать в базу данных?\n"))) << shown[1].toStdString();
-          EXPECT_EQ(shown[2], QStringLiteral("Договор не изменен"));
-        } else {
-          EXPECT_EQ(shown, (std::vector<QString>{"Вы хотите изменить договор?", "Договор изменен"}));
-          dialogs.answers.clear();
-          if (no_section) ++no_section_saves;
+        auto shown = messages();
+        if (gaps && shown.size() > 1) {
+          EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Не введен"))) << shown[1].toStdString();
+          shown.erase(shown.begin() + 1);
         }
+        EXPECT_EQ(shown, (std::vector<QString>{"Вы хотите изменить договор?", "Договор изменен"}));
+        if (no_section) ++no_section_saves;
         const auto after = rows_of(kRow, key);
         EXPECT_EQ(after, before);
         expect_clean("contract saved unchanged");
@@ -363,10 +385,10 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
   // a client without subdivisions.
   const std::vector<int> clients = {
       busiest_client(),
-      static_cast<int>(exec(QStringLiteral("select max(dogclientid) from dogovor"))),
-      static_cast<int>(exec(QStringLiteral("select min(dogclientid) from dogovor where dogdescrid = ?"),
+      static_cast<int>(exec(QStringLiteral("select max(dogclientid) from dogovor where ") + kActive)),
+      static_cast<int>(exec(QStringLiteral("select min(dogclientid) from dogovor where dogdescrid = ? and ") + kActive,
                             {summary.big_pseudonym_id})),
-      static_cast<int>(exec(QStringLiteral("select min(dogclientid) from dogovor where dogsektion < 0")))};
+      static_cast<int>(exec(QStringLiteral("select min(dogclientid) from dogovor where dogsektion < 0 and ") + kActive))};
   for (int c : clients) {
     client = c;
     choose_client(client);
@@ -469,12 +491,27 @@ TEST_F(WalkThrough, RequestWindowLists) {
     }
     z.refresh_request_list();
     expect_clean("request list");
+    EXPECT_GT(z.current->StringGrid1->row_count(), 1);
+    EXPECT_GT(z.closing->StringGrid2->row_count(), 1);
     if (z.current->StringGrid1->row_count() > 1) z.current->StringGrid1Click(0, 1);
     if (z.closing->StringGrid2->row_count() > 1) z.closing->StringGrid2Click(0, 1);
     expect_clean("request picks");
     z.analysis->Button11Click();
     expect_clean("analysis");
     auto& a = *z.analysis;
+    EXPECT_GT(a.StringGrid6->row_count(), 1);
+    // The requests taken and closed in the last weeks.
+    a.DateTimePicker16->setDate(kToday.addDays(-28));
+    a.DateTimePicker17->setDate(kToday);
+    a.DateTimePicker18->setDate(kToday.addDays(-28));
+    a.DateTimePicker19->setDate(kToday);
+    for (QCheckBox* period : {a.CheckBox2, a.CheckBox8}) {
+      period->setChecked(true);
+      a.apply_analysis_filters();
+      a.Button11Click();
+      EXPECT_GT(a.StringGrid6->row_count(), 1);
+      period->setChecked(false);
+    }
     for (QCheckBox* filter :
          {a.CheckBox1, a.CheckBox2, a.CheckBox8, a.CheckBox3, a.CheckBox4, a.CheckBox5, a.CheckBox6}) {
       for (bool exact : {false, true}) {

@@ -1,5 +1,6 @@
 #include "generator.h"
 
+#include "acts.h"
 #include "generator_sql.h"
 #include "names.h"
 #include "russian_numbers.h"
@@ -122,9 +123,15 @@ QString house(Rng& rng) {
   return h;
 }
 
-const QDate kFirstContract(2004, 1, 1);
-const QDate kLastContract(2011, 12, 31);
-const QDate kLastVisit(2012, 6, 30);
+// Contracts are signed over the years before the day the data is made around.
+constexpr int kContractYears = 8;
+// Requests of the last weeks; a few are older.
+constexpr int kRecentRequestDays = 42;
+
+// A money amount with two decimals, as the acts' counters hold it.
+QString amount(qint64 kopecks) {
+  return QStringLiteral("%1.%2").arg(kopecks / 100).arg(kopecks % 100, 2, 10, QLatin1Char('0'));
+}
 
 struct TownRow {
   const Town* town;
@@ -197,6 +204,8 @@ class Filler {
         dogovor_(database),
         tto_(database),
         zaivka_(database),
+        acts_(database),
+        today_(options.today.isValid() ? options.today : QDate::currentDate()),
         klient_keys_(database, sql::kKlientKeys),
         dogovor_keys_(database, sql::kDogovorKeys),
         kkm_keys_(database, sql::kKkmKeys),
@@ -223,6 +232,10 @@ class Filler {
       const TownRow& town = pick_town();
       add_request(caller, 0, town, u(rng_.pick(trade_points())));
     }
+    const ActCounts acts = acts_.write(repair_kind_, replacement_kind_);
+    summary_.replacement_acts = acts.replacements;
+    summary_.zeroing_acts = acts.zeroings;
+    summary_.withdrawal_acts = acts.withdrawals;
     db_.commit_retaining();
     return summary_;
   }
@@ -292,6 +305,10 @@ class Filler {
     speeds_ = {usual, usual, usual, urgent};
     ensure(sql::kFindRequestStatus, {QStringLiteral("ЗАКРЫТА")}, sql::kAddRequestStatus,
            {QStringLiteral("ЗАКРЫТА"), QStringLiteral("ЗАКР")});
+    repair_kind_ = constant(34);
+    replacement_kind_ = ensure(sql::kFindZeroingKind, {QStringLiteral("ЗАМЕНА ЭКЛЗ")}, sql::kAddZeroingKind,
+                               {QStringLiteral("ЗАМЕНА ЭКЛЗ"), QStringLiteral("СНЯТИЕ ПОКАЗАНИЙ СЧЕТЧИКОВ ПРИ ЗАМЕНЕ ЭКЛЗ"),
+                                QStringLiteral("АКТ О СНЯТИИ ПОКАЗАНИЙ КОНТРОЛЬНЫХ И СУММИРУЮЩИХ ДЕНЕЖНЫХ СЧЕТЧИКОВ")});
     repair_type_ = ensure(sql::kFindContractType, {QStringLiteral("ТЕХНИЧЕСКОЕ ОБСЛУЖИВАНИЕ И РЕМОНТ")},
                           sql::kAddContractType, {QStringLiteral("ТЕХНИЧЕСКОЕ ОБСЛУЖИВАНИЕ И РЕМОНТ"), 0});
   }
@@ -470,25 +487,26 @@ class Filler {
 
   void add_contract(const ClientRow& client, qint64 number, int suffix) {
     ModelRow& model = pick_model();
-    const QDate signed_on = rng_.date(kFirstContract, kLastContract);
+    const QDate signed_on = rng_.date(today_.addYears(-kContractYears), today_);
     const QDate made = signed_on.addDays(-rng_.between(10, 400));
     const bool year_only = rng_.percent(10);
     const QDate made_shown = year_only ? QDate(made.year(), 1, 1) : made;
     const qint64 dog = dogovor_keys_.take();
     const qint64 kkm = kkm_keys_.take();
     const qint64 master = pick(masters_);
+    // A terminated contract ended some time after its signing, with a withdrawal act.
+    const bool ended = rng_.percent(5);
+    const QDate ended_on = ended ? rng_.date(std::min(signed_on.addDays(30), today_), today_) : QDate();
+    const TownRow& town = rng_.percent(85) ? *client.town : pick_town();
+    const ActRegister on{client.id, kkm, dog, master, town.ifns, number, suffix,
+                         ascii(spread_digits(register_serial_++, 8))};
 
-    // A tape replaced once before the current one, for some of the older registers.
-    QDate tape_date = signed_on;
-    if (signed_on.year() < 2010 && rng_.percent(30)) {
-      add_eklz(kkm, tape_date, 0);
-      tape_date = tape_date.addDays(rng_.between(300, 500));
-    }
-    const qint64 tape = add_eklz(kkm, tape_date, 1);
-
-    // The ГР sticker carries the register's year of manufacture, the СО sticker the contract's.
-    const qint64 gr = add_gologr(kkm, QStringLiteral("GR"), QDate(made.year(), rng_.between(1, 12), 1));
-    const qint64 so = add_gologr(kkm, QStringLiteral("SO"), QDate(signed_on.year(), signed_on.month(), 1));
+    const QDate activated = ended ? rng_.date(signed_on, ended_on) : current_tape_activation();
+    if (!ended) count_due_tape(activated);
+    const qint64 tape = add_tapes(on, signed_on, activated);
+    const qint64 so = add_stickers(kkm, signed_on, ended_on);
+    // The ГР sticker carries the register's year of manufacture.
+    const qint64 gr = add_gologr(kkm, QStringLiteral("GR"), QDate(made.year(), rng_.between(1, 12), 1), 1);
 
     const qint64 passport = paspver_keys_.take();
     paspver_.execute(sql::kAddPaspver,
@@ -499,15 +517,12 @@ class Filler {
 
     const std::string factory = fixed_digits(model.first_number + model.count++, model.model->digits);
     kkm_.execute(sql::kAddKkm, {kkm, made_shown, ascii(factory), u(model.model->letters), model.id, year_only ? 1 : 0,
-                                passport, tape, gr, so, QStringLiteral("0"), ascii(spread_digits(register_serial_++, 8)),
-                                dog, client.id});
+                                passport, tape, gr, so, QStringLiteral("0"), on.rnm, dog, client.id});
     ++summary_.registers;
 
-    const TownRow& town = rng_.percent(85) ? *client.town : pick_town();
     const std::size_t trade_point = static_cast<std::size_t>(rng_.below(static_cast<int>(trade_points_.size())));
     const QString place = u(trade_points()[trade_point]) + QStringLiteral(" \"") + client.name_word + QLatin1Char('"');
     const qint64 section = client.pseudonym && !client.pseudonym->subdivisions.empty() ? pick(client.pseudonym->subdivisions) : -1;
-    const bool ended = rng_.percent(5);
     const QString tel = rng_.percent(50) ? client.tel : rng_.percent(60) ? phone(rng_, town.town->phone_code) : QStringLiteral("0");
     dogovor_.execute(sql::kAddDogovor,
                      {dog, kkm, number, suffix, signed_on, pick(streets_), house(rng_), master, pick(tariffs_), town.id,
@@ -516,10 +531,73 @@ class Filler {
                       client.pseudonym ? client.pseudonym->id : no_pseudonym_, pick(activities_), section,
                       client.kpp, QString(), QString(), QString(), 0, town.ifns});
     ++summary_.contracts;
-    if (ended) ++summary_.terminated;
+    if (ended) {
+      ++summary_.terminated;
+      acts_.add({PendingAct::Kind::Withdrawal, ended_on, on, readings(), 0, 0, false});
+    } else if (rng_.percent(4)) {
+      // A repair with its zeroing act, and no new tape.
+      acts_.add({PendingAct::Kind::Zeroing, rng_.date(std::max(signed_on, today_.addYears(-2)), today_), on, readings(),
+                 0, 0, false});
+    }
 
-    add_visits(dog, master, signed_on);
-    if (rng_.percent(10)) add_request(client, dog, town, place);
+    add_visits(dog, master, signed_on, ended_on);
+    if (rng_.percent(15)) add_request(client, dog, town, place);
+  }
+
+  // The activation of a register's fitted tape under a contract in force: some of the tapes have
+  // ended, some end within the next 30 days, the rest later.
+  QDate current_tape_activation() {
+    const QDate life_ago = today_.addMonths(-kEklzLifeMonths);
+    const int r = rng_.below(100);
+    if (r < 8) return rng_.date(life_ago.addDays(-120), life_ago.addDays(-1));
+    if (r < 18) return rng_.date(life_ago, life_ago.addDays(30));
+    return rng_.date(life_ago.addDays(31), today_);
+  }
+
+  // The register's tapes: the fitted one activated on `activated`, and the ones it replaced one
+  // service life apart back to the contract's signing (two at most), each replacement with its act.
+  // Returns the fitted tape.
+  qint64 add_tapes(const ActRegister& on, QDate signed_on, QDate activated) {
+    std::vector<QDate> dates{activated};
+    for (QDate d = activated.addMonths(-kEklzLifeMonths).addDays(-rng_.between(0, 20));
+         d >= signed_on && dates.size() < 3; d = d.addMonths(-kEklzLifeMonths).addDays(-rng_.between(0, 20)))
+      dates.insert(dates.begin(), d);
+    qint64 tape = 0;
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+      const bool fitted = i + 1 == dates.size();
+      const qint64 previous = tape;
+      tape = add_eklz(on.kkm, dates[i], fitted ? 1 : 0);
+      if (i > 0) acts_.add({PendingAct::Kind::Replacement, dates[i], on, readings(), previous, tape, rng_.percent(40)});
+    }
+    return tape;
+  }
+
+  void count_due_tape(QDate activated) {
+    const QDate end = activated.addMonths(kEklzLifeMonths);
+    if (end < today_) ++summary_.tapes_past_end;
+    else if (end <= today_.addDays(30)) ++summary_.tapes_ending_soon;
+  }
+
+  // The register's СО sticker: under a contract in force mostly of this year (half of those
+  // renewing one of last year) and otherwise of last year, due for renewal; under a terminated
+  // contract of the year it ended. Returns the fitted sticker.
+  qint64 add_stickers(qint64 kkm, QDate signed_on, QDate ended_on) {
+    if (ended_on.isValid()) return add_gologr(kkm, QStringLiteral("SO"), QDate(ended_on.year(), ended_on.month(), 1), 1);
+    const int year = today_.year();
+    const QDate last_year(year - 1, rng_.between(1, 12), 1);
+    if (signed_on.year() == year || rng_.percent(75)) {
+      const int first_month = signed_on.year() == year ? signed_on.month() : 1;
+      if (signed_on.year() < year && rng_.percent(50)) add_gologr(kkm, QStringLiteral("SO"), last_year, 0);
+      return add_gologr(kkm, QStringLiteral("SO"), QDate(year, rng_.between(first_month, today_.month()), 1), 1);
+    }
+    ++summary_.stickers_of_old_year;
+    return add_gologr(kkm, QStringLiteral("SO"), last_year, 1);
+  }
+
+  // Counter readings before an act.
+  Readings readings() {
+    const qint64 total = static_cast<qint64>(rng_.between(100000, 99999999));
+    return {rng_.between(100, 3000), amount(total), amount(total), amount(total)};
   }
 
   ModelRow& pick_model() {
@@ -537,27 +615,36 @@ class Filler {
     return id;
   }
 
-  qint64 add_gologr(qint64 kkm, const QString& type, QDate year) {
+  qint64 add_gologr(qint64 kkm, const QString& type, QDate year, int status) {
     const qint64 id = gologr_keys_.take();
-    gologr_.execute(sql::kAddGologr, {id, ascii(spread_digits(id, 7)), type, year, 1, kkm});
+    gologr_.execute(sql::kAddGologr, {id, ascii(spread_digits(id, 7)), type, year, status, kkm});
     ++summary_.holograms;
     return id;
   }
 
-  void add_visits(qint64 dog, qint64 master, QDate signed_on) {
-    if (!rng_.percent(50)) return;
-    QDate day = signed_on;
-    for (int n = rng_.between(1, 3); n > 0; --n) {
-      day = day.addDays(rng_.between(25, 200));
-      if (day > kLastVisit) return;
+  // Visits of the contract's last months: this month's (up to today) and the three before, each
+  // made or missed; a terminated contract's up to the month it ended.
+  void add_visits(qint64 dog, qint64 master, QDate signed_on, QDate ended_on) {
+    const QDate last = ended_on.isValid() ? ended_on : today_;
+    const QDate month(last.year(), last.month(), 1);
+    bool this_month = false;
+    for (int back = 3; back >= 0; --back) {
+      const QDate first = month.addMonths(-back);
+      if (!rng_.percent(back == 0 ? 55 : 65)) continue;
+      const QDate day = rng_.date(first, back == 0 ? last : first.addMonths(1).addDays(-1));
+      if (day < signed_on) continue;
       tto_.execute(sql::kAddTto, {dog, master, u(rng_.pick(visit_works())), day, QString()});
       ++summary_.visits;
+      if (back == 0) this_month = true;
     }
+    if (!ended_on.isValid() && !this_month) ++summary_.without_visit;
   }
 
   void add_request(const ClientRow& client, qint64 dog, const TownRow& town, const QString& place) {
-    const QDate taken = rng_.date(kFirstContract, kLastVisit);
-    const bool closed = rng_.percent(80);
+    const bool recent = rng_.percent(80);
+    const QDate taken = recent ? rng_.date(today_.addDays(-kRecentRequestDays), today_)
+                               : rng_.date(today_.addYears(-1), today_.addDays(-kRecentRequestDays - 1));
+    const bool closed = rng_.percent(recent ? 70 : 97);
     const bool assigned = closed || rng_.percent(50);
     const Person caller = person(rng_);
     const qint64 taker = employees_[static_cast<std::size_t>(rng_.below(static_cast<int>(employees_.size())))].id;
@@ -568,7 +655,7 @@ class Filler {
                      phone(rng_, town.town->phone_code), pick(speeds_), taken.addDays(rng_.between(0, 3)),
                      rng_.time(9, 17), taker, place, dog, closed ? 0 : 1, assigned ? Param(technician) : Param(db::null),
                      QString(), closed ? Param(technician) : Param(db::null),
-                     closed ? Param(taken.addDays(rng_.between(0, 5))) : Param(db::null),
+                     closed ? Param(std::min(taken.addDays(rng_.between(0, 5)), today_)) : Param(db::null),
                      closed ? Param(rng_.time(9, 18)) : Param(db::null),
                      closed ? QStringLiteral("ВЫПОЛНЕНО") : QString()});
     ++summary_.requests;
@@ -602,10 +689,12 @@ class Filler {
   Rng rng_;
   Summary summary_;
   db::Statement lookup_, klient_, eklz_, gologr_, paspver_, kkm_, dogovor_, tto_, zaivka_;
+  Acts acts_;
+  QDate today_;
   Keys klient_keys_, dogovor_keys_, kkm_keys_, eklz_keys_, gologr_keys_, paspver_keys_;
 
   qint64 in_force_ = 0, terminated_ = 0, unregistered_client_ = 0, no_pseudonym_ = 0;
-  qint64 contract_type_ = 0, repair_type_ = 0;
+  qint64 contract_type_ = 0, repair_type_ = 0, repair_kind_ = 0, replacement_kind_ = 0;
   std::vector<TownRow> towns_;
   std::vector<qint64> streets_, forms_, trade_points_, activities_, tariffs_, speeds_, masters_;
   std::vector<ModelRow> models_;

@@ -1,9 +1,12 @@
 #pragma once
 // Fills a database of the program with demo data made by rule: clients with valid registration
-// numbers, their contracts, registers with EKLZ, holograms and version passports, visits and
-// service requests, and the catalogue rows they refer to. The same seed on the same starting
-// database gives the same rows.
+// numbers, their contracts, registers with EKLZ, holograms and version passports, the acts drawn
+// up on them, visits and service requests, and the catalogue rows they refer to. The data lies
+// around a given day, as a centre's does on the day it is looked at: contracts of the last years,
+// visits of this month and the months before, tapes and stickers some of which are due, requests
+// of the last weeks. The same seed and day on the same starting database give the same rows.
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -19,7 +22,11 @@ struct Options {
   int clients = 300;
   int big_pseudonym = 0;    // contracts put under one extra pseudonym of their own
   int commit_every = 2000;  // clients between two commits
+  QDate today = QDate::currentDate();  // the day the data is made around
 };
+
+// A tape's service life: it ends this many months after its activation.
+inline constexpr int kEklzLifeMonths = 13;
 
 struct Summary {
   int clients = 0;
@@ -33,6 +40,14 @@ struct Summary {
   int requests = 0;
   int employees = 0;
   int models = 0;
+  int replacement_acts = 0;
+  int zeroing_acts = 0;
+  int withdrawal_acts = 0;
+  // Due items of the registers under contracts in force, on options.today.
+  int tapes_past_end = 0;      // the fitted tape's life ended before today
+  int tapes_ending_soon = 0;   // it ends today or within the next 30 days
+  int stickers_of_old_year = 0;  // the fitted СО sticker is of an earlier year
+  int without_visit = 0;       // no visit in today's month
   qint64 big_pseudonym_id = 0;  // 0 without --big-pseudonym
   QString big_pseudonym_name;
 };

@@ -70,6 +70,11 @@ inline const QString kAddSpeed = QStringLiteral(
 inline const QString kFindRequestStatus = QStringLiteral("select zvktypeid from zvktype where zvktypename = ?");
 inline const QString kAddRequestStatus = QStringLiteral(
     "insert into zvktype (zvktypename, zvktypenamesokr) values (?, ?) returning zvktypeid");
+inline const QString kFindZeroingKind =
+    QStringLiteral("select typeaktzeroid from typeaktzero where typeaktzeroshortname = ?");
+inline const QString kAddZeroingKind = QStringLiteral(
+    "insert into typeaktzero (typeaktzeroshortname, typeaktzerolongname, typeaktzerodescription) "
+    "values (?, ?, ?) returning typeaktzeroid");
 inline const QString kFindContractType = QStringLiteral("select typedogid from typedog where typedogname = ?");
 inline const QString kAddContractType =
     QStringLiteral("insert into typedog (typedogname, typedogprice) values (?, ?) returning typedogid");

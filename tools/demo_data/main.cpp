@@ -1,10 +1,12 @@
 // ctokkm-demo-data: fills a database of the program with demo data (creating the database when
 // the file does not exist), or writes the ini files that start the program on it.
 //
-//   ctokkm-demo-data [--seed N] [--clients N] [--big-pseudonym N] /path/to/demo.fdb
+//   ctokkm-demo-data [--seed N] [--clients N] [--big-pseudonym N] [--today YYYY-MM-DD] /path/to/demo.fdb
 //   ctokkm-demo-data --write-ini demo.ini --base /path/demo.fdb --forms /path/templates/
 //                    --login SYSDBA --password-env DEMO_PASSWORD
 //   ctokkm-demo-data --write-base-ini /path/bin/base.ini --open /path/demo.ini
+//
+// The data lies around the day given by --today, by default the day the tool runs.
 //
 // The password is read from the environment variable named, so it never shows in the process
 // list; the ini file holds it only in protected form. The database user and password come from
@@ -18,6 +20,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -70,7 +73,12 @@ void print_summary(const QString& name, const demo::Summary& s, qint64 ms) {
       << "Клиентов: " << s.clients << ", договоров: " << s.contracts << " (расторгнутых " << s.terminated
       << "), ККМ: " << s.registers << ", моделей ККТ: " << s.models << "\n"
       << "ЭКЛЗ: " << s.eklz << ", голограмм: " << s.holograms << ", паспортов версии: " << s.passports << "\n"
-      << "Визитов ТО: " << s.visits << ", заявок: " << s.requests << ", сотрудников: " << s.employees << "\n";
+      << "Визитов ТО: " << s.visits << ", заявок: " << s.requests << ", сотрудников: " << s.employees << "\n"
+      << "Актов замены ЭКЛЗ: " << s.replacement_acts << ", актов обнуления: " << s.zeroing_acts
+      << ", актов снятия с ТО: " << s.withdrawal_acts << "\n"
+      << "Сроки по действующим договорам: ЭКЛЗ истекла " << s.tapes_past_end << ", истекает за 30 дней "
+      << s.tapes_ending_soon << ", голограмма СО прошлого года " << s.stickers_of_old_year << ", без ТО в этом месяце "
+      << s.without_visit << "\n";
   if (s.big_pseudonym_id > 0)
     out << "Большой псевдоним: " << s.big_pseudonym_name << " (descrid " << s.big_pseudonym_id << ")\n";
   out << "Время: " << QString::number(static_cast<double>(ms) / 1000.0, 'f', 1) << " с\n";
@@ -87,6 +95,7 @@ int main(int argc, char** argv) {
       {QStringLiteral("seed"), QStringLiteral("Начальное число генератора (1)."), QStringLiteral("N")},
       {QStringLiteral("clients"), QStringLiteral("Число клиентов (300)."), QStringLiteral("N")},
       {QStringLiteral("big-pseudonym"), QStringLiteral("Ещё N договоров под одним псевдонимом."), QStringLiteral("N")},
+      {QStringLiteral("today"), QStringLiteral("День, вокруг которого лежат данные (сегодня)."), QStringLiteral("ГГГГ-ММ-ДД")},
       {QStringLiteral("write-ini"), QStringLiteral("Записать ini файл базы данных."), QStringLiteral("PATH")},
       {QStringLiteral("base"), QStringLiteral("База данных для ini файла."), QStringLiteral("DB")},
       {QStringLiteral("forms"), QStringLiteral("Папка шаблонов для ini файла."), QStringLiteral("DIR")},
@@ -109,6 +118,10 @@ int main(int argc, char** argv) {
   options.clients = positive(parser, QStringLiteral("clients"), options.clients, &ok);
   options.big_pseudonym = positive(parser, QStringLiteral("big-pseudonym"), 0, &ok);
   if (!ok) return fail(QStringLiteral("--seed, --clients и --big-pseudonym принимают целое число не меньше 0."), 2);
+  if (parser.isSet(QStringLiteral("today"))) {
+    options.today = QDate::fromString(parser.value(QStringLiteral("today")), Qt::ISODate);
+    if (!options.today.isValid()) return fail(QStringLiteral("--today принимает дату вида 2026-12-31."), 2);
+  }
 
   const QString name = args[0];
   const db::Credentials login{qEnvironmentVariable("ISC_USER", QStringLiteral("SYSDBA")), qEnvironmentVariable("ISC_PASSWORD")};

@@ -22,11 +22,33 @@ class BM:
         self.name = name
 
 
+class Cell:
+    """A table cell with its own layout: span columns, alignment, boldness."""
+
+    def __init__(self, content, span=1, align=None, bold=False, box=False):
+        self.content = content
+        self.span = span
+        self.align = align
+        self.bold = bold
+        self.box = box    # framed, in a table without borders
+
+
+# Page set-up. The documents whose margins the program sets (1 cm on every side, header and footer
+# 1.27 cm) get the same margins here, so that the page the operator sees does not depend on the
+# way the document was made; the contract keeps a binding margin on the left.
+PAGE_W, PAGE_H = 11906, 16838
+FORM_MARGINS = dict(top=567, right=567, bottom=567, left=567, header=720, footer=720)
+CONTRACT_MARGINS = dict(top=851, right=567, bottom=851, left=1134, header=720, footer=720)
+
+
 class Doc:
-    def __init__(self):
+    def __init__(self, size=11, margins=FORM_MARGINS):
         self.body = []
         self.next_id = 0
         self.names = []
+        self.size = size            # body text: the size the program types its values in
+        self.margins = margins
+        self.width = PAGE_W - margins["left"] - margins["right"]   # the text area
 
     # -- inline content -------------------------------------------------------------------------
     def runs(self, parts, bold=False, size=None, underline=False):
@@ -50,8 +72,12 @@ class Doc:
                 out.append('<w:r>%s<w:t xml:space="preserve">%s</w:t></w:r>' % (rpr, escape(part)))
         return "".join(out)
 
-    def para(self, *parts, align=None, bold=False, size=None, after=60, indent=None, underline=False):
-        ppr = '<w:spacing w:before="0" w:after="%d"/>' % after
+    def para(self, *parts, align=None, bold=False, size=None, after=60, before=0, indent=None, underline=False,
+             keep=False):
+        ppr = ""
+        if keep:
+            ppr += "<w:keepNext/><w:keepLines/>"
+        ppr += '<w:spacing w:before="%d" w:after="%d"/>' % (before, after)
         if indent:
             ppr += '<w:ind w:firstLine="%d"/>' % indent
         if align:
@@ -62,15 +88,20 @@ class Doc:
     def p(self, *parts, **kw):
         self.body.append(self.para(*parts, **kw))
 
-    def title(self, text, size=14):
-        self.p(text, align="center", bold=True, size=size, after=120)
+    def title(self, text, size=None, keep=True):
+        self.p(text, align="center", bold=True, size=size or self.size + 2, after=120, keep=keep)
 
-    def gap(self):
-        self.p("")
+    def gap(self, keep=False):
+        self.p("", after=0, keep=keep)
 
-    def table(self, rows, widths, borders=True, size=None):
-        """rows: lists of cells; a cell is a text, a BM, a tuple of parts, or a list of such paragraphs."""
-        grid = "".join('<w:gridCol w:w="%d"/>' % w for w in widths)
+    def table(self, rows, widths, borders=True, size=None, keep=False, after=True, align=None):
+        """rows: lists of cells; a cell is a text, a BM, a tuple of parts, a list of such paragraphs
+        or a Cell. widths are relative: the table is as wide as the text area. keep holds the
+        table's rows together on one page and with what follows."""
+        total = float(sum(widths))
+        cols = [int(round(self.width * w / total)) for w in widths]
+        cols[-1] = self.width - sum(cols[:-1])
+        grid = "".join('<w:gridCol w:w="%d"/>' % w for w in cols)
         border = ""
         if borders:
             border = ("<w:tblBorders>" + "".join('<w:%s w:val="single" w:sz="4" w:space="0" w:color="000000"/>' % s
@@ -78,29 +109,50 @@ class Doc:
                       + "</w:tblBorders>")
         out = ['<w:tbl><w:tblPr><w:tblW w:w="%d" w:type="dxa"/>%s<w:tblLayout w:type="fixed"/>'
                '<w:tblCellMar><w:left w:w="57" w:type="dxa"/><w:right w:w="57" w:type="dxa"/></w:tblCellMar>'
-               "</w:tblPr><w:tblGrid>%s</w:tblGrid>" % (sum(widths), border, grid)]
-        for row in rows:
-            out.append("<w:tr>")
-            for width, cell in zip(widths, row):
-                paragraphs = cell if isinstance(cell, list) else [cell]
+               "</w:tblPr><w:tblGrid>%s</w:tblGrid>" % (self.width, border, grid)]
+        for r, row in enumerate(rows):
+            out.append("<w:tr><w:trPr><w:cantSplit/></w:trPr>")
+            c = 0
+            for cell in row:
+                spec = cell if isinstance(cell, Cell) else Cell(cell)
+                width = sum(cols[c:c + spec.span])
+                c += spec.span
+                paragraphs = spec.content if isinstance(spec.content, list) else [spec.content]
                 inner = ""
                 for content in paragraphs:
                     parts = content if isinstance(content, tuple) else (content,)
-                    inner += self.para(*parts, size=size, after=0)
-                out.append('<w:tc><w:tcPr><w:tcW w:w="%d" w:type="dxa"/></w:tcPr>%s</w:tc>' % (width, inner))
+                    inner += self.para(*parts, size=size, after=0, bold=spec.bold, align=spec.align or align,
+                                       keep=keep and r + 1 < len(rows))
+                span = '<w:gridSpan w:val="%d"/>' % spec.span if spec.span > 1 else ""
+                if spec.box:
+                    span += ("<w:tcBorders>" + "".join(
+                        '<w:%s w:val="single" w:sz="4" w:space="0" w:color="000000"/>' % side
+                        for side in ("top", "left", "bottom", "right")) + "</w:tcBorders>")
+                out.append('<w:tc><w:tcPr><w:tcW w:w="%d" w:type="dxa"/>%s</w:tcPr>%s</w:tc>' % (width, span, inner))
+            assert c == len(cols), (c, len(cols), row)
             out.append("</w:tr>")
         out.append("</w:tbl>")
         self.body.append("".join(out))
-        self.p("", after=0)
+        if after:
+            self.p("", after=0)
 
-    def signatures(self, rows):
-        """Signature lines: (position, name-or-bookmark) pairs."""
-        self.table([[pos, "______________", who] for pos, who in rows], [3600, 2600, 3430], borders=False)
+    def signatures(self, rows, seal=False):
+        """Signature lines: (position, name-or-bookmark) pairs, kept together on one page."""
+        lines = [[pos, "______________", who] for pos, who in rows]
+        if seal:  # beside the first signature, or below when a name stands there
+            if lines[0][2]:
+                lines.append(["М.П.", "", ""])
+            else:
+                lines[0][2] = "М.П."
+        self.gap(keep=True)
+        self.table(lines, [37, 27, 36], borders=False, keep=True, after=False)
 
     # -- the file -------------------------------------------------------------------------------
     def document_xml(self):
-        sect = ('<w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1134" w:right="850" w:bottom="1134" '
-                'w:left="1418" w:header="709" w:footer="709" w:gutter="0"/><w:cols w:space="708"/></w:sectPr>')
+        m = self.margins
+        sect = ('<w:sectPr><w:pgSz w:w="%d" w:h="%d"/><w:pgMar w:top="%d" w:right="%d" w:bottom="%d" '
+                'w:left="%d" w:header="%d" w:footer="%d" w:gutter="0"/><w:cols w:space="708"/></w:sectPr>'
+                % (PAGE_W, PAGE_H, m["top"], m["right"], m["bottom"], m["left"], m["header"], m["footer"]))
         return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document xmlns:w="%s"><w:body>%s%s'
                 "</w:body></w:document>" % (W, "".join(self.body), sect))
 
@@ -133,15 +185,15 @@ DOCUMENT_RELS = (
 
 STYLES = (
     '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-    '<w:styles xmlns:w="%s"><w:docDefaults><w:rPrDefault><w:rPr>'
+    '<w:styles xmlns:w="%(ns)s"><w:docDefaults><w:rPrDefault><w:rPr>'
     '<w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:eastAsia="Times New Roman" w:cs="Times New Roman"/>'
-    '<w:sz w:val="22"/><w:szCs w:val="22"/><w:lang w:val="ru-RU" w:eastAsia="ru-RU" w:bidi="ar-SA"/></w:rPr>'
+    '<w:sz w:val="%(size)d"/><w:szCs w:val="%(size)d"/><w:lang w:val="ru-RU" w:eastAsia="ru-RU" w:bidi="ar-SA"/></w:rPr>'
     '</w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr>'
     '</w:pPrDefault></w:docDefaults><w:style w:type="paragraph" w:default="1" w:styleId="Normal">'
     '<w:name w:val="Normal"/><w:qFormat/></w:style><w:style w:type="table" w:default="1" w:styleId="TableNormal">'
     '<w:name w:val="Normal Table"/><w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar>'
     '<w:top w:w="0" w:type="dxa"/><w:left w:w="108" w:type="dxa"/><w:bottom w:w="0" w:type="dxa"/>'
-    '<w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style></w:styles>' % W)
+    '<w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style></w:styles>')
 
 
 def core(title):
@@ -157,7 +209,7 @@ def write(folder, file_name, title, doc):
     with zipfile.ZipFile(path + ".part", "w", zipfile.ZIP_DEFLATED) as z:
         for name, text in (("[Content_Types].xml", CONTENT_TYPES), ("_rels/.rels", ROOT_RELS),
                            ("word/_rels/document.xml.rels", DOCUMENT_RELS), ("word/document.xml", doc.document_xml()),
-                           ("word/styles.xml", STYLES), ("docProps/core.xml", core(title))):
+                           ("word/styles.xml", STYLES % {"ns": W, "size": doc.size * 2}), ("docProps/core.xml", core(title))):
             info = zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0))
             info.compress_type = zipfile.ZIP_DEFLATED
             z.writestr(info, text.encode("utf-8"))
@@ -165,13 +217,27 @@ def write(folder, file_name, title, doc):
     return doc.names
 
 
-UNIFIED = "Унифицированная форма № %s\nУтверждена постановлением Госкомстата России от 25.12.98 № 132"
+UNIFIED = ("Унифицированная форма № %s", "Утверждена постановлением Госкомстата России", "от 25.12.98 № 132")
 
 
 def form_header(d, form, okud):
-    for line in (UNIFIED % form).split("\n"):
-        d.p(line, align="right", size=8, after=0)
-    d.table([["", "Код"], ["Форма по ОКУД", okud], ["по ОКПО", ""]], [7800, 1830], size=9)
+    """The head of a unified form: its number, the approval and the codes."""
+    for line in UNIFIED:
+        d.p(line % form if "%s" in line else line, align="right", size=8, after=0)
+    d.table([["", "", Cell("Код", align="center", box=True)],
+             ["", Cell("Форма по ОКУД", align="right"), Cell(okud, align="center", box=True)],
+             ["", Cell("по ОКПО", align="right"), Cell("", box=True)]], [64, 20, 16], borders=False, size=8,
+            after=False)
+    d.gap()
+
+
+def km_title(d, title, number, date):
+    """The number and date of an act and its title."""
+    d.table([["", Cell("Номер документа", align="center", box=True), Cell("Дата составления", align="center", box=True)],
+             ["", Cell(number, align="center", box=True), Cell(date, align="center", box=True)]], [50, 25, 25],
+            borders=False, after=False)
+    d.p("АКТ", align="center", bold=True, size=d.size + 2, before=120, after=0, keep=True)
+    d.p(title, align="center", bold=True, after=120, keep=True)
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -179,11 +245,11 @@ def form_header(d, form, okud):
 
 
 def certificate():
-    d = Doc()
+    d = Doc(size=14)
     d.title("СПРАВКА", 16)
     d.p("о постановке контрольно-кассовой техники на техническое обслуживание", align="center", after=200)
     d.p("Дата выдачи: ", BM("DateSprav"), after=120)
-    d.p("Настоящая справка выдана владельцу контрольно-кассовой техники: ", BM("spravklient"), after=120)
+    d.p("Настоящая справка выдана владельцу контрольно-кассовой техники ", BM("spravklient"), after=120)
     d.p("в том, что контрольно-кассовая техника, указанная ниже, состоит на техническом обслуживании "
         "в центре технического обслуживания.", indent=567, after=120)
     d.table([
@@ -199,49 +265,52 @@ def certificate():
         ["Место установки", BM("spravmestoustan")],
         ["Договор на техническое обслуживание №", BM("spravdognum")],
         ["Срок действия договора", ("с ", BM("spravdogdate"), " по ", BM("spravdogdateend"))],
-    ], [4200, 5430])
-    d.gap()
-    d.signatures([("Руководитель ЦТО", "М.П.")])
+    ], [42, 58], size=12)
+    d.signatures([("Руководитель ЦТО", "")], seal=True)
     return d
 
 
 def km1():
-    d = Doc()
-    form_header(d, "КМ-1", "0333001")
-    d.p("Организация (владелец ККМ): ", BM("Klient"), after=0)
-    d.p("ИНН: ", BM("inn"), after=120)
-    d.table([["Номер документа", "Дата составления"], [BM("numkm1"), BM("datedoc")]], [2800, 2800])
-    d.title("АКТ")
-    d.p("о переводе показаний суммирующих денежных счетчиков на нули и опломбировании счетчиков "
-        "контрольно-кассовой машины", align="center", bold=True, after=120)
-    d.p("Мы, нижеподписавшиеся, представитель центра технического обслуживания: ", BM("udnum"), after=60)
-    d.p("и представитель владельца, составили настоящий акт о том, что в ", BM("year"),
-        " г. произведен перевод показаний суммирующих денежных счетчиков на нули и опломбирование "
-        "контрольно-кассовой машины:", after=60)
+    # Filled from the contract card (a new register: the first Z-report and the test amount, the
+    # sums in words) and from the passport window (a withdrawal: the counters in figures, the master).
+    d = Doc(size=10)
+    form_header(d, "КМ-1", "0302001")
+    d.table([["Организация (владелец ККМ)", BM("Klient")], ["ИНН", BM("inn")]], [30, 70], after=False)
+    d.gap()
+    km_title(d, "о переводе показаний суммирующих денежных счетчиков на нули и регистрации контрольных "
+                "счетчиков контрольно-кассовой машины", BM("numkm1"), BM("datedoc"))
     d.table([
         ["Модель ККМ", BM("kkm")],
         ["Заводской номер", BM("numkkm")],
         ["Регистрационный номер", BM("rnmkkm")],
-    ], [4200, 5430])
-    d.p("Показания счетчиков на момент перевода на нули:", bold=True, after=60)
+        ["Представитель ЦТО (мастер, удостоверение, пломбир)", BM("udnum")],
+        ["Удостоверение мастера действительно в", (BM("year"), " г.")],
+    ], [38, 62])
+    d.p("Мы, нижеподписавшиеся, представитель центра технического обслуживания и представитель владельца "
+        "контрольно-кассовой машины, составили настоящий акт о том, что показания суммирующих денежных "
+        "счетчиков названной машины переведены на нули и зарегистрированы показания ее контрольных счетчиков:",
+        indent=567, after=60)
     d.table([
-        ["Показатель", "рубли", "копейки", "сумма прописью"],
-        ["Номер последнего отчета (Z-отчета)", BM("znum"), "", BM("ztext")],
-        ["Суммирующий денежный счетчик", BM("summgrossnumrub"), BM("summgrossnumkop"),
+        [Cell("Показатель", align="center"), Cell("номер / рубли", align="center"), Cell("копейки", align="center"),
+         Cell("прописью", align="center")],
+        ["Номер последнего отчета (Z-отчета)", Cell(BM("znum"), span=2, align="center"), BM("ztext")],
+        ["Суммирующий денежный счетчик", Cell(BM("summgrossnumrub"), align="right"),
+         Cell(BM("summgrossnumkop"), align="right"),
          (BM("summgrosstextrub"), " руб. ", BM("summgrosstextkop"), " коп.")],
-        ["Фискальная память", BM("summgfptextrub"), BM("summfptextkop"), ""],
-        ["ЭКЛЗ", BM("summeklztextrub"), BM("summeklztextkop"), ""],
-    ], [3400, 1300, 1100, 3830])
-    d.p("Основание: ", BM("osnreg"), after=120)
-    d.signatures([("Представитель ЦТО", ""), ("Представитель владельца", "")])
-    d.p("Удостоверение мастера: ", BM("mast_ud"), size=8)
+        # a sum in figures from the passport window, in words from the contract card
+        ["Фискальная память", Cell((BM("summgfptextrub"), " руб. ", BM("summfptextkop"), " коп."), span=3)],
+        ["ЭКЛЗ", Cell((BM("summeklztextrub"), " руб. ", BM("summeklztextkop"), " коп."), span=3)],
+    ], [34, 16, 12, 38])
+    d.table([["Основание", BM("osnreg")]], [20, 80])
+    d.signatures([("Представитель ЦТО", ""), ("Представитель владельца", "")], seal=True)
+    d.p("Удостоверение мастера: ", BM("mast_ud"), size=8, before=120)
     return d
 
 
 def application(form2008):
-    d = Doc()
-    d.p("В ", BM("zvln_ifns"), align="right", after=0)
-    d.p("г. ", BM("zvlncityifns"), align="right", after=200)
+    d = Doc(size=12)
+    d.p("В ", BM("zvln_ifns"), align="right", size=10, after=0)
+    d.p("г. ", BM("zvlncityifns"), align="right", size=10, after=120)
     d.title("ЗАЯВЛЕНИЕ" + (" (форма 2008 г.)" if form2008 else ""))
     d.p("о регистрации контрольно-кассовой техники", align="center", after=120)
     d.table([
@@ -275,47 +344,47 @@ def application(form2008):
         ["Вид торговой точки", BM("zvlntypett")],
         ["Договор с ЦТО №", BM("zvlndognum")],
         ["Срок действия договора", ("с ", BM("zvlndogdate"), " по ", BM("zvlndogdateend"))],
-    ], [4200, 5430])
-    d.gap()
-    d.signatures([("Руководитель организации", ""), ("Главный бухгалтер", "")])
-    d.p("М.П.")
+    ], [28, 72], size=10)
+    d.signatures([("Руководитель организации", ""), ("Главный бухгалтер", "")], seal=True)
     return d
 
 
 def contract():
-    d = Doc()
-    d.p("ДОГОВОР № ", BM("dognum"), align="center", bold=True, size=14, after=60)
-    d.p("на техническое обслуживание контрольно-кассовой техники", align="center", bold=True, after=120)
-    d.table([["", ("«", BM("dogdate"), "»")]], [6000, 3630], borders=False)
+    d = Doc(size=10, margins=CONTRACT_MARGINS)
+    d.p("ДОГОВОР № ", BM("dognum"), align="center", bold=True, size=13, after=60)
+    d.p("на техническое обслуживание контрольно-кассовой техники", align="center", bold=True, size=11, after=120)
+    d.table([["", Cell(("«", BM("dogdate"), "»"), align="right")]], [60, 40], borders=False)
     d.p(BM("cto_long_name"), ", именуемое в дальнейшем «Исполнитель», в лице", BM("cto_stat_dir"), BM("cto_direktor"),
         ", действующего на основании", BM("cto_dir_osn"), ", с одной стороны, и", BM("ClientName"),
         ", именуемое в дальнейшем «Заказчик», в лице", BM("ClientDirectorStat"), BM("ClientDirector"),
         ", действующего на основании", BM("ClientDirectorOsn"),
-        ", с другой стороны, заключили настоящий договор о нижеследующем.", indent=567, after=120)
-    d.p("1. Предмет договора", bold=True, align="center")
+        ", с другой стороны, заключили настоящий договор о нижеследующем.", indent=567, after=120, align="both")
+    d.p("1. Предмет договора", bold=True, align="center", keep=True)
     d.p("1.1. Исполнитель принимает на себя обязательства по техническому обслуживанию и ремонту "
         "контрольно-кассовой техники Заказчика: модель ", BM("dogkkm"), ", заводской номер ", BM("dognumkkm"),
-        ", дата выпуска ", BM("kkmdate"), ".", indent=567)
-    d.p("1.2. Место установки: ", BM("dogadr"), ".", indent=567, after=120)
-    d.p("2. Обязанности сторон", bold=True, align="center")
+        ", дата выпуска ", BM("kkmdate"), ".", indent=567, align="both")
+    d.p("1.2. Место установки: ", BM("dogadr"), indent=567, after=120, align="both")
+    d.p("2. Обязанности сторон", bold=True, align="center", keep=True)
     for line in ("2.1. Исполнитель проводит техническое обслуживание ККТ не реже одного раза в месяц, устраняет "
                  "неисправности, ведет журнал вызова технических специалистов.",
                  "2.2. Заказчик соблюдает правила эксплуатации ККТ, своевременно сообщает о неисправностях и "
                  "оплачивает услуги Исполнителя."):
-        d.p(line, indent=567)
-    d.p("3. Стоимость услуг и порядок расчетов", bold=True, align="center")
-    d.p("3.1. Стоимость обслуживания определяется тарифом Исполнителя и оплачивается ежемесячно.", indent=567)
-    d.p("4. Ответственность сторон", bold=True, align="center")
+        d.p(line, indent=567, align="both")
+    d.p("3. Стоимость услуг и порядок расчетов", bold=True, align="center", keep=True)
+    d.p("3.1. Стоимость обслуживания определяется тарифом Исполнителя и оплачивается ежемесячно.", indent=567,
+        align="both")
+    d.p("4. Ответственность сторон", bold=True, align="center", keep=True)
     d.p("4.1. За неисполнение обязательств стороны несут ответственность по законодательству Российской "
-        "Федерации.", indent=567)
-    d.p("5. Срок действия договора", bold=True, align="center")
+        "Федерации.", indent=567, align="both")
+    d.p("5. Срок действия договора", bold=True, align="center", keep=True)
     d.p("5.1. Договор действует с ", BM("data1end"), " по ", BM("datedogend"),
         " и продлевается на каждый следующий год, если ни одна из сторон не заявит о его расторжении.",
-        indent=567)
-    d.p("5.2. Договор вступает в силу ", BM("date2end"), ".", indent=567, after=120)
-    d.p("6. Адреса и реквизиты сторон", bold=True, align="center")
+        indent=567, align="both")
+    # the date is written in words and ends with "г."
+    d.p("5.2. Договор вступает в силу ", BM("date2end"), indent=567, after=120, align="both")
+    d.p("6. Адреса и реквизиты сторон", bold=True, align="center", keep=True)
     d.table([
-        ["Исполнитель", "Заказчик"],
+        [Cell("Исполнитель", align="center", bold=True), Cell("Заказчик", align="center", bold=True)],
         [("Наименование:", BM("cto_name")), ("Наименование:", BM("ClientName_1"))],
         [("Юридический адрес:", BM("cto_ur_adres")), ("Юридический адрес:", BM("AdressUr"))],
         [("Почтовый адрес:", BM("cto_f_addr")), ("Почтовый адрес:", BM("AdressPost"))],
@@ -326,10 +395,14 @@ def contract():
         [("Банк:", BM("CTO_BANK")), ("Банк:", BM("bank"))],
         [("К/с:", BM("CTO_ks")), ("К/с:", BM("ks"))],
         [("БИК:", BM("cto_bik")), ("БИК:", BM("bik"))],
+    ], [50, 50], after=False)
+    # The signature block: never parted from itself.
+    d.table([
         [(BM("cto_dir"), BM("cto_sname")), (BM("dirstatend"), BM("klientnameend"))],
+        ["", ""],
         [("______________ ", BM("cto_dir_")), ("______________ ", BM("klientdirend"))],
         ["М.П.", "М.П."],
-    ], [4815, 4815])
+    ], [50, 50], keep=True, after=False)
     return d
 
 
@@ -338,7 +411,7 @@ def contract():
 
 
 def eklz_application():
-    d = Doc()
+    d = Doc(size=12)
     d.p("В ", BM("zeklzifns"), align="right", after=0)
     d.p("г. ", BM("zeklzifnscity"), align="right", after=200)
     d.title("ЗАЯВЛЕНИЕ")
@@ -360,14 +433,14 @@ def eklz_application():
         ["Установленная ЭКЛЗ: заводской / регистрационный номер", (BM("zeklzzn2"), " / ", BM("zeklzrn2"))],
         ["Голограмма «Государственный реестр»: номер / год", (BM("zeklzgr"), " / ", BM("zeklzgrdate"))],
         ["Голограмма «Сервисное обслуживание»: номер / год", (BM("zeklzso"), " / ", BM("zeklzsodate"))],
-    ], [4200, 5430])
+    ], [40, 60], size=11)
     d.p("Дата: ", BM("zeklzdate"), after=120)
-    d.signatures([("Владелец ККТ", "М.П."), ("Представитель ЦТО", "")])
+    d.signatures([("Владелец ККТ", ""), ("Представитель ЦТО", "")], seal=True)
     return d
 
 
 def eklz_conclusion():
-    d = Doc()
+    d = Doc(size=12)
     d.p("В ", BM("zveklz_ifns"), align="right", after=0)
     d.p("г. ", BM("zveklz_city"), align="right", after=200)
     d.title("ЗАКЛЮЧЕНИЕ")
@@ -378,50 +451,49 @@ def eklz_conclusion():
         ["ЭКЛЗ: заводской номер", BM("zveklz_zn")],
         ["ЭКЛЗ: регистрационный номер", BM("zveklz_rn")],
         ["Владелец, договор", BM("zveklz_client")],
-        ["Состояние ККТ", BM("zveklz_descrkkm")],
-        ["Результат проверки", BM("zveklz_descr_pc")],
-        ["Причина замены", BM("zveklz_descr")],
-        ["Блок ФП", BM("zveklz_fp")],
-    ], [4200, 5430])
+    ], [40, 60], size=11)
+    d.p("ККТ представлена в ЦТО в связи с: ", BM("zveklz_descrkkm"), indent=567, after=60)
+    d.p("При проверке ЭКЛЗ на ПК установлено: ", BM("zveklz_descr_pc"), indent=567, after=60)
+    d.p("ЭКЛЗ подлежит замене по причине: ", BM("zveklz_descr"), indent=567, after=60)
+    d.p("Состояние блока ФП: ", BM("zveklz_fp"), indent=567, after=120)
     d.p("Мастер: ", BM("zveklz_mast"), ", удостоверение № ", BM("zveklz_mastnum"), " от ", BM("zveklz_mastnumdate"))
     d.p("Дата: ", BM("zveklz_date"), after=120)
-    d.signatures([("Мастер ЦТО", ""), ("Руководитель ЦТО", "М.П.")])
+    d.signatures([("Мастер ЦТО", ""), ("Руководитель ЦТО", "")], seal=True)
     return d
 
 
 def km2():
-    d = Doc()
-    form_header(d, "КМ-2", "0333002")
-    d.p("Организация (владелец ККМ): ", BM("km2_klient"), after=0)
-    d.p("ИНН: ", BM("km2_inn"), after=120)
-    d.table([["Номер документа", "Дата составления"], [BM("km2_num"), BM("km2_date")]], [2800, 2800])
-    d.title("АКТ")
-    d.p("о снятии показаний контрольных и суммирующих денежных счетчиков при сдаче (отправке) "
-        "контрольно-кассовых машин в ремонт и при возвращении их в организацию", align="center", bold=True,
-        after=60)
+    d = Doc(size=10)
+    form_header(d, "КМ-2", "0302002")
+    d.table([["Организация (владелец ККМ)", BM("km2_klient")], ["ИНН", BM("km2_inn")]], [30, 70], after=False)
+    d.gap()
+    km_title(d, "о снятии показаний контрольных и суммирующих денежных счетчиков при сдаче (отправке) "
+                "контрольно-кассовой машины в ремонт и при возвращении ее в организацию",
+             BM("km2_num"), BM("km2_date"))
     d.p(BM("km2_description"), align="center", after=120)
     d.table([
         ["Модель ККМ", BM("km2_kkm")],
         ["Заводской номер", BM("km2_kkmzn")],
         ["Регистрационный номер", BM("km2_kkmrn")],
-    ], [4200, 5430])
+    ], [38, 62])
     d.table([
-        ["Показатель", "при сдаче в ремонт", "при возвращении"],
+        [Cell("Показатель", align="center"), Cell("при сдаче в ремонт", align="center"),
+         Cell("при возвращении", align="center")],
         ["Номер Z-отчета", BM("km2_z1"), BM("km2_z2")],
         ["Показания фискальной памяти", BM("km2_fp1"), BM("km2_fp2")],
         ["Показания ЭКЛЗ", BM("km2_eklz1"), BM("km2_eklz2")],
         ["Суммирующий счетчик, руб.", BM("km2_summ_num_rub1"), BM("km2_summ_num_rub2")],
         ["Суммирующий счетчик, коп.", BM("km2_summ_num_cop1"), BM("km2_summ_num_cop2")],
         ["Сумма прописью", BM("km2_summ_str_rub1"), BM("km2_summ_str_rub2")],
-    ], [3400, 3115, 3115])
-    d.p("Сдал в ремонт: ", BM("km2_mast1"), after=60)
-    d.p("Принял из ремонта: ", BM("km2_mast2"), after=120)
-    d.signatures([("Руководитель организации", ""), ("Представитель ЦТО", "")])
+    ], [30, 35, 35])
+    d.table([["Мастер ЦТО при сдаче в ремонт", BM("km2_mast1")],
+             ["Мастер ЦТО при возвращении", BM("km2_mast2")]], [30, 70], borders=False, after=False)
+    d.signatures([("Руководитель организации", ""), ("Представитель ЦТО", "")], seal=True)
     return d
 
 
 def version_passport():
-    d = Doc()
+    d = Doc(size=14)
     d.title("ПАСПОРТ ВЕРСИИ", 16)
     d.p("контрольно-кассовой техники", align="center", after=200)
     d.table([
@@ -429,30 +501,30 @@ def version_passport():
         ["Печатающее устройство", BM("pvpynum"), BM("pvpytext"), ""],
         ["Системная плата", BM("pvspnum"), BM("pvsptext"), BM("pvfpversp")],
         ["Фискальная память", BM("pvfpnum"), BM("pvfptext"), BM("pvfpverfp")],
-    ], [2800, 1700, 3330, 1800])
+    ], [26, 17, 37, 20], size=12)
     d.p("Центр технического обслуживания: ", BM("pvcto"), after=60)
-    d.table([[BM("pvctostatus"), "______________", BM("pvctoname"), BM("pvdatecto")]], [2800, 2000, 2830, 2000],
-            borders=False)
+    d.table([[BM("pvctostatus"), "______________", BM("pvctoname"), BM("pvdatecto")]], [30, 20, 30, 20],
+            borders=False, size=12)
     d.p("Владелец ККТ: ", BM("pvklient"), after=60)
     d.table([[BM("pvklientstatus"), "______________", BM("pvklientname"), BM("pvklientdate")]],
-            [2800, 2000, 2830, 2000], borders=False)
+            [30, 20, 30, 20], borders=False, size=12)
     return d
 
 
 def duplicate_passport():
-    d = Doc()
+    d = Doc(size=12)
     d.p("ДУБЛИКАТ", align="right", bold=True)
     d.p(BM("dkkmname1"), align="center", bold=True, size=18)
     d.p(BM("dkktformular"), align="center", after=200)
     d.p("Контрольно-кассовая машина ", BM("dkkmname2"), after=60)
     d.p("Настоящий формуляр ", BM("dkkmformular1"), " удостоверяет технические данные ККМ ", BM("dkkmname3"),
         ", гарантии изготовителя и сведения о ее эксплуатации.", indent=567, after=120)
-    d.p("1. Общие сведения", bold=True)
+    d.p("1. Общие сведения", bold=True, keep=True)
     d.p("1.1. ККМ ", BM("dkkmname5"), " предназначена для регистрации денежных расчетов с населением.",
         indent=567)
     d.p("1.2. ККМ ", BM("dkkmname6"), " включена в Государственный реестр контрольно-кассовой техники.",
         indent=567)
-    d.p("2. Свидетельство о приемке", bold=True)
+    d.p("2. Свидетельство о приемке", bold=True, keep=True)
     d.p(BM("dkkmname7"), align="center")
     d.table([
         ["Заводской номер", BM("dkkmnum")],
@@ -461,24 +533,24 @@ def duplicate_passport():
         ["Дата выпуска", BM("dkkmdate")],
         ["ЭКЛЗ: заводской номер", BM("dkkmeklzzn")],
         ["ЭКЛЗ: регистрационный номер", BM("deklzrn")],
-    ], [4200, 5430])
+    ], [40, 60])
     d.p("ККМ ", BM("dkkmname8"), " соответствует техническим условиям и признана годной к эксплуатации.",
         indent=567)
-    d.p("3. Гарантии изготовителя", bold=True)
+    d.p("3. Гарантии изготовителя", bold=True, keep=True)
     d.p("Изготовитель гарантирует соответствие ККМ ", BM("dkkmname9"), " требованиям технических условий.",
         indent=567)
-    d.p("4. Сведения о постановке на учет", bold=True)
+    d.p("4. Сведения о постановке на учет", bold=True, keep=True)
     d.table([
         ["Модель", "Заводской номер", "Версия", "Паспорт версии", "Дата выпуска"],
         [BM("dkkmname10"), BM("dkkmnum2"), BM("dkkmver2"), BM("dkkmpvnum2"), BM("dkkmdate2")],
-    ], [2400, 1900, 1400, 1900, 2030])
-    d.p("5. Сведения о техническом обслуживании и ремонте", bold=True)
+    ], [25, 20, 14, 19, 22], size=11)
+    d.p("5. Сведения о техническом обслуживании и ремонте", bold=True, keep=True)
     for n in (11, 13, 14, 15, 16, 17, 18, 19):
         d.p("ККМ ", BM("dkkmname%d" % n), ": ______________________________________", after=0)
-    d.p("6. Особые отметки", bold=True)
+    d.p("6. Особые отметки", bold=True, keep=True, before=60)
     d.p("ККМ ", BM("dkkmname21"), ": ______________________________________", after=0)
     d.p("ККМ ", BM("dkkmname22"), ": ______________________________________", after=120)
-    d.signatures([("Руководитель ЦТО", "М.П.")])
+    d.signatures([("Руководитель ЦТО", "")], seal=True)
     return d
 
 

@@ -238,7 +238,7 @@ bool TMain::ComboBox1KeyDown(int key) {
   else if (key == Qt::Key_F2)
     operation = [this] {
       if (ComboBox1->count() == 0) return;
-      tdm_.dialogs().message(QString::number(ComboBox1->selected_id()) + QStringLiteral("  ") + ComboBox1->currentText(),
+      tdm_.dialogs().message(QString::number(ComboBox1->id_or_stop()) + QStringLiteral("  ") + ComboBox1->currentText(),
                              app::kTitle, app::Icon::None);
     };
   else
@@ -301,7 +301,7 @@ void TMain::Button3Click() {
 
 QString TMain::client_text() const { return ComboBox1->currentText(); }
 
-int TMain::client_id() const { return ComboBox1->key_or_zero(); }
+int TMain::client_id() const { return ComboBox1->id_or_zero(); }
 
 void TMain::Button5Click() {
   app::guarded(tdm_.dialogs(), [this] {
@@ -373,7 +373,7 @@ void TMain::show_client_group() {
     tdm_.dialogs().message(kNoClients, kNoClientsCaption, app::Icon::Warning);
     return;
   }
-  IBSQL1.execute(Main_sql::kClientGroup, {ComboBox1->selected_id()});
+  IBSQL1.execute(Main_sql::kClientGroup, {ComboBox1->id_or_stop()});
   const bool found = IBSQL1.fetch();
   const int group = found ? static_cast<int>(IBSQL1.integer(0)) : 0;
   IBSQL1.close();
@@ -381,13 +381,13 @@ void TMain::show_client_group() {
 }
 
 void TMain::load_subdivisions(bool alphabetical) {
-  if (!ComboBox2->has_selection()) {
+  if (!ComboBox2->has_choice()) {
     ComboBox2->setFocus();
     return;
   }
   ComboBox3->setEditText(QString());
   ComboBox3->fill(IBSQL1, alphabetical ? Main_sql::kSubdivisionsByName : Main_sql::kSubdivisions,
-                  {ComboBox2->selected_id()}, "subdescrname", "subdescrID");
+                  {ComboBox2->id_or_stop()}, "subdescrname", "subdescrID");
   if (ComboBox3->count() > 0) ComboBox3->setCurrentIndex(ComboBox3->count() - 1);
 }
 
@@ -454,13 +454,13 @@ void TMain::load_client_contracts() {
   StringGrid2->reset();
   const QString text = ComboBox1->currentText();
   if (text.isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
-  const int status = ComboBox4->selected_id();
+  const int status = ComboBox4->id_or_stop();
 
   // The chosen entry names its client by its hidden id; a typed text by the INN part of it.
   int client = 0;
-  bool found = ComboBox1->has_selection();
+  bool found = ComboBox1->has_choice();
   if (found) {
-    client = ComboBox1->selected_id();
+    client = ComboBox1->id_or_stop();
   } else {
     IBSQL1.execute(Main_sql::kFirstClientByInn, {app::client_inn_part(text)});
     found = IBSQL1.fetch();
@@ -476,7 +476,7 @@ void TMain::load_client_contracts() {
   }
   show_record_count();
 
-  if (ComboBox1->has_selection()) {
+  if (ComboBox1->has_choice()) {
     show_client_group();
     load_subdivisions(false);
   } else {
@@ -485,23 +485,23 @@ void TMain::load_client_contracts() {
 }
 
 void TMain::load_group_contracts() {
-  if (!ComboBox2->has_selection()) {
+  if (!ComboBox2->has_choice()) {
     ComboBox2->setFocus();
     return;
   }
   // The grid is emptied first, so a missing status leaves no stale list behind its error.
   set_group_layout();
-  const int status = ComboBox4->selected_id();
-  fill_contracts(Main_sql::kContractsOfGroup, {ComboBox2->selected_id(), status}, true);
+  const int status = ComboBox4->id_or_stop();
+  fill_contracts(Main_sql::kContractsOfGroup, {ComboBox2->id_or_stop(), status}, true);
   show_record_count();
 }
 
 void TMain::load_subdivision_contracts() {
-  app::require_selection(*ComboBox3, QStringLiteral("Укажите секцию"));
+  app::require_choice(*ComboBox3, QStringLiteral("Укажите секцию"));
   set_group_layout();
-  const int status = ComboBox4->selected_id();
-  const int group = ComboBox2->selected_id();
-  fill_contracts(Main_sql::kContractsOfSubdivision, {ComboBox3->selected_id(), group, status}, true);
+  const int status = ComboBox4->id_or_stop();
+  const int group = ComboBox2->id_or_stop();
+  fill_contracts(Main_sql::kContractsOfSubdivision, {ComboBox3->id_or_stop(), group, status}, true);
   show_record_count();
 }
 
@@ -510,11 +510,12 @@ void TMain::load_subdivision_contracts() {
 
 void TMain::open_visit_window(int row) {
   const QString text = StringGrid1->cell(0, row);
-  const app::ContractNumber n = app::parse_contract_number(text);
-  // The row's own contract: another client may hold the same number and suffix.
+  app::parse_contract_number(text);  // a row without a contract number names none
+  // The row's own contract, by its id alone: another client may hold the same number and
+  // suffix, and contract 0 shows as 0000.
   const qint64 id = StringGrid1->row_key(row);
   bool found = false;
-  if (n.valid && id > 0) {
+  if (id > 0) {
     IBSQL1.execute(Main_sql::kContractById, {id});
     found = IBSQL1.fetch();
   }
@@ -525,7 +526,8 @@ void TMain::open_visit_window(int row) {
   const ContractColumns c(IBSQL1, false);
   const int dogid = static_cast<int>(IBSQL1.integer(c.dogid));
   const QStringList lines = {
-      QStringLiteral("Договор: ") + n.number + QLatin1Char('/') + n.suffix,
+      QStringLiteral("Договор: ") + QString::number(IBSQL1.integer(c.dognum)) + QLatin1Char('/') +
+          QString::number(IBSQL1.integer(c.dognumsuff)),
       QStringLiteral("Адрес: г. ") + IBSQL1.text(c.city) + QLatin1Char(' ') + IBSQL1.text(c.street) + QLatin1Char(' ') +
           IBSQL1.text(c.street_kind) + QStringLiteral(" д. ") + IBSQL1.text(c.house),
       IBSQL1.text(c.place),

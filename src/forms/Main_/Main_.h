@@ -3,6 +3,7 @@
 // pseudonym or a subdivision and sees its contracts; a double-click on a contract opens its
 // maintenance visits. Other windows read the client box ComboBox1.
 
+#include "app/clock.h"
 #include "app/start_.h"
 #include "app/window.h"
 #include "db/param.h"
@@ -111,7 +112,7 @@ class TMain : public app::Window, public app::StartTarget, public links::ClientC
   void refill_clients(int select_client_id) override;
 
   // Today's date; fixed by tests.
-  QDate today() const { return today_.isValid() ? today_ : QDate::currentDate(); }
+  QDate today() const { return today_.isValid() ? today_ : app::today(); }
   void set_today(QDate date) { today_ = date; }
 
   // True once the run is over (the start dialog failed or the window closed).

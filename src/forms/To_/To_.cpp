@@ -224,6 +224,9 @@ void TFTO::Button1Click() {
     if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новое ТО?"),
                             QStringLiteral("Добавление нового договора"), QStringLiteral("Новый договор не добавлен")))
       return;
+    // A new visit and a second one of the month both name their master: neither is written
+    // without one from the list.
+    const int master = ComboBox1->id_or_stop();
     const QDate date = DateTimePicker1->date();
     const QDate first(date.year(), date.month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);
@@ -246,7 +249,7 @@ void TFTO::Button1Click() {
 
     if (!month_taken) {
       app::write_and_commit(tdm_, statement, To_sql::kInsertVisit,
-                 {contract_id_, ComboBox1->selected_id(), Edit2->text(), date, Edit1->text()}, app::kInsertFailed);
+                 {contract_id_, master, Edit2->text(), date, Edit1->text()}, app::kInsertFailed);
     } else {
       if (!dialogs.ask(QStringLiteral("ТО за такой месяц уже введено! Продолжить?"), QStringLiteral("Добавление записи")))
         return;
@@ -297,7 +300,7 @@ void TFTO::Button3Click() {
       return;
     db::Statement statement(tdm_.database());
     app::write_and_commit(tdm_, statement, To_sql::kChangeVisit,
-               {Edit3->text(), DateTimePicker2->date(), ComboBox4->selected_id(), StringGrid1->cell(1, row).toInt()},
+               {Edit3->text(), DateTimePicker2->date(), ComboBox4->id_or_stop(), StringGrid1->cell(1, row).toInt()},
                app::kUpdateFailed);
     load_tto_grid();
     // The new date may move another visit onto the shown row; it has to be shown before a change.

@@ -62,7 +62,7 @@ bool Tdogovor::ComboBox17KeyDown(int key) {
 }
 
 void Tdogovor::show_ifns_info() {
-  IBSQL1.execute(dogovor_sql::kInspectorateInfo, {address->ComboBox17->selected_id()});
+  IBSQL1.execute(dogovor_sql::kInspectorateInfo, {address->ComboBox17->id_or_stop()});
   QStringList lines;
   if (IBSQL1.fetch()) {
     lines = {

@@ -195,7 +195,7 @@ void Tdogovor::find_kkm() {
   };
   if (by_model)
     found.fill(IBSQL1, dogovor_sql::kRegistersOfModelNumberContains,
-               {db::like_contains(text), kkm->ComboBox8->selected_id()}, entry, "kkmid");
+               {db::like_contains(text), kkm->ComboBox8->id_or_stop()}, entry, "kkmid");
   else
     found.fill(IBSQL1, dogovor_sql::kRegistersNumberContains, {db::like_contains(text)}, entry, "kkmid");
 }
@@ -204,14 +204,14 @@ void Tdogovor::load_selected_kkm() {
   app::LookupCombo& found = *kkm->ComboBox12;
   if (found.currentText().isEmpty()) throw app::Stop(kNoCondition);
   if (found.count() == 0 || !found.currentText().contains(u'|')) return;
-  load_kkm(found.selected_id());
+  load_kkm(found.id_or_stop());
   if (kkm->CheckBox2->isChecked()) load_dogovor(client_id());
 }
 
 // The register's client and the number of its contract in force; no number when its contract
 // has ended.
 void Tdogovor::load_kkm_dogovor() {
-  IBSQL1.execute(dogovor_sql::kRegisterHolder, {kkm->ComboBox12->selected_id()});
+  IBSQL1.execute(dogovor_sql::kRegisterHolder, {kkm->ComboBox12->id_or_stop()});
   int holder = 0;
   int client = 0;
   if (IBSQL1.fetch()) {
@@ -234,7 +234,7 @@ void Tdogovor::load_kkm_dogovor() {
 
 // Every client that has or had a contract on the register, and those contracts in the history.
 void Tdogovor::load_kkm_history() {
-  const int register_id = kkm->ComboBox12->selected_id();
+  const int register_id = kkm->ComboBox12->id_or_stop();
   header->ComboBox3->fill(
       IBSQL1, dogovor_sql::kClientsOfRegister, {register_id},
       [](const db::Statement& s) { return app::client_entry_three(s.text(0), s.text(4), s.text(1)); }, "klientid");
@@ -257,13 +257,13 @@ void Tdogovor::find_street() {
 }
 
 void Tdogovor::load_subdescr_sorted() {
-  if (!header->ComboBox15->has_selection()) {
+  if (!header->ComboBox15->has_choice()) {
     header->ComboBox15->setFocus();
     return;
   }
   app::LookupCombo& subdivisions = *header->ComboBox16;
   subdivisions.setEditText(QString());
-  subdivisions.fill(IBSQL1, app::lists::kSubdivisionsOfGroupByName, {header->ComboBox15->selected_id()});
+  subdivisions.fill(IBSQL1, app::lists::kSubdivisionsOfGroupByName, {header->ComboBox15->id_or_stop()});
   if (subdivisions.count() > 0) subdivisions.setCurrentIndex(subdivisions.count() - 1);
 }
 

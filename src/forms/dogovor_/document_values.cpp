@@ -22,7 +22,7 @@ documents::ContractDocumentValues contract_document_values(const Tdogovor& card)
   v.number_text = h.ComboBox1->currentText();
   v.suffix_text = h.ComboBox2->currentText();
   v.contract_date = app::shown_date(*h.DateTimePicker1);
-  v.tariff_id = h.ComboBox4->key_or_zero();
+  v.tariff_id = h.ComboBox4->id_or_zero();
 
   v.client_id = card.client_id();
   v.client_list_empty = h.ComboBox3->count() == 0;

@@ -1,6 +1,7 @@
 #include "forms/dogovor_/dogovor_.h"
 
 #include "app/Udmss.h"
+#include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/keys.h"
@@ -134,7 +135,7 @@ void Tdogovor::print_document(ContractDocument document) {
     documents::ContractDocumentValues values = contract_document_values(*this);
     switch (document) {
       case ContractDocument::Certificate: {
-        const documents::SpravCheck check = documents::check_sprav_input(values, QDate::currentDate());
+        const documents::SpravCheck check = documents::check_sprav_input(values, app::today());
         show_register_numbers(*this, values);
         if (!check.question.isEmpty() && !tdm_.dialogs().ask(check.question, documents::kSpravCheckCaption)) return;
         documents::print_certificate(tdm_, values);
@@ -233,11 +234,11 @@ void Tdogovor::CheckBox5Click() { header->ComboBox19->setVisible(!kkm->CheckBox5
 
 QString Tdogovor::client_text() const { return header->ComboBox3->currentText(); }
 
-int Tdogovor::client_id() const { return header->ComboBox3->key_or_zero(); }
+int Tdogovor::client_id() const { return header->ComboBox3->id_or_zero(); }
 
 QString Tdogovor::model_text() const { return kkm->ComboBox8->currentText(); }
 
-int Tdogovor::model_id() const { return kkm->ComboBox8->key_or_zero(); }
+int Tdogovor::model_id() const { return kkm->ComboBox8->id_or_zero(); }
 
 QString Tdogovor::passport_number_text() const { return kkm->Edit9->text(); }
 

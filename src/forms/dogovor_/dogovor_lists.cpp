@@ -85,11 +85,11 @@ void Tdogovor::load_client_descr() {
 
 void Tdogovor::load_subdescr() {
   app::LookupCombo& subdivisions = *header->ComboBox16;
-  if (!header->ComboBox15->has_selection()) {
+  if (!header->ComboBox15->has_choice()) {
     subdivisions.clear_items();
     return;
   }
-  subdivisions.fill(IBSQL1, app::lists::kSubdivisionsOfGroup, {header->ComboBox15->selected_id()});
+  subdivisions.fill(IBSQL1, app::lists::kSubdivisionsOfGroup, {header->ComboBox15->id_or_stop()});
   if (subdivisions.count() > 0) subdivisions.setCurrentIndex(subdivisions.count() - 1);
 }
 
@@ -128,7 +128,7 @@ void Tdogovor::load_dognumsuff() {
 
 // The tariffs and their contract templates, item for item; a selected tariff stays selected.
 void Tdogovor::load_tariffs() {
-  const int selected = header->ComboBox4->key_or_zero();
+  const int selected = header->ComboBox4->id_or_zero();
   std::vector<app::LookupModel::Item> tariffs, wordings;
   IBSQL1.execute(dogovor_sql::kTariffsWithWording);
   while (IBSQL1.fetch()) {
@@ -149,8 +149,8 @@ void Tdogovor::sync_tariff_wording() {
 
 void Tdogovor::show_kkm_string() {
   int text_part = 0;
-  if (kkm->ComboBox8->has_selection()) {
-    IBSQL1.execute(dogovor_sql::kModelHasTextPart, {kkm->ComboBox8->selected_id()});
+  if (kkm->ComboBox8->has_choice()) {
+    IBSQL1.execute(dogovor_sql::kModelHasTextPart, {kkm->ComboBox8->id_or_stop()});
     if (IBSQL1.fetch()) text_part = static_cast<int>(IBSQL1.integer(0));
     IBSQL1.close();
   }

@@ -136,7 +136,7 @@ void Tdogovor::show_contract(const ContractRow& c) {
   header->ComboBox16->select_id(c.section);
   // A pseudonym without subdivisions leaves its contracts no section to select.
   const bool none_to_select = c.section <= 0 && header->ComboBox16->count() == 0;
-  if (!header->ComboBox16->has_selection() && !none_to_select) {
+  if (!header->ComboBox16->has_choice() && !none_to_select) {
     tdm_.dialogs().message(QStringLiteral("Ошибка при выборе секции! Данные не введены."),
                            QStringLiteral("Ошибка загрузки"), app::Icon::Error);
     if (header->ComboBox16->count() > 0) header->ComboBox16->setCurrentIndex(0);

@@ -88,13 +88,13 @@ int agreed_to_end(app::Dialogs& dialogs, const Holder& holder, const QString& no
 // "Укажите секцию" only when the group has subdivisions and none is chosen; a group without any
 // writes DOGSEKTION -1.
 void require_section(app::LookupCombo& sections) {
-  if (sections.count() > 0) app::require_selection(sections, QStringLiteral("Укажите секцию"));
+  if (sections.count() > 0) app::require_choice(sections, QStringLiteral("Укажите секцию"));
 }
 
 }  // namespace
 
 void Tdogovor::check_required_lookups() {
-  app::require_selections({{address->ComboBox13, "Укажите улицу"},
+  app::require_choices({{address->ComboBox13, "Укажите улицу"},
                            {header->ComboBox3, "Укажите клиента"},
                            {header->ComboBox4, "Укажите тариф"},
                            {header->ComboBox6, "Укажите статус договора"},
@@ -169,27 +169,27 @@ std::vector<db::Param> Tdogovor::contract_values(int kkm_id, bool inserting) con
           whole_number(header->ComboBox1->currentText()),
           whole_number(header->ComboBox2->currentText()),
           app::shown_date(*header->DateTimePicker1),
-          address->ComboBox13->selected_id(),
+          address->ComboBox13->id_or_stop(),
           address->Edit10->text(),
-          header->ComboBox5->selected_id(),
-          header->ComboBox4->selected_id(),
-          address->ComboBox11->selected_id(),
+          header->ComboBox5->id_or_stop(),
+          header->ComboBox4->id_or_stop(),
+          address->ComboBox11->id_or_stop(),
           address->Edit11->text(),
           address->Edit12->text(),
-          address->ComboBox10->selected_id(),
-          header->ComboBox3->selected_id(),
-          header->ComboBox6->selected_id(),
-          header->ComboBox7->selected_id(),
+          address->ComboBox10->id_or_stop(),
+          header->ComboBox3->id_or_stop(),
+          header->ComboBox6->id_or_stop(),
+          header->ComboBox7->id_or_stop(),
           inserting ? QStringLiteral(" ") : QStringLiteral("0"),
-          header->ComboBox15->selected_id(),
-          address->ComboBox9->selected_id(),
-          sections.count() == 0 ? -1 : sections.selected_id(),
+          header->ComboBox15->id_or_stop(),
+          address->ComboBox9->id_or_stop(),
+          sections.count() == 0 ? -1 : sections.id_or_stop(),
           address->Edit3->text(),
           header->Edit13->text(),
           address->Edit15->text(),
           address->Edit16->text(),
           address->CheckBox6->isChecked() ? 1 : 0,
-          address->ComboBox17->selected_id()};
+          address->ComboBox17->id_or_stop()};
 }
 
 // The inputs in the order of contract_values, nullptr where the value is not typed.
@@ -235,7 +235,7 @@ void Tdogovor::add_contract() {
   Holder holder;
   app::read_for_write(tdm_, app::kInsertFailed, [&] { holder = read_holder(IBSQL1, kkm_id, register_name(*kkm)); });
   const int to_end = agreed_to_end(dialogs, holder, kNotAdded);
-  const int client = header->ComboBox3->selected_id();
+  const int client = header->ComboBox3->id_or_stop();
   const std::vector<db::Param> values = contract_values(kkm_id, true);
 
   app::UnitOfWork unit(tdm_, app::kInsertFailed);
@@ -282,7 +282,7 @@ void Tdogovor::change_contract() {
     // The contract being changed may hold the register itself: nothing to end then.
     if (holder.dogid != dogid) to_end = agreed_to_end(dialogs, holder, kNotChanged);
   }
-  const int client = header->ComboBox3->selected_id();
+  const int client = header->ComboBox3->id_or_stop();
   std::vector<db::Param> values = contract_values(kkm_id, false);
   values.push_back(dogid);
 

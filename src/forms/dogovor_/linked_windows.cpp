@@ -3,6 +3,7 @@
 // created, prepared, shown modally and destroyed when it closes. (The client card: dogovor_.cpp.)
 
 #include "app/Udmss.h"
+#include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/keys.h"
@@ -41,7 +42,7 @@ void Tdogovor::open_passport_window(const PassportOpening& opening) {
 void Tdogovor::Button11Click() {
   app::guarded(tdm_.dialogs(), [this] {
     TReestr window(tdm_, *this, this);
-    window.preset_periods(QDate::currentDate());
+    window.preset_periods(app::today());
     tdm_.dialogs().show_modal(window);
   });
 }

@@ -1,5 +1,6 @@
 #include "forms/dogovor_/register_panel.h"
 
+#include "app/clock.h"
 #include "app/lookup_combo.h"
 #include "app/number_checks.h"
 #include "app/number_colouring.h"
@@ -117,7 +118,7 @@ void RegisterPanel::connect_controls() {
 
 void RegisterPanel::clear() {
   for (QLineEdit* edit : {Edit8, Edit7, Edit14, Edit1, Edit2, Edit6, Edit9, Edit4, Edit5}) edit->clear();
-  const QDate today = QDate::currentDate();
+  const QDate today = app::today();
   for (QDateEdit* picker : {DateTimePicker3, DateTimePicker4, DateTimePicker5, DateTimePicker7, DateTimePicker2})
     picker->setDate(today);
   CheckBox1->setChecked(false);

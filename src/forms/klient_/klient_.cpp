@@ -169,7 +169,7 @@ void TKlient::FormCreate() {
     // The contract card's chosen client by its key; a typed text there by its INN part.
     const int chosen = contract_card_.client_id();
     if (chosen > 0) ComboBox1->select_id(chosen);
-    if (chosen <= 0 || !ComboBox1->has_selection()) {
+    if (chosen <= 0 || !ComboBox1->has_choice()) {
       const QString inn = app::client_inn_part(contract_card_.client_text());
       const auto& items = ComboBox1->items();
       int found = 0;
@@ -183,7 +183,7 @@ void TKlient::FormCreate() {
     }
     Edit2->setText(app::client_name_part(ComboBox1->currentText()));
     if (ComboBox1->count() == 0) throw app::Stop(QStringLiteral("В таблице клиент нет ни одной записи"));
-    load_klient_card(ComboBox1->selected_id());
+    load_klient_card(ComboBox1->id_or_stop());
   });
 }
 
@@ -228,7 +228,7 @@ void TKlient::apply_legal_form() {
 bool TKlient::ComboBox1KeyDown(int key) {
   if (key == Qt::Key_F3) {
     app::guarded(tdm_.dialogs(), [this] {
-      load_klient_card(ComboBox1->selected_id());
+      load_klient_card(ComboBox1->id_or_stop());
       Edit2->setText(app::client_name_part(ComboBox1->currentText()));
     });
     return true;

@@ -2,6 +2,7 @@
 
 #include "forms/klient_/klient_.h"
 
+#include "app/clock.h"
 #include "app/optional_date.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
@@ -34,7 +35,7 @@ void fill_if_empty(QLineEdit* edit) {
 }  // namespace
 
 void TKlient::check_klient_lookups() {
-  app::require_selections(
+  app::require_choices(
       {{ComboBox3, "Укажите форму собственности"}, {ComboBox2, "Укажите псевдоним"}, {ComboBox4, "Укажите ИФНС"}});
 }
 
@@ -90,10 +91,10 @@ bool TKlient::check_klient_input() {
 }
 
 std::vector<db::Param> TKlient::written_values() const {
-  return {ComboBox3->selected_id(),
-          ComboBox4->selected_id(),
-          ComboBox5->selected_id(),
-          ComboBox2->selected_id(),
+  return {ComboBox3->id_or_stop(),
+          ComboBox4->id_or_stop(),
+          ComboBox5->id_or_stop(),
+          ComboBox2->id_or_stop(),
           Edit2->text(),
           Edit3->text(),
           Edit4->text(),
@@ -177,7 +178,7 @@ void TKlient::change_klient() {
     return;
   }
   // The INN identifies the client: the loaded client must hold the INN on the screen.
-  const int id = ComboBox1->selected_id();
+  const int id = ComboBox1->id_or_stop();
   bool holds = false;
   app::read_for_write(tdm_, app::kUpdateFailed, [&] {
     IBSQL1.execute(klient_sql::kClientHoldsInn, {id, Edit3->text()});
@@ -198,7 +199,7 @@ void TKlient::Button2Click() {
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13,
                        Edit15, Edit16, Edit17, Edit18, Edit19, Edit21})
     e->clear();
-  DateTimePicker2->setDate(QDate::currentDate());
+  DateTimePicker2->setDate(app::today());
   CheckBox1->setChecked(true);
 }
 

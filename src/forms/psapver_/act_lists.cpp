@@ -61,8 +61,8 @@ struct Filter {
 
 // A lookup filter: the field's selected id, or the stop with the focus on the field.
 db::Param selected(app::LookupCombo* field, const char* missing) {
-  app::require_key(*field, QString::fromUtf8(missing));
-  return field->selected_key();
+  app::require_choice(*field, QString::fromUtf8(missing));
+  return field->id_or_stop();
 }
 
 Filter filter_of(const ActList& list, ActSort sort) {
@@ -146,8 +146,8 @@ void set_up_act_lists(app::TDM& tdm, EklzTab& eklz, ZeroActTab& zero, Withdrawal
 
 void list_acts(app::TDM& tdm, const ActList& list, QStatusBar& status_bar) {
   app::set_status_panel(status_bar, 2, count_text(0));
-  if (!list.selector->has_selection()) return;
-  const auto sort = static_cast<ActSort>(list.selector->selected_id());
+  if (!list.selector->has_choice()) return;
+  const auto sort = static_cast<ActSort>(list.selector->id_or_stop());
   app::LookupCombo& acts = *list.acts;
   if (sort == ActSort::None) {
     fill_act_list(tdm, acts, list.sql->all);

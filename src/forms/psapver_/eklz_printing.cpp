@@ -40,13 +40,13 @@ void EklzTab::print_documents() {
     documents::EklzReplacementValues v;
     v.tax_inspectorate = ComboBox30->currentText();
     v.tax_inspectorate_town = ComboBox31->currentText();
-    v.client_id = ComboBox17->key_or_zero();
+    v.client_id = ComboBox17->id_or_zero();
     v.contract_number = ComboBox32->currentText();
     v.contract_suffix = ComboBox33->currentText();
     v.reason = Edit19->text();
     v.model_text = ComboBox23->currentText();
     v.register_text = ComboBox19->currentText();
-    v.register_id = ComboBox19->key_or_zero();
+    v.register_id = ComboBox19->id_or_zero();
     v.registration_number = Edit1->text();
     v.old_eklz_factory = ComboBox27->currentText();
     v.old_eklz_registration = ComboBox21->currentText();
@@ -55,7 +55,7 @@ void EklzTab::print_documents() {
     v.act_number = ComboBox25->currentText();
     v.act_date = DateTimePicker4->date();
     v.eklz_ended = CheckBox5->isChecked();
-    v.master_id = ComboBox26->key_or_zero();
+    v.master_id = ComboBox26->id_or_zero();
     if (application) documents::print_eklz_application(tdm_, v);
     if (conclusion) documents::print_eklz_conclusion(tdm_, v);
   });

@@ -1,6 +1,7 @@
 #include "forms/psapver_/eklz_tab.h"
 
 #include "app/Udmss.h"
+#include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/input_limits.h"
@@ -54,25 +55,32 @@ void EklzTab::create_controls() {
   DateTimePicker4 = app::make_date_picker(this, QStringLiteral("DateTimePicker4"));
   ComboBox63 = app::make_lookup(this, QStringLiteral("ComboBox63"), QStringLiteral("Сортировка"));
   ComboBox25 = make_number_combo(this, QStringLiteral("ComboBox25"), QStringLiteral("№ замены ЭКЛЗ"), 10);
-  ComboBox17 = app::make_lookup(this, QStringLiteral("ComboBox17"), QStringLiteral("Клиент"));
+  ComboBox17 = app::make_lookup(this, QStringLiteral("ComboBox17"), QStringLiteral("Клиент"), true, true,
+                                app::Placeholder::IsEmpty);
   ComboBox17->setToolTip(
       QStringLiteral("F5-Поиск по части названия; F8-Загрузка всего списка клиентов; ENTER-загрузка номеров договора"));
-  ComboBox30 = app::make_lookup(this, QStringLiteral("ComboBox30"), QStringLiteral("ИФНС"), false);
-  ComboBox23 = app::make_lookup(this, QStringLiteral("ComboBox23"), QStringLiteral("ККТ тип"));
+  ComboBox30 = app::make_lookup(this, QStringLiteral("ComboBox30"), QStringLiteral("ИФНС"), false, true,
+                                app::Placeholder::IsEmpty);
+  ComboBox23 = app::make_lookup(this, QStringLiteral("ComboBox23"), QStringLiteral("ККТ тип"), true, true,
+                                app::Placeholder::IsEmpty);
   CheckBox10 = make_check(this, QStringLiteral("CheckBox10"), QStringLiteral("С загрузкой"), true);
   ComboBox32 = make_number_combo(this, QStringLiteral("ComboBox32"), QStringLiteral("Договор"), 10);
   ComboBox33 = make_number_combo(this, QStringLiteral("ComboBox33"), QStringLiteral("Договор"), 10);
   ComboBox31 = app::make_lookup(this, QStringLiteral("ComboBox31"), QStringLiteral("ИФНС город"), false);
   ComboBox31->setEnabled(false);
-  ComboBox19 = app::make_lookup(this, QStringLiteral("ComboBox19"), QStringLiteral("ККМ номер"));
+  ComboBox19 = app::make_lookup(this, QStringLiteral("ComboBox19"), QStringLiteral("ККМ номер"), true, true,
+                                app::Placeholder::IsEmpty);
   Edit1 = app::make_edit(this, QStringLiteral("Edit1"), false);
-  ComboBox26 = app::make_lookup(this, QStringLiteral("ComboBox26"), QStringLiteral("Мастер"));
-  ComboBox27 = make_number_combo(this, QStringLiteral("ComboBox27"), QStringLiteral("ЭКЛЗ зав №"), 13);
+  ComboBox26 = app::make_lookup(this, QStringLiteral("ComboBox26"), QStringLiteral("Мастер"), true, true,
+                                app::Placeholder::IsEmpty);
+  ComboBox27 = make_number_combo(this, QStringLiteral("ComboBox27"), QStringLiteral("ЭКЛЗ зав №"), 13,
+                                 app::Placeholder::IsEmpty);
   ComboBox21 = make_number_combo(this, QStringLiteral("ComboBox21"), QStringLiteral("ЭКЛЗ рег. №"), 10);
   DateTimePicker5 = app::make_date_picker(this, QStringLiteral("DateTimePicker5"));
   CheckBox3 = make_check(this, QStringLiteral("CheckBox3"), QStringLiteral("Статус"), false);
   Button5 = app::make_button(this, QStringLiteral("Button5"), QStringLiteral("+"));
-  ComboBox24 = make_number_combo(this, QStringLiteral("ComboBox24"), QStringLiteral("ЭКЛЗ зав №"), 13);
+  ComboBox24 = make_number_combo(this, QStringLiteral("ComboBox24"), QStringLiteral("ЭКЛЗ зав №"), 13,
+                                 app::Placeholder::IsEmpty);
   ComboBox22 = make_number_combo(this, QStringLiteral("ComboBox22"), QStringLiteral("ЭКЛЗ рег. №"), 10);
   DateTimePicker6 = app::make_date_picker(this, QStringLiteral("DateTimePicker6"));
   CheckBox4 = make_check(this, QStringLiteral("CheckBox4"), QStringLiteral("Статус"), false);
@@ -169,14 +177,14 @@ void EklzTab::register_keys_f3() {
   load_all_clients(tdm_, *ComboBox17);
   load_kkm_contract(tdm_, *ComboBox19, *ComboBox17, *ComboBox31, *ComboBox30, *ComboBox33, *ComboBox32);
   load_kkm_eklz();
-  if (CheckBox6->isChecked()) DateTimePicker6->setDate(QDate::currentDate());
+  if (CheckBox6->isChecked()) DateTimePicker6->setDate(app::today());
 }
 
 bool EklzTab::ComboBox19KeyDown(int key) {
   switch (key) {
     case Qt::Key_F2:
       guard([this] {
-        app::require_key(*ComboBox19, QStringLiteral("Укажите ККМ"));
+        app::require_choice(*ComboBox19, QStringLiteral("Укажите ККМ"));
         load_kkm_all_eklz();
       });
       return true;
@@ -233,7 +241,7 @@ void EklzTab::Button10Click() {
 void EklzTab::load_kkm_eklz() {
   if (ComboBox19->currentText().isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
   if (ComboBox23->count() == 0) throw app::Stop(QStringLiteral("Не выбран ККМ."));
-  const int kkm = ComboBox19->selected_id();
+  const int kkm = ComboBox19->id_or_stop();
   for (app::LookupCombo* c : {ComboBox27, ComboBox21, ComboBox24, ComboBox22}) c->clear_items();
   db::Statement s(tdm_.database());
   s.execute(sql::kRegisterEklz, {kkm});
@@ -254,7 +262,7 @@ void EklzTab::load_kkm_eklz() {
 
 void EklzTab::load_kkm_all_eklz() {
   app::set_status_panel(status_bar_, 2, count_text(0));
-  fill_eklz_pair(tdm_, sql::kRegisterAllEklz, {ComboBox19->selected_id()}, *ComboBox27, *ComboBox21);
+  fill_eklz_pair(tdm_, sql::kRegisterAllEklz, {ComboBox19->id_or_stop()}, *ComboBox27, *ComboBox21);
   app::colour_eklz_pair(*ComboBox27, *ComboBox21);
   app::set_status_panel(status_bar_, 2, count_text(ComboBox27->count()));
 }
@@ -333,7 +341,7 @@ bool EklzTab::ask_same_numbers() {
 }
 
 bool EklzTab::ask_new_date_and_status() {
-  if (DateTimePicker6->date() != QDate::currentDate() &&
+  if (DateTimePicker6->date() != app::today() &&
       !ask_or_cancel(QStringLiteral("Дата замены новой ЭКЛЗ не соответствует текущей дате. Продолжить?"), kActCaption))
     return false;
   return CheckBox4->isChecked() ||
@@ -397,7 +405,7 @@ void EklzTab::check_act_number() {
 }
 
 void EklzTab::check_eklz_act_selections() {
-  app::require_keys({{ComboBox19, "Укажите ККМ"},
+  app::require_choices({{ComboBox19, "Укажите ККМ"},
                       {ComboBox23, "Укажите тип ККТ"},
                       {ComboBox17, "Укажите клиента"},
                       {ComboBox30, "Укажите ИФНС"},
@@ -416,7 +424,7 @@ void EklzTab::add_eklz_act() {
     app::LookupCombo& zn = old ? *ComboBox27 : *ComboBox24;
     app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
     QDateEdit& date = old ? *DateTimePicker5 : *DateTimePicker6;
-    if (zn.has_key()) return true;
+    if (zn.has_choice()) return true;
     const QString question = QStringLiteral("Нет такой ЭКЛЗ в базе! \n") +
                              (old ? QStringLiteral("Добавить ЭКЛЗ1 \n") : QStringLiteral("Добавить ЭКЛЗ2 \n")) +
                              QStringLiteral("з/н №") + zn.currentText() + QStringLiteral(" р/н №") + rn.currentText() +
@@ -428,17 +436,17 @@ void EklzTab::add_eklz_act() {
   if (!add_missing(true)) return;
   check_eklz_act_selections();
 
-  const int kkm = ComboBox19->selected_key();
-  const int old_eklz = ComboBox27->selected_key();
-  const int new_eklz = ComboBox24->selected_key();
+  const int kkm = ComboBox19->id_or_stop();
+  const int old_eklz = ComboBox27->id_or_stop();
+  const int new_eklz = ComboBox24->id_or_stop();
   refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
   // The old tape of another register in force stays that register's.
   refuse_eklz_fitted_elsewhere(tdm_, old_eklz, kkm);
   db::Statement s(tdm_.database());
   app::UnitOfWork unit(tdm_, app::kInsertFailed);
   unit.execute(s, sql::kInsertEklzAct,
-               {ComboBox25->currentText(), ComboBox17->selected_key(), kkm, old_eklz, new_eklz,
-                ComboBox26->selected_key(), DateTimePicker4->date(), ComboBox30->selected_key(),
+               {ComboBox25->currentText(), ComboBox17->id_or_stop(), kkm, old_eklz, new_eklz,
+                ComboBox26->id_or_stop(), DateTimePicker4->date(), ComboBox30->id_or_stop(),
                 ComboBox32->currentText(), ComboBox33->currentText(), Edit1->text(), Edit6->text(), Edit19->text()});
   unit.execute_changing(s, sql::kEklzOut, {kkm, old_eklz});
   unit.execute_changing(s, sql::kEklzRegister, {kkm, new_eklz});
@@ -467,9 +475,9 @@ void EklzTab::change_eklz_act() {
   check_eklz_act_selections();
   db::Statement s(tdm_.database());
   app::write_and_commit(tdm_, s, sql::kUpdateEklzAct,
-             {ComboBox17->selected_key(), ComboBox19->selected_key(), ComboBox27->selected_key(),
-              ComboBox24->selected_key(), ComboBox26->selected_key(), DateTimePicker4->date(), Edit19->text(),
-              ComboBox30->selected_key(), ComboBox32->currentText(), ComboBox33->currentText(), Edit6->text(),
+             {ComboBox17->id_or_stop(), ComboBox19->id_or_stop(), ComboBox27->id_or_stop(),
+              ComboBox24->id_or_stop(), ComboBox26->id_or_stop(), DateTimePicker4->date(), Edit19->text(),
+              ComboBox30->id_or_stop(), ComboBox32->currentText(), ComboBox33->currentText(), Edit6->text(),
               Edit1->text(), act},
              app::kUpdateFailed);
   dialogs.message(QStringLiteral("Акт замены ЭКЛЗ изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
@@ -486,9 +494,9 @@ void EklzTab::assign_eklz_without_act() {
                            QStringLiteral("       без акта замены ЭКЛЗ? ");
   if (!ask_or_cancel(question, QStringLiteral("Запись ЭКЛЗ"))) return;
   if (!ask_new_date_and_status()) return;
-  app::require_key(*ComboBox24, QStringLiteral("Выберите ЭКЛЗ"));
-  const int kkm = ComboBox19->selected_key();
-  const int new_eklz = ComboBox24->selected_key();
+  app::require_choice(*ComboBox24, QStringLiteral("Выберите ЭКЛЗ"));
+  const int kkm = ComboBox19->id_or_stop();
+  const int new_eklz = ComboBox24->id_or_stop();
   refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
   db::Statement s(tdm_.database());
   app::UnitOfWork unit(tdm_, app::kInsertFailed);

@@ -59,7 +59,8 @@ void HologramTab::create_controls() {
   ComboBox36 = app::make_lookup(this, QStringLiteral("ComboBox36"), QStringLiteral("Клиент"));
   ComboBox41 = app::make_lookup(this, QStringLiteral("ComboBox41"), QStringLiteral("Псевдоним"), false);
   ComboBox35 = app::make_lookup(this, QStringLiteral("ComboBox35"), QStringLiteral("ККТ тип"));
-  ComboBox34 = app::make_lookup(this, QStringLiteral("ComboBox34"), QStringLiteral("ККМ номер"));
+  ComboBox34 = app::make_lookup(this, QStringLiteral("ComboBox34"), QStringLiteral("ККМ номер"), true, true,
+                                app::Placeholder::IsEmpty);
   CheckBox14 = make_check(this, QStringLiteral("CheckBox14"), QStringLiteral("С загрузкой"), true);
   ComboBox38 = make_number_combo(this, QStringLiteral("ComboBox38"), QStringLiteral("Договор"), 10);
   ComboBox39 = make_number_combo(this, QStringLiteral("ComboBox39"), QStringLiteral("Договор"), 10);
@@ -129,7 +130,7 @@ bool HologramTab::ComboBox34KeyDown(int key) {
 // After every key the pseudonym follows the client chosen (before a typed character is taken).
 bool HologramTab::ComboBox36KeyDown(int key) {
   const bool handled = client_combo_key(tdm_, key, *ComboBox36, ComboBox38, ComboBox39);
-  if (!ComboBox36->has_selection())
+  if (!ComboBox36->has_choice())
     ComboBox36->setFocus();
   else
     guard([this] { load_client_pseudonym(); });
@@ -184,7 +185,7 @@ void HologramTab::Button8Click() {
 void HologramTab::load_kkm_holograms() {
   if (ComboBox34->currentText().isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
   if (ComboBox35->count() == 0) throw app::Stop(QStringLiteral("Не выбран ККМ."));
-  const int kkm = ComboBox34->selected_id();
+  const int kkm = ComboBox34->id_or_stop();
   db::Statement s(tdm_.database());
   s.execute(sql::kRegisterHolograms, {kkm});
   std::vector<app::LookupModel::Item> so;
@@ -272,7 +273,7 @@ void HologramTab::write_hologram(const QString& type) {
                                                : QStringLiteral("Статус голограммы : просрочена")) +
                            QStringLiteral("\n");
   if (!app::confirm_write(dialogs, question, kCaption, kNotWritten)) return;
-  const int kkm = ComboBox34->selected_key();
+  const int kkm = ComboBox34->id_or_stop();
   bool found = false;
   int id = 0;
   int owner = 0;
@@ -325,7 +326,7 @@ void HologramTab::write_hologram(const QString& type) {
 // Points the register at its sticker of this type in force (none: no link); part of the
 // operation's unit when one is open.
 void HologramTab::link_active_hologram(const QString& type) {
-  const int kkm = ComboBox34->selected_key();
+  const int kkm = ComboBox34->id_or_stop();
   int active = 0;
   app::read_for_write(tdm_, app::kInsertFailed, [&] { active = first_id(tdm_, sql::kActiveHologram, {type, kkm}); });
   db::Statement s(tdm_.database());
@@ -339,7 +340,7 @@ void HologramTab::link_active_hologram(const QString& type) {
 }
 
 void HologramTab::load_pseudonym_clients() {
-  const int pseudonym = ComboBox41->selected_id();
+  const int pseudonym = ComboBox41->id_or_stop();
   ComboBox36->clear_items();
   db::Statement s(tdm_.database());
   s.execute(sql::kPseudonymClients, {pseudonym});
@@ -352,7 +353,7 @@ void HologramTab::load_pseudonym_clients() {
 }
 
 void HologramTab::load_client_pseudonym() {
-  ComboBox41->select_id(first_id(tdm_, sql::kClientPseudonym, {ComboBox36->selected_id()}));
+  ComboBox41->select_id(first_id(tdm_, sql::kClientPseudonym, {ComboBox36->id_or_stop()}));
 }
 
 }  // namespace forms

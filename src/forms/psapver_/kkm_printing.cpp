@@ -15,7 +15,7 @@ void KkmTab::print_documents() {
   guard([this] {
     documents::DuplicatePassportValues v;
     v.model_text = ComboBox48->currentText();
-    v.model_id = ComboBox48->key_or_zero();
+    v.model_id = ComboBox48->id_or_zero();
     v.factory_letters = Edit28->text();
     v.factory_digits = Edit27->text();
     v.issue_date = DateTimePicker9->date();

@@ -1,6 +1,7 @@
 #include "forms/psapver_/kkm_tab.h"
 
 #include "app/Udmss.h"
+#include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/input_limits.h"
@@ -42,9 +43,11 @@ KkmTab::KkmTab(app::TDM& tdm, QStatusBar& status_bar, QWidget* parent)
 }
 
 void KkmTab::create_controls() {
-  ComboBox55 = app::make_lookup(this, QStringLiteral("ComboBox55"), QStringLiteral("Поиск ККМ"), true, false);
+  ComboBox55 = app::make_lookup(this, QStringLiteral("ComboBox55"), QStringLiteral("Поиск ККМ"), true, false,
+                                app::Placeholder::IsEmpty);
   CheckBox13 = make_check(this, QStringLiteral("CheckBox13"), QStringLiteral("Авто"), true);
-  ComboBox48 = app::make_lookup(this, QStringLiteral("ComboBox48"), QStringLiteral("ККМ"), false);
+  ComboBox48 = app::make_lookup(this, QStringLiteral("ComboBox48"), QStringLiteral("ККМ"), false, true,
+                                app::Placeholder::IsEmpty);
   CheckBox12 = make_check(this, QStringLiteral("CheckBox12"), QStringLiteral("Ручной режим"), false);
   Edit27 = app::make_edit(this, QStringLiteral("Edit27"));
   app::digit_filter(Edit27);
@@ -53,18 +56,22 @@ void KkmTab::create_controls() {
   CheckBox11 = make_check(this, QStringLiteral("CheckBox11"), QStringLiteral("Год"), false);
   Edit30 = app::make_edit(this, QStringLiteral("Edit30"));
   app::digit_filter(Edit30);
-  ComboBox52 = make_number_combo(this, QStringLiteral("ComboBox52"), QStringLiteral("ГР"), 10);
+  ComboBox52 = make_number_combo(this, QStringLiteral("ComboBox52"), QStringLiteral("ГР"), 10,
+                                 app::Placeholder::IsEmpty);
   DateTimePicker10 = app::make_year_picker(this, QStringLiteral("DateTimePicker10"));
-  ComboBox53 = make_number_combo(this, QStringLiteral("ComboBox53"), QStringLiteral("СО"), 10);
+  ComboBox53 = make_number_combo(this, QStringLiteral("ComboBox53"), QStringLiteral("СО"), 10,
+                                 app::Placeholder::IsEmpty);
   DateTimePicker11 = app::make_year_picker(this, QStringLiteral("DateTimePicker11"));
   ComboBox51 = make_number_combo(this, QStringLiteral("ComboBox51"), QStringLiteral("Вер"), 2);
   ComboBox51->setEditText(QStringLiteral("01"));
-  ComboBox54 = make_number_combo(this, QStringLiteral("ComboBox54"), QStringLiteral("№ пасп:"), 10);
+  ComboBox54 = make_number_combo(this, QStringLiteral("ComboBox54"), QStringLiteral("№ пасп:"), 10,
+                                 app::Placeholder::IsEmpty);
   DateTimePicker13 = app::make_date_picker(this, QStringLiteral("DateTimePicker13"));
   CheckBox21 = make_check(this, QStringLiteral("CheckBox21"), QStringLiteral("Статус"), false);
   Button11 = app::make_button(this, QStringLiteral("Button11"), QStringLiteral("Изменить"));
   Button12 = app::make_button(this, QStringLiteral("Button12"), QStringLiteral("Добавить"));
-  ComboBox49 = make_number_combo(this, QStringLiteral("ComboBox49"), QStringLiteral("ЗН"), 13);
+  ComboBox49 = make_number_combo(this, QStringLiteral("ComboBox49"), QStringLiteral("ЗН"), 13,
+                                 app::Placeholder::IsEmpty);
   ComboBox50 = make_number_combo(this, QStringLiteral("ComboBox50"), QStringLiteral("РН"), 10);
   DateTimePicker12 = app::make_date_picker(this, QStringLiteral("DateTimePicker12"));
   Label51 = make_label(this, QStringLiteral("Label51"), QStringLiteral("ЗН"));
@@ -249,7 +256,7 @@ void KkmTab::colour_fields() {
 }
 
 void KkmTab::search_kkm_card() {
-  const int model = ComboBox48->selected_id();
+  const int model = ComboBox48->id_or_stop();
   db::Statement s(tdm_.database());
   ComboBox55->fill(s, sql::kRegistersByNumberAndText,
                    {db::like_contains(ComboBox55->currentText()), db::like_contains(Edit28->text()), model},
@@ -257,7 +264,7 @@ void KkmTab::search_kkm_card() {
 }
 
 void KkmTab::load_kkm_card() {
-  const int kkm = ComboBox55->selected_id();
+  const int kkm = ComboBox55->id_or_stop();
   for (app::LookupCombo* c : {ComboBox53, ComboBox52, ComboBox54, ComboBox50, ComboBox49}) c->clear_items();
   db::Statement s(tdm_.database());
   s.execute(sql::kRegister, {kkm});
@@ -369,7 +376,7 @@ QString KkmTab::ambiguous_parts(bool with_eklz) const {
 }
 
 void KkmTab::prepare_parts() {
-  const QDate today = QDate::currentDate();
+  const QDate today = app::today();
   DateTimePicker10->setDate(with_year(today, DateTimePicker10->date().year()));
   DateTimePicker11->setDate(with_year(today, DateTimePicker11->date().year()));
   find_or_add_parts();
@@ -383,10 +390,10 @@ void KkmTab::prepare_card_texts() {
 }
 
 void KkmTab::link_parts(app::UnitOfWork& unit, int kkm_id) {
-  const int eklz = ComboBox49->selected_key();
-  const int gr = ComboBox52->selected_key();
-  const int so = ComboBox53->selected_key();
-  const int passport = ComboBox54->selected_key();
+  const int eklz = ComboBox49->id_or_stop();
+  const int gr = ComboBox52->id_or_stop();
+  const int so = ComboBox53->id_or_stop();
+  const int passport = ComboBox54->id_or_stop();
   db::Statement s(tdm_.database());
   unit.execute(s, sql::kFitEklz, {kkm_id, eklz});
   unit.execute(s, sql::kFitHologram, {kkm_id, gr});
@@ -396,10 +403,10 @@ void KkmTab::link_parts(app::UnitOfWork& unit, int kkm_id) {
 
 // Stops naming the other register when a chosen part is in force there.
 void KkmTab::refuse_parts_fitted_elsewhere(int kkm_id) {
-  if (eklz_shown()) refuse_part_fitted_elsewhere(tdm_, Part::eklz, ComboBox49->selected_key(), kkm_id);
-  refuse_part_fitted_elsewhere(tdm_, Part::gr, ComboBox52->selected_key(), kkm_id);
-  refuse_part_fitted_elsewhere(tdm_, Part::so, ComboBox53->selected_key(), kkm_id);
-  refuse_part_fitted_elsewhere(tdm_, Part::passport, ComboBox54->selected_key(), kkm_id);
+  if (eklz_shown()) refuse_part_fitted_elsewhere(tdm_, Part::eklz, ComboBox49->id_or_stop(), kkm_id);
+  refuse_part_fitted_elsewhere(tdm_, Part::gr, ComboBox52->id_or_stop(), kkm_id);
+  refuse_part_fitted_elsewhere(tdm_, Part::so, ComboBox53->id_or_stop(), kkm_id);
+  refuse_part_fitted_elsewhere(tdm_, Part::passport, ComboBox54->id_or_stop(), kkm_id);
 }
 
 // The parts not yet in the database are added inside the operation's unit: when it stops, they go
@@ -416,7 +423,7 @@ void KkmTab::add_kkm() {
       app::tell_not_written(dialogs, QStringLiteral("Новая KKM не добавлена"));
       return;
     }
-    const int model = ComboBox48->selected_key();
+    const int model = ComboBox48->id_or_stop();
     if (find_kkm(tdm_, model, Edit27->text(), Edit28->text()) != 0) {
       app::tell_not_written(dialogs, QStringLiteral("Такая KKM уже есть!"));
       return;
@@ -426,10 +433,10 @@ void KkmTab::add_kkm() {
     const QString ambiguous = ambiguous_parts(eklz_shown());
     if (!ambiguous.isEmpty() && !CheckBox12->isChecked())
       unit.fail(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
-    const int passport = ComboBox54->selected_key();
-    const int eklz = ComboBox49->selected_key();
-    const int gr = ComboBox52->selected_key();
-    const int so = ComboBox53->selected_key();
+    const int passport = ComboBox54->id_or_stop();
+    const int eklz = ComboBox49->id_or_stop();
+    const int gr = ComboBox52->id_or_stop();
+    const int so = ComboBox53->id_or_stop();
     refuse_parts_fitted_elsewhere(0);
     db::Statement s(tdm_.database());
     // The new row's own key: another workstation may have added the same register meanwhile.
@@ -455,7 +462,7 @@ void KkmTab::change_kkm() {
       app::tell_not_written(dialogs, QStringLiteral("Новая KKM не изменена"));
       return;
     }
-    const int model = ComboBox48->selected_key();
+    const int model = ComboBox48->id_or_stop();
     const int kkm = find_kkm(tdm_, model, Edit27->text(), Edit28->text());
     if (kkm == 0) {
       app::tell_not_written(dialogs, QStringLiteral("Такая KKM нет!"));
@@ -467,10 +474,10 @@ void KkmTab::change_kkm() {
     // would make the placeholder ambiguous and no register of such a model could be changed.
     const QString ambiguous = ambiguous_parts(eklz_shown());
     if (!ambiguous.isEmpty()) unit.fail(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
-    const int passport = ComboBox54->selected_key();
-    const int eklz = ComboBox49->selected_key();
-    const int gr = ComboBox52->selected_key();
-    const int so = ComboBox53->selected_key();
+    const int passport = ComboBox54->id_or_stop();
+    const int eklz = ComboBox49->id_or_stop();
+    const int gr = ComboBox52->id_or_stop();
+    const int so = ComboBox53->id_or_stop();
     refuse_parts_fitted_elsewhere(kkm);
     db::Statement s(tdm_.database());
     unit.execute_changing(s, sql::kUpdateKkm,
@@ -493,12 +500,12 @@ void KkmTab::change_card_passport() {
   ComboBox54->setEditText(ComboBox54->currentText().trimmed());
   ComboBox51->setEditText(ComboBox51->currentText().trimmed());
   if (ComboBox51->currentText().isEmpty()) ComboBox51->setEditText(QStringLiteral("01"));
-  app::require_key(*ComboBox48, QStringLiteral("Укажите тип ККМ"));
+  app::require_choice(*ComboBox48, QStringLiteral("Укажите тип ККМ"));
   if (Edit27->text().isEmpty()) {
     Edit27->setFocus();
     throw app::Stop(QStringLiteral("Укажите номер ККМ"));
   }
-  app::require_keys({{ComboBox54, "Укажите ПВ"}, {ComboBox55, "Укажите ККМ"}});
+  app::require_choices({{ComboBox54, "Укажите ПВ"}, {ComboBox55, "Укажите ККМ"}});
   auto& dialogs = tdm_.dialogs();
   if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить текущий данные ПВ?"),
                          QStringLiteral("Изменение ПВ"), QStringLiteral("ПВ не изменен")))
@@ -506,7 +513,7 @@ void KkmTab::change_card_passport() {
   db::Statement s(tdm_.database());
   app::write_and_commit(tdm_, s, sql::kChangeCardPassport,
              {ComboBox51->currentText(), DateTimePicker13->date(), CheckBox21->isChecked() ? 1 : 0,
-              ComboBox54->selected_key()},
+              ComboBox54->id_or_stop()},
              app::kUpdateFailed);
   dialogs.message(QStringLiteral("ПВ изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }

@@ -95,7 +95,7 @@ void show_single_client(app::TDM& tdm, app::LookupCombo& clients, int client_id)
 void load_client_contract_numbers(app::TDM& tdm, app::LookupCombo& clients, app::LookupCombo& numbers,
                                   app::LookupCombo& suffixes) {
   numbers.clear_items();
-  const int client = clients.selected_id();
+  const int client = clients.id_or_stop();
   numbers.set_items(integer_items(tdm, sql::kContractNumbers, {client}));
   load_contract_suffixes(tdm, numbers, suffixes);
 }
@@ -114,7 +114,7 @@ bool client_combo_key(app::TDM& tdm, int key, app::LookupCombo& clients, app::Lo
                       app::LookupCombo* suffixes) {
   const bool contracts = numbers != nullptr && suffixes != nullptr;
   auto follow_up = [&] {
-    if (contracts && clients.has_selection()) load_client_contract_numbers(tdm, clients, *numbers, *suffixes);
+    if (contracts && clients.has_choice()) load_client_contract_numbers(tdm, clients, *numbers, *suffixes);
   };
   if (app::is_enter(key)) {
     if (contracts) app::guarded(tdm.dialogs(), [&] { load_client_contract_numbers(tdm, clients, *numbers, *suffixes); });
@@ -143,7 +143,7 @@ bool client_combo_key(app::TDM& tdm, int key, app::LookupCombo& clients, app::Lo
 void find_kkm_by_number(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& models) {
   if (registers.currentText().isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
   if (models.count() == 0) throw app::Stop(QStringLiteral("Не выбран ККМ."));
-  const int model = models.selected_id();
+  const int model = models.id_or_stop();
   db::Statement s(tdm.database());
   registers.fill(s, sql::kRegistersByNumber, {model, db::like_contains(registers.currentText())},
                  [](const db::Statement& row) { return register_text(row.text(1), row.text(2)); }, "kkmid");
@@ -180,7 +180,7 @@ RegisterHolder register_holder(db::Statement& s, int kkm_id) {
 void load_kkm_contract(app::TDM& tdm, app::LookupCombo& registers, app::LookupCombo& clients,
                        app::LookupCombo& towns, app::LookupCombo& inspectorates, app::LookupCombo& suffixes,
                        app::LookupCombo& numbers) {
-  const int kkm = registers.selected_id();
+  const int kkm = registers.id_or_stop();
   db::Statement s(tdm.database());
   const RegisterHolder holder = register_holder(s, kkm);
   clients.select_id(holder.client);

@@ -35,12 +35,14 @@ PassportVersionTab::PassportVersionTab(app::TDM& tdm, QWidget* parent) : Passpor
 }
 
 void PassportVersionTab::create_controls() {
-  ComboBox46 = app::make_lookup(this, QStringLiteral("ComboBox46"), QStringLiteral("Номер ПВ"), true, false);
+  ComboBox46 = app::make_lookup(this, QStringLiteral("ComboBox46"), QStringLiteral("Номер ПВ"), true, false,
+                                app::Placeholder::IsEmpty);
   CheckBox16 = make_check(this, QStringLiteral("CheckBox16"), QStringLiteral("Статус"), true);
   ComboBox2 = app::make_lookup(this, QStringLiteral("ComboBox2"), QStringLiteral("Версия"), false);
   ComboBox1 = app::make_lookup(this, QStringLiteral("ComboBox1"), QStringLiteral("Модель ККТ"));
   auto component = [this](const char* name, const char* label, bool upper = true) {
-    app::LookupCombo* c = app::make_lookup(this, QString::fromLatin1(name), QString::fromUtf8(label), true, upper);
+    app::LookupCombo* c = app::make_lookup(this, QString::fromLatin1(name), QString::fromUtf8(label), true, upper,
+                                           app::Placeholder::IsEmpty);
     c->setEditText(QStringLiteral("--"));
     return c;
   };
@@ -57,7 +59,8 @@ void PassportVersionTab::create_controls() {
   ComboBox59 = component("ComboBox59", "Дополнительное оборудование (ДО)");
   ComboBox7 = component("ComboBox7", "Пакет прикладных программ (ППП)");
   ComboBox12 = component("ComboBox12", "Пакет прикладных программ (ППП)");
-  ComboBox56 = app::make_lookup(this, QStringLiteral("ComboBox56"), QStringLiteral("Номер ККТ"));
+  ComboBox56 = app::make_lookup(this, QStringLiteral("ComboBox56"), QStringLiteral("Номер ККТ"), true, true,
+                                app::Placeholder::IsEmpty);
   Edit4 = app::make_edit(this, QStringLiteral("Edit4"));
   Edit4->setText(QStringLiteral("ООО \"ОСТРЕЛ-СЕРВИС\""));
   Edit4->setReadOnly(true);
@@ -180,7 +183,7 @@ bool PassportVersionTab::ComboBox47KeyDown(int key) { return client_combo_key(td
 
 void PassportVersionTab::load_passport_versions() {
   if (ComboBox1->count() == 0) throw app::Stop(QStringLiteral("Таблица типов ККТ нет записей"));
-  const int model = ComboBox1->selected_id();
+  const int model = ComboBox1->id_or_stop();
   db::Statement s(tdm_.database());
   s.execute(sql::kPassportVersions, {model});
   std::vector<app::LookupModel::Item> items;
@@ -201,7 +204,7 @@ void PassportVersionTab::load_passport_components() {
                         {"ФП", ComboBox5, ComboBox10, ComboBox58},
                         {"ДО", ComboBox6, ComboBox11, ComboBox59},
                         {"ППП", ComboBox7, ComboBox12, nullptr}};
-  const int model = ComboBox1->selected_id();
+  const int model = ComboBox1->id_or_stop();
   db::Statement s(tdm_.database());
   for (const Kind& k : kinds) {
     s.execute(sql::kComponents, {ComboBox2->currentText(), model, QString::fromUtf8(k.code)});
@@ -225,7 +228,7 @@ void PassportVersionTab::load_passport_components() {
 
 void PassportVersionTab::find_kkm_passport() {
   load_all_clients(tdm_, *ComboBox47);
-  const int kkm = ComboBox56->selected_id();
+  const int kkm = ComboBox56->id_or_stop();
   db::Statement s(tdm_.database());
   s.execute(sql::kRegisterPassport, {kkm});
   if (s.fetch())
@@ -237,7 +240,7 @@ void PassportVersionTab::find_kkm_passport() {
 
 void PassportVersionTab::find_passport_kkm() {
   load_all_clients(tdm_, *ComboBox47);
-  const int passport = ComboBox46->selected_id();
+  const int passport = ComboBox46->id_or_stop();
   db::Statement s(tdm_.database());
   s.execute(sql::kPassportRegister, {passport});
   if (s.fetch()) {
@@ -250,9 +253,9 @@ void PassportVersionTab::find_passport_kkm() {
 }
 
 void PassportVersionTab::show_client_signer() {
-  if (!ComboBox47->has_selection()) return;
+  if (!ComboBox47->has_choice()) return;
   db::Statement s(tdm_.database());
-  s.execute(sql::kClientSigner, {ComboBox47->selected_id()});
+  s.execute(sql::kClientSigner, {ComboBox47->id_or_stop()});
   if (s.fetch()) {
     Edit2->setText(s.text(0));
     Edit10->setText(s.text(1));
@@ -266,12 +269,12 @@ void PassportVersionTab::write_passport() {
   if (ComboBox46->count() == 0) throw app::Stop(QStringLiteral("Нет такого ПВ в базе!"));
   // The passport written is the one whose number is the number typed, never another that holds it.
   if (!select_item_by_text(*ComboBox46, typed)) throw app::Stop(QStringLiteral("Нет такого ПВ в базе!"));
-  const std::vector<db::Param> values{CheckBox16->isChecked() ? 1 : 0, ComboBox8->selected_key(),
-                                      ComboBox9->selected_key(),     ComboBox10->selected_key(),
-                                      ComboBox11->selected_key(),    ComboBox12->selected_key(),
-                                      ComboBox13->selected_id(),     ComboBox47->selected_id(),
-                                      Edit10->text(),                ComboBox1->selected_id(),
-                                      ComboBox46->selected_key()};
+  const std::vector<db::Param> values{CheckBox16->isChecked() ? 1 : 0, ComboBox8->id_or_stop(),
+                                      ComboBox9->id_or_stop(),     ComboBox10->id_or_stop(),
+                                      ComboBox11->id_or_stop(),    ComboBox12->id_or_stop(),
+                                      ComboBox13->id_or_stop(),     ComboBox47->id_or_stop(),
+                                      Edit10->text(),                ComboBox1->id_or_stop(),
+                                      ComboBox46->id_or_stop()};
   db::Statement s(tdm_.database());
   app::write_and_commit(tdm_, s, sql::kWritePassport, values, app::kInsertFailed);
 }

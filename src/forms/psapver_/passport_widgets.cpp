@@ -24,8 +24,9 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& caption)
   return label;
 }
 
-app::LookupCombo* make_number_combo(QWidget* parent, const QString& name, const QString& label, int max_length) {
-  app::LookupCombo* combo = app::make_lookup(parent, name, label);
+app::LookupCombo* make_number_combo(QWidget* parent, const QString& name, const QString& label, int max_length,
+                                    app::Placeholder placeholder) {
+  app::LookupCombo* combo = app::make_lookup(parent, name, label, true, true, placeholder);
   app::digit_filter(combo->lineEdit());
   combo->lineEdit()->setMaxLength(max_length);
   return combo;

@@ -1,6 +1,8 @@
 #pragma once
 // Controls the passport window's tabs make alike.
 
+#include "app/lookup_combo.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -11,9 +13,6 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace app {
-class LookupCombo;
-}
 
 namespace forms::psapver {
 
@@ -21,7 +20,8 @@ QCheckBox* make_check(QWidget* parent, const QString& name, const QString& capti
 // name may be empty for a plain caption.
 QLabel* make_label(QWidget* parent, const QString& name, const QString& caption);
 // An editable list of numbers: digits only, at most max_length characters.
-app::LookupCombo* make_number_combo(QWidget* parent, const QString& name, const QString& label, int max_length);
+app::LookupCombo* make_number_combo(QWidget* parent, const QString& name, const QString& label, int max_length,
+                                    app::Placeholder placeholder = app::Placeholder::IsChoice);
 // An amount field: digits, and "," or "." turned into the system's decimal separator.
 QLineEdit* make_amount_edit(QWidget* parent, const QString& name);
 

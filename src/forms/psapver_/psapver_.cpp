@@ -2,6 +2,7 @@
 
 #include "app/Udmss.h"
 #include "app/client_lists.h"
+#include "app/clock.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
@@ -180,7 +181,7 @@ void Tpaspver::open_at(const PassportOpening& opening) {
   app::guarded(tdm_.dialogs(), [this] { passport->show_client_signer(); });
   app::guarded(tdm_.dialogs(), [this] { kkm->apply_kkt_model(); });
 
-  const QDate today = QDate::currentDate();
+  const QDate today = app::today();
   switch (opening.page) {
     case PassportOpening::Page::Register:
     case PassportOpening::Page::Operations:

@@ -24,13 +24,13 @@ void WithdrawalTab::print_documents() {
     }
     rewrite_amounts();
     documents::WithdrawalActValues v;
-    v.client_id = ComboBox42->key_or_zero();
+    v.client_id = ComboBox42->id_or_zero();
     v.model_text = ComboBox44->currentText();
     v.factory_number = ComboBox43->currentText();
     v.registration_number = Edit18->text();
     v.act_number = ComboBox62->currentText();
     v.act_date = DateTimePicker14->date();
-    v.master_id = ComboBox45->key_or_zero();
+    v.master_id = ComboBox45->id_or_zero();
     v.z_report = Edit26->text();
     v.gross_amount = Edit7->text();
     v.fp_amount = Edit22->text();

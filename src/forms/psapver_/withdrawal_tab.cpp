@@ -45,17 +45,22 @@ WithdrawalTab::WithdrawalTab(app::TDM& tdm, QWidget* parent) : PassportTab(paren
 void WithdrawalTab::create_controls() {
   DateTimePicker14 = app::make_date_picker(this, QStringLiteral("DateTimePicker14"));
   ComboBox62 = make_number_combo(this, QStringLiteral("ComboBox62"), QStringLiteral("№ Акта"), 10);
-  ComboBox42 = app::make_lookup(this, QStringLiteral("ComboBox42"), QStringLiteral("Клиент"));
+  ComboBox42 = app::make_lookup(this, QStringLiteral("ComboBox42"), QStringLiteral("Клиент"), true, true,
+                                app::Placeholder::IsEmpty);
   ComboBox42->setToolTip(
       QStringLiteral("F5-Поиск по части названия; F8-Загрузка всего списка клиентов; ENTER-загрузка номеров договора"));
   ComboBox60 = make_number_combo(this, QStringLiteral("ComboBox60"), QStringLiteral("Договор"), 10);
   ComboBox61 = make_number_combo(this, QStringLiteral("ComboBox61"), QStringLiteral("Договор"), 10);
-  ComboBox45 = app::make_lookup(this, QStringLiteral("ComboBox45"), QStringLiteral("Мастер"));
-  ComboBox44 = app::make_lookup(this, QStringLiteral("ComboBox44"), QStringLiteral("ККТ тип"));
-  ComboBox43 = app::make_lookup(this, QStringLiteral("ComboBox43"), QStringLiteral("ККМ номер"));
+  ComboBox45 = app::make_lookup(this, QStringLiteral("ComboBox45"), QStringLiteral("Мастер"), true, true,
+                                app::Placeholder::IsEmpty);
+  ComboBox44 = app::make_lookup(this, QStringLiteral("ComboBox44"), QStringLiteral("ККТ тип"), true, true,
+                                app::Placeholder::IsEmpty);
+  ComboBox43 = app::make_lookup(this, QStringLiteral("ComboBox43"), QStringLiteral("ККМ номер"), true, true,
+                                app::Placeholder::IsEmpty);
   CheckBox20 = make_check(this, QStringLiteral("CheckBox20"), QStringLiteral("C загрузкой"), true);
   Edit18 = app::make_edit(this, QStringLiteral("Edit18"));
-  ComboBox65 = app::make_lookup(this, QStringLiteral("ComboBox65"), QStringLiteral("ИФНС"));
+  ComboBox65 = app::make_lookup(this, QStringLiteral("ComboBox65"), QStringLiteral("ИФНС"), true, true,
+                                app::Placeholder::IsEmpty);
   ComboBox66 = app::make_lookup(this, QStringLiteral("ComboBox66"), QStringLiteral("Город"));
   Edit26 = app::make_edit(this, QStringLiteral("Edit26"));
   app::digit_filter(Edit26);
@@ -158,7 +163,7 @@ void WithdrawalTab::Edit7Change() {
 // ---------------------------------------------------------------------------------------------
 
 void WithdrawalTab::check_withdrawal_selections() {
-  app::require_keys({{ComboBox43, "Укажите ККМ"},
+  app::require_choices({{ComboBox43, "Укажите ККМ"},
                       {ComboBox44, "Укажите тип ККТ"},
                       {ComboBox42, "Укажите клиента"},
                       {ComboBox65, "Укажите ИФНС"},
@@ -189,7 +194,7 @@ int WithdrawalTab::find_contract() {
   const int suffix = ComboBox61->currentText().trimmed().toInt(&suffix_ok);
   if (!number_ok || !suffix_ok) return -1;
   db::Statement s(tdm_.database());
-  s.execute(sql::kContractByNumber, {number, suffix, ComboBox43->selected_key()});
+  s.execute(sql::kContractByNumber, {number, suffix, ComboBox43->id_or_stop()});
   const int id = s.fetch() ? static_cast<int>(s.integer(0)) : -1;
   s.close();
   return id;
@@ -210,10 +215,10 @@ void WithdrawalTab::add_withdrawal() {
   db::Statement s(tdm_.database());
   app::UnitOfWork unit(tdm_, app::kInsertFailed);
   unit.execute(s, sql::kInsertWithdrawal,
-               {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),
+               {ComboBox43->id_or_stop(), ComboBox42->id_or_stop(), contract, ComboBox45->id_or_stop(),
                 ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()),
                 office::money_text(Edit22->text()), office::money_text(Edit24->text()), Edit31->text(),
-                ComboBox65->selected_key(), Edit18->text()});
+                ComboBox65->id_or_stop(), Edit18->text()});
   if (contract != -1) unit.execute_changing(s, sql::kTerminateContract, {tdm_.constants.dogfalse, contract});
   unit.commit();
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
@@ -248,9 +253,9 @@ void WithdrawalTab::change_withdrawal() {
     return;
   db::Statement s(tdm_.database());
   app::write_and_commit(tdm_, s, sql::kUpdateWithdrawal,
-             {ComboBox43->selected_key(), ComboBox42->selected_key(), contract, ComboBox45->selected_key(),
+             {ComboBox43->id_or_stop(), ComboBox42->id_or_stop(), contract, ComboBox45->id_or_stop(),
               ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
-              office::money_text(Edit24->text()), Edit31->text(), ComboBox65->selected_key(), Edit18->text(), act},
+              office::money_text(Edit24->text()), Edit31->text(), ComboBox65->id_or_stop(), Edit18->text(), act},
              app::kUpdateFailed);
   dialogs.message(QStringLiteral("Акт снятие с ТО изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }

@@ -23,14 +23,14 @@ void ZeroActTab::print_documents() {
       return;
     rewrite_amounts();
     documents::ZeroingActValues v;
-    v.client_id = ComboBox28->key_or_zero();
+    v.client_id = ComboBox28->id_or_zero();
     v.client_list_empty = ComboBox28->count() == 0;
     v.model_text = ComboBox20->currentText();
     v.factory_number = ComboBox14->currentText();
     v.registration_number = Edit8->text();
     v.act_number = ComboBox15->currentText();
     v.act_date = DateTimePicker3->date();
-    v.act_kind_id = ComboBox18->key_or_zero();
+    v.act_kind_id = ComboBox18->id_or_zero();
     v.z_report_before = Edit20->text();
     v.z_report_after = Edit21->text();
     v.fp_before = Edit13->text();
@@ -40,7 +40,7 @@ void ZeroActTab::print_documents() {
     v.amount_before = Edit11->text();
     v.amount_after = Edit12->text();
     v.empty_act = CheckBox15->isChecked();
-    v.master_id = ComboBox29->key_or_zero();
+    v.master_id = ComboBox29->id_or_zero();
     documents::print_zeroing_act(tdm_, v);
   });
 }

@@ -75,15 +75,21 @@ ZeroActTab::ZeroActTab(app::TDM& tdm, QWidget* parent) : PassportTab(parent), td
 }
 
 void ZeroActTab::create_controls() {
-  ComboBox20 = app::make_lookup(this, QStringLiteral("ComboBox20"), QStringLiteral("ККТ тип"));
-  ComboBox14 = app::make_lookup(this, QStringLiteral("ComboBox14"), QStringLiteral("ККМ номер"));
-  ComboBox28 = app::make_lookup(this, QStringLiteral("ComboBox28"), QStringLiteral("Клиент"));
+  ComboBox20 = app::make_lookup(this, QStringLiteral("ComboBox20"), QStringLiteral("ККТ тип"), true, true,
+                                app::Placeholder::IsEmpty);
+  ComboBox14 = app::make_lookup(this, QStringLiteral("ComboBox14"), QStringLiteral("ККМ номер"), true, true,
+                                app::Placeholder::IsEmpty);
+  ComboBox28 = app::make_lookup(this, QStringLiteral("ComboBox28"), QStringLiteral("Клиент"), true, true,
+                                app::Placeholder::IsEmpty);
   ComboBox15 = make_number_combo(this, QStringLiteral("ComboBox15"), QStringLiteral("№ Акта"), 10);
   Edit8 = app::make_edit(this, QStringLiteral("Edit8"), false);
-  ComboBox18 = app::make_lookup(this, QStringLiteral("ComboBox18"), QStringLiteral("Тип акта обнуления"));
+  ComboBox18 = app::make_lookup(this, QStringLiteral("ComboBox18"), QStringLiteral("Тип акта обнуления"), true, true,
+                                app::Placeholder::IsEmpty);
   DateTimePicker3 = app::make_date_picker(this, QStringLiteral("DateTimePicker3"));
-  ComboBox29 = app::make_lookup(this, QStringLiteral("ComboBox29"), QStringLiteral("Мастер"));
-  ComboBox16 = app::make_lookup(this, QStringLiteral("ComboBox16"), QStringLiteral("№ замены ЭКЛЗ"));
+  ComboBox29 = app::make_lookup(this, QStringLiteral("ComboBox29"), QStringLiteral("Мастер"), true, true,
+                                app::Placeholder::IsEmpty);
+  ComboBox16 = app::make_lookup(this, QStringLiteral("ComboBox16"), QStringLiteral("№ замены ЭКЛЗ"), true, true,
+                                app::Placeholder::IsEmpty);
   ComboBox64 = app::make_lookup(this, QStringLiteral("ComboBox64"), QStringLiteral("Сортировка"));
   Edit20 = app::make_edit(this, QStringLiteral("Edit20"));
   Edit21 = app::make_edit(this, QStringLiteral("Edit21"), false);
@@ -289,7 +295,7 @@ void ZeroActTab::reload_eklz_acts() { fill_act_list(tdm_, *ComboBox16, sql::kEkl
 // Writing
 
 void ZeroActTab::check_zero_act_selections() {
-  app::require_keys({{ComboBox20, "Укажите тип ККТ"},
+  app::require_choices({{ComboBox20, "Укажите тип ККТ"},
                       {ComboBox14, "Выберите ККМ"},
                       {ComboBox28, "Укажите клиента"},
                       {ComboBox18, "Укажите типа акта на обнуления"},
@@ -316,9 +322,9 @@ void ZeroActTab::add_zero_act() {
   if (refuse_existing_act(tdm_, sql::kZeroActId, ComboBox15->currentText())) return;
   db::Statement s(tdm_.database());
   app::write_and_commit(tdm_, s, sql::kInsertZeroAct,
-             {ComboBox15->currentText(), ComboBox28->selected_key(), ComboBox14->selected_key(),
-              DateTimePicker3->date(), ComboBox18->selected_key(), money(Edit11), money(Edit13), money(Edit15),
-              money(Edit12), money(Edit14), money(Edit16), ComboBox29->selected_key(), ComboBox16->selected_key(),
+             {ComboBox15->currentText(), ComboBox28->id_or_stop(), ComboBox14->id_or_stop(),
+              DateTimePicker3->date(), ComboBox18->id_or_stop(), money(Edit11), money(Edit13), money(Edit15),
+              money(Edit12), money(Edit14), money(Edit16), ComboBox29->id_or_stop(), ComboBox16->id_or_stop(),
               Edit8->text(), Edit5->text(), Edit20->text(), Edit21->text()},
              app::kInsertFailed);
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
@@ -339,10 +345,10 @@ void ZeroActTab::change_zero_act() {
   }
   db::Statement s(tdm_.database());
   app::write_and_commit(tdm_, s, sql::kUpdateZeroAct,
-             {ComboBox28->selected_key(), ComboBox14->selected_key(), DateTimePicker3->date(),
-              ComboBox18->selected_key(), money(Edit11), money(Edit13), money(Edit15), money(Edit12),
+             {ComboBox28->id_or_stop(), ComboBox14->id_or_stop(), DateTimePicker3->date(),
+              ComboBox18->id_or_stop(), money(Edit11), money(Edit13), money(Edit15), money(Edit12),
               money(Edit14), money(Edit16), Edit8->text(), Edit20->text(), Edit21->text(), Edit5->text(),
-              ComboBox29->selected_key(), ComboBox16->selected_key(), act},
+              ComboBox29->id_or_stop(), ComboBox16->id_or_stop(), act},
              app::kUpdateFailed);
   dialogs.message(QStringLiteral("Акт обнуления изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }

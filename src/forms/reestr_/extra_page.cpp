@@ -68,12 +68,12 @@ ExtraPage::ExtraPage(app::TDM& tdm, QWidget* parent) : QWidget(parent), tdm_(tdm
 }
 
 void ExtraPage::show_client_pseudonym() {
-  if (!ComboBox1->has_selection()) {
+  if (!ComboBox1->has_choice()) {
     ComboBox1->setFocus();
     return;
   }
   db::Statement statement(tdm_.database());
-  statement.execute(reestr_sql::kClientPseudonym, {ComboBox1->selected_id()});
+  statement.execute(reestr_sql::kClientPseudonym, {ComboBox1->id_or_stop()});
   const bool found = statement.fetch();
   const int pseudonym = found ? static_cast<int>(statement.integer(0)) : 0;
   statement.close();
@@ -86,8 +86,8 @@ void ExtraPage::show_client_pseudonym() {
 }
 
 void ExtraPage::assign_client_pseudonym() {
-  const int pseudonym = ComboBox13->selected_id();
-  const int client = ComboBox1->selected_id();
+  const int pseudonym = ComboBox13->id_or_stop();
+  const int client = ComboBox1->id_or_stop();
   db::Statement statement(tdm_.database());
   app::write_and_commit(tdm_, statement, reestr_sql::kSetClientPseudonym, {pseudonym, client}, app::kUpdateFailed);
   show_client_pseudonym();
@@ -102,7 +102,7 @@ void ExtraPage::show_sum() {
 
 int ExtraPage::analysis_master() const {
   if (CheckBox19->isChecked() || !CheckBox20->isChecked()) return 0;
-  return ComboBox18->selected_id();
+  return ComboBox18->id_or_stop();
 }
 
 }  // namespace forms::reestr

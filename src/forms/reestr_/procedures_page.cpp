@@ -96,17 +96,17 @@ void ProceduresPage::apply_field_choice() {
 void ProceduresPage::fill_sections(const QString& sql) {
   ComboBox16->setEditText(QString());
   db::Statement statement(tdm_.database());
-  ComboBox16->fill(statement, sql, {ComboBox15->selected_id()});
+  ComboBox16->fill(statement, sql, {ComboBox15->id_or_stop()});
   if (ComboBox16->count() > 0) ComboBox16->setCurrentIndex(ComboBox16->count() - 1);
 }
 
 void ProceduresPage::load_sections() {
-  app::require_selection(*ComboBox15, QStringLiteral("Нет такого псевдонима"));
+  app::require_choice(*ComboBox15, QStringLiteral("Нет такого псевдонима"));
   fill_sections(reestr_sql::kSections);
 }
 
 void ProceduresPage::load_sections_sorted() {
-  if (!ComboBox15->has_selection()) {
+  if (!ComboBox15->has_choice()) {
     ComboBox15->setFocus();
     return;
   }
@@ -117,17 +117,17 @@ FieldChange ProceduresPage::field_change() const {
   namespace sql = reestr_sql;
   switch (field()) {
     case kMaster:
-      return {sql::kSetMaster, {ComboBox10->selected_id()}, ComboBox10->currentText()};
+      return {sql::kSetMaster, {ComboBox10->id_or_stop()}, ComboBox10->currentText()};
     case kStatus:
-      return {sql::kSetStatus, {ComboBox11->selected_id()}, ComboBox11->currentText()};
+      return {sql::kSetStatus, {ComboBox11->id_or_stop()}, ComboBox11->currentText()};
     case kPseudonym:
-      return {sql::kSetPseudonym, {ComboBox15->selected_id()}, ComboBox15->currentText()};
+      return {sql::kSetPseudonym, {ComboBox15->id_or_stop()}, ComboBox15->currentText()};
     case kSection:
-      return {sql::kSetSection, {ComboBox15->selected_id(), ComboBox16->selected_id()}, ComboBox16->currentText()};
+      return {sql::kSetSection, {ComboBox15->id_or_stop(), ComboBox16->id_or_stop()}, ComboBox16->currentText()};
     case kPlace:
       return {sql::kSetPlace, {ComboBox17->currentText().trimmed()}, ComboBox17->currentText()};
     case kTariff:
-      return {sql::kSetTariff, {ComboBox20->selected_id()}, ComboBox20->currentText()};
+      return {sql::kSetTariff, {ComboBox20->id_or_stop()}, ComboBox20->currentText()};
     default:
       return {};
   }

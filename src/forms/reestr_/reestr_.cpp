@@ -153,7 +153,7 @@ void TReestr::FormCreate(const links::ClientChoice& client) {
     app::fill_list(tdm_, *r.ComboBox8, IBSQL1, app::lists::kMasters);
     p.ComboBox10->set_items(r.ComboBox8->items());
     e.ComboBox18->set_items(r.ComboBox8->items());
-    if (r.ComboBox8->has_selection() && r.ComboBox8->selected_id() == tdm_.constants.mast_open) {
+    if (r.ComboBox8->has_choice() && r.ComboBox8->id_or_stop() == tdm_.constants.mast_open) {
       p.ComboBox10->select_id(tdm_.constants.mast_open);
       e.ComboBox18->select_id(tdm_.constants.mast_open);
     }

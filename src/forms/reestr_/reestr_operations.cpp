@@ -171,7 +171,7 @@ void TReestr::load_client_descriptors() {
       return;
     }
     const QString former = r.ComboBox6->currentText().trimmed();
-    const int client = r.ComboBox9->selected_id();
+    const int client = r.ComboBox9->id_or_stop();
     replace_items(*r.ComboBox6, texts_of(IBSQL2, sql::kPlacesOfClient, {client, db::like_contains(former)}));
   });
 }

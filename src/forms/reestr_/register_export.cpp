@@ -6,6 +6,7 @@
 #include "forms/reestr_/register_grid.h"
 #include "office/MyExcel.h"
 #include "office/numtext.h"
+#include "office/xlsx/cell_value.h"
 #include "office/xlsx/sheet_range.h"
 
 #include <array>
@@ -18,6 +19,29 @@ constexpr int kSheet = 1;
 constexpr int kBlack = 0;
 
 QString address(int row, int column) { return office::xlsx::cell_address(row, column); }
+QString whole_column(int column) {
+  const QString letters = office::xlsx::column_letters(column);
+  return letters + QLatin1Char(':') + letters;
+}
+
+const QString kText = QStringLiteral("@");
+const QString kWhole = QStringLiteral("0");
+const QString kAmount = QStringLiteral("0.00");
+
+// The number format of a grid column by its code: identifiers, names and addresses are texts
+// whatever their digits, the tariff amount a number with two decimals, dates dates; the ordinal
+// column (no code) a whole number.
+QString format_of_code(int code) {
+  switch (code) {
+    case 0: return kWhole;
+    case column_code::kRegisterDate:
+    case 19:  // version passport date
+    case 22:  // EKLZ date
+      return office::xlsx::kDateNumberFormat;
+    case column_code::kTariffAmount: return kAmount;
+    default: return kText;
+  }
+}
 
 }  // namespace
 
@@ -29,6 +53,8 @@ QString exported_contract(const QString& grid_text) {
 bool write_grid_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const RowStep& step) {
   const int contract = grid_column_of(grid, column_code::kContract);
   const int columns = grid.column_count();
+  for (int col = 0; col < columns; ++col)
+    excel.excel_number_format(kSheet, whole_column(col), format_of_code(register_column_code(grid.cell(col, 0))));
   QStringList values;
   for (int row = 0; row < grid.row_count(); ++row) {
     values.clear();
@@ -37,12 +63,20 @@ bool write_grid_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const
     excel.excel_set_row(kSheet, row, 0, values);
     if (step && !step(row)) return false;
   }
+  excel.excel_font(kSheet, QStringLiteral("A1:%1").arg(address(0, columns - 1)), 9, true);
+  excel.excel_page_margins(kSheet);
+  excel.excel_fit_for_print(kSheet, 1);
   return true;
 }
 
 bool write_register_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const RowStep& step) {
   using namespace office::border;
   excel.excel_font(kSheet, QStringLiteral("A:K"), 8, true);
+  // Numbers, registration numbers, contracts and holograms are texts; the register date a date.
+  excel.excel_number_format(kSheet, QStringLiteral("A:A"), kWhole);
+  excel.excel_number_format(kSheet, QStringLiteral("B:C"), kText);
+  excel.excel_number_format(kSheet, QStringLiteral("D:D"), office::xlsx::kDateNumberFormat);
+  excel.excel_number_format(kSheet, QStringLiteral("E:K"), kText);
   static const char* const kHeadings[] = {"п.п.", "Тип ККМ", "Зав. № ", "Дата вып.", "№ дог.", "РНМ",
                                           "Зав. № ЭКЛЗ", "Рег. № ЭКЛЗ", "Место установки", "СО", "ГР"};
   for (int col = 0; col < 11; ++col) excel.excel_set_cell(kSheet, address(0, col), QString::fromUtf8(kHeadings[col]));
@@ -98,6 +132,7 @@ bool write_register_sheet(office::MyExcel& excel, const app::ResultGrid& grid, c
                        kThin, 0, kBlack);
   excel.excel_font(kSheet, QStringLiteral("I2:I%1").arg(last_row), 8, false);
   excel.excel_page_margins(kSheet);
+  excel.excel_fit_for_print(kSheet, 1);
   return true;
 }
 

@@ -169,7 +169,7 @@ void RegisterPage::apply_filter_states() {
 }
 
 RegisterFilters RegisterPage::filters() const {
-  if (CheckBox4->isChecked()) app::require_selection(*ComboBox4, QStringLiteral("Укажите улицу"));
+  if (CheckBox4->isChecked()) app::require_choice(*ComboBox4, QStringLiteral("Укажите улицу"));
   // Past the street, the EKLZ pickers always move to whole months, whether the filter is on or not.
   const DatePeriod eklz = whole_months({DateTimePicker1->date(), DateTimePicker2->date()});
   DateTimePicker1->setDate(eklz.from);
@@ -182,18 +182,18 @@ RegisterFilters RegisterPage::filters() const {
     if (!ok) throw app::Stop(QStringLiteral("Не выбран договор!"));
     f.number = number;
   }
-  if (CheckBox2->isChecked()) f.pseudonym = ComboBox3->selected_id();
-  if (CheckBox3->isChecked()) f.master = ComboBox8->selected_id();
-  if (CheckBox11->isChecked()) f.status = ComboBox12->selected_id();
-  if (CheckBox4->isChecked()) f.street = ComboBox4->selected_id();
+  if (CheckBox2->isChecked()) f.pseudonym = ComboBox3->id_or_stop();
+  if (CheckBox3->isChecked()) f.master = ComboBox8->id_or_stop();
+  if (CheckBox11->isChecked()) f.status = ComboBox12->id_or_stop();
+  if (CheckBox4->isChecked()) f.street = ComboBox4->id_or_stop();
   if (CheckBox5->isChecked()) f.house = ComboBox5->currentText();
-  if (CheckBox6->isChecked()) f.town = ComboBox7->selected_id();
-  if (CheckBox8->isChecked()) f.client = ComboBox9->selected_id();
+  if (CheckBox6->isChecked()) f.town = ComboBox7->id_or_stop();
+  if (CheckBox8->isChecked()) f.client = ComboBox9->id_or_stop();
   if (CheckBox7->isChecked()) {
     f.place = ComboBox6->currentText();
     f.place_exact = CheckBox9->isChecked();
   }
-  if (CheckBox21->isChecked()) f.model = ComboBox19->selected_id();
+  if (CheckBox21->isChecked()) f.model = ComboBox19->id_or_stop();
   if (CheckBox14->isChecked()) {
     f.so_year = DateTimePicker3->date().year();
     f.so_before = CheckBox13->isChecked();

@@ -68,21 +68,21 @@ void reload_streets(app::TDM& tdm, app::LookupCombo& combo, QWidget* companion) 
 }
 
 void reload_subdivisions(app::TDM& tdm, const app::LookupCombo& pseudonyms, app::LookupCombo& subdivisions) {
-  if (!pseudonyms.has_selection()) {
+  if (!pseudonyms.has_choice()) {
     subdivisions.clear_items();
     return;
   }
   db::Statement statement(tdm.database());
-  subdivisions.fill(statement, sql::kSubdivisionsOfPseudonym, {pseudonyms.selected_id()});
+  subdivisions.fill(statement, sql::kSubdivisionsOfPseudonym, {pseudonyms.id_or_stop()});
   if (subdivisions.count() > 0) subdivisions.setCurrentIndex(subdivisions.count() - 1);
 }
 
 // The field that only a legal form acting on a charter needs follows the selected form.
 void enable_for_charter(app::TDM& tdm, const app::LookupCombo& forms, QWidget& field) {
   bool charter = false;
-  if (forms.has_selection()) {
+  if (forms.has_choice()) {
     db::Statement statement(tdm.database());
-    statement.execute(sql::kLegalFormCharter, {forms.selected_id()});
+    statement.execute(sql::kLegalFormCharter, {forms.id_or_stop()});
     charter = statement.fetch() && statement.integer(0) != 0;
     statement.close();
   }

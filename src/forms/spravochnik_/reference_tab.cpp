@@ -171,7 +171,7 @@ db::Param ReferenceTab::value(const QString& name) const {
       return app::shown_date(*static_cast<QDateEdit*>(w));
     }
     case Input::Lookup:
-      return static_cast<app::LookupCombo*>(w)->selected_id();
+      return static_cast<app::LookupCombo*>(w)->id_or_stop();
     case Input::Choice:
       return static_cast<QComboBox*>(w)->currentText();
   }
@@ -280,7 +280,7 @@ void ReferenceTab::reload_after_write() {
   for (const Field& f : description_.fields) {
     if (!f.keep_after_write) continue;
     auto* combo = static_cast<app::LookupCombo*>(widget(f.name));
-    if (combo->has_selection()) kept.emplace_back(combo, combo->selected_id());
+    if (combo->has_choice()) kept.emplace_back(combo, combo->id_or_stop());
   }
   load();
   for (auto [combo, id] : kept) combo->select_id(id);

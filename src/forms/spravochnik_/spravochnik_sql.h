@@ -60,10 +60,11 @@ inline const QString kContractStatusInsert =
 inline const QString kContractStatusUpdate =
     QStringLiteral("update statusdog set STATUSDOGNAME = ?, STATUSDOGNAMESHORT = ? where STATUSDOGID = ?");
 
-// 5 "Улицы": the list is filtered by the beginning of the name and the kind of street.
+// 5 "Улицы": the list is filtered by the beginning of the name and the kind of street. The
+// pattern is longer than the name it matches (the '%', the escapes): it is bound wider than the column.
 inline const QString kStreets = QStringLiteral(
     "select streetid, streetname, streetsokr from street "
-    "where streetname like ? escape '\\' and streetsokr = ? order by streetname");
+    "where streetname like cast(? as varchar(1000)) escape '\\' and streetsokr = ? order by streetname");
 inline const QString kStreetDuplicate =
     QStringLiteral("select streetid from street where streetname = ? and streetsokr = ?");
 inline const QString kStreetInsert = QStringLiteral("insert into street (streetname, streetsokr) values (?, ?)");

@@ -315,7 +315,7 @@ app::LookupCombo* Ttuning::combo_of_row(int row) const {
 }
 
 void Ttuning::save_constants() {
-  app::require_selections({
+  app::require_choices({
       {ComboBox17, "Укажите мастера для замены ЭКЛЗ"},
       {ComboBox18, "Укажите мастера для КМ2"},
       {ComboBox19, "Укажите мтип  КМ2"},
@@ -335,14 +335,14 @@ void Ttuning::save_constants() {
       {ComboBox15, "Укажите клиента не имеющего договора"},
       {ComboBox16, "Укажите ЦТО"},
   });
-  if (ComboBox1->selected_id() == ComboBox2->selected_id())
+  if (ComboBox1->id_or_stop() == ComboBox2->id_or_stop())
     throw app::Stop(QStringLiteral("Статус договора раccторжение и действующий не может совпадать!"));
 
   // The table first: the ini copy and the session take the new values only once every row is
   // written, so a refused update leaves the ini copy as it was.
   try {
     for (const int row : kUpdateOrder) {
-      const int id = combo_of_row(row)->selected_id();
+      const int id = combo_of_row(row)->id_or_stop();
       app::write_and_commit(tdm_, IBSQL1, tuning_sql::kUpdateConstant, {QString::number(id), row}, app::kInsertFailed);
     }
   } catch (...) {
@@ -350,9 +350,9 @@ void Ttuning::save_constants() {
     app::guarded(tdm_.dialogs(), [this] { app::load_session_constants(tdm_); });
     throw;
   }
-  for (const auto& [row, combo] : row_combos_) *app::session_constant(tdm_.constants, row) = combo->selected_id();
+  for (const auto& [row, combo] : row_combos_) *app::session_constant(tdm_.constants, row) = combo->id_or_stop();
   for (const int row : kIniOrder)
-    ini_.set_integer("const", ini_key_of_row(row).c_str(), combo_of_row(row)->selected_id());
+    ini_.set_integer("const", ini_key_of_row(row).c_str(), combo_of_row(row)->id_or_stop());
   save_ini();
   tdm_.dialogs().message(QStringLiteral("Данные сохранены!"), kSaveCaption, app::Icon::Information);
 }

@@ -126,7 +126,7 @@ void AnalysisPage::run_request_analysis() {
   std::vector<db::Param> params;
   if (CheckBox1->isChecked()) {
     conditions << zaivka_sql::kAnalysisByCloser;
-    params.emplace_back(ComboBox23->selected_id());
+    params.emplace_back(ComboBox23->id_or_stop());
   }
   if (CheckBox2->isChecked()) {
     conditions << zaivka_sql::kAnalysisByDate;
@@ -140,11 +140,11 @@ void AnalysisPage::run_request_analysis() {
   }
   if (CheckBox3->isChecked()) {
     conditions << zaivka_sql::kAnalysisByClient;
-    params.emplace_back(ComboBox24->selected_id());
+    params.emplace_back(ComboBox24->id_or_stop());
   }
   if (CheckBox4->isChecked()) {
     conditions << zaivka_sql::kAnalysisByPseudonym;
-    params.emplace_back(ComboBox25->selected_id());
+    params.emplace_back(ComboBox25->id_or_stop());
   }
   QString sql = zaivka_sql::kAnalysisColumns;
   if (!conditions.isEmpty()) sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));

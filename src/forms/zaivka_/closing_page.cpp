@@ -148,7 +148,7 @@ void ClosingPage::close_request() {
                           kNotAdded))
     return;
   check_picked_request(*StringGrid2, Label25->text(), picked_id_);
-  const int master = ComboBox7->selected_id();
+  const int master = ComboBox7->id_or_stop();
   if (!app::confirm_write(dialogs,
                           QStringLiteral("Вы хотите закрыть заявку № ") + Label25->text() +
                               QStringLiteral(" сотрудником ") + employee_full_name(context_, master),
@@ -165,7 +165,7 @@ void ClosingPage::change_closing() {
   if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить заявку?"), QStringLiteral("Изменение заявки"),
                           kNotAdded))
     return;
-  const int master = ComboBox7->selected_id();
+  const int master = ComboBox7->id_or_stop();
   require_request(context_, picked_id_);
   app::write_and_commit(context_.tdm, context_.IBSQL1, zaivka_sql::kChangeClosing,
              {master, DateTimePicker12->date(), DateTimePicker13->time(), Edit6->text(), picked_id_}, app::kInsertFailed);

@@ -131,7 +131,7 @@ void CurrentPage::assign(bool checked) {
     return;
   // The pick is compared with the list before the technician is read.
   if (checked) check_picked_request(*StringGrid1, Label17->text(), picked_id_);
-  const int master = ComboBox5->selected_id();
+  const int master = ComboBox5->id_or_stop();
   if (checked) {
     if (!app::confirm_write(dialogs,
                             QStringLiteral("Вы хотите присвоить заявку № ") + Label17->text() +

@@ -227,7 +227,7 @@ void IntakePage::Button10Click() {
 }
 
 void IntakePage::ComboBox2Change() {
-  if (!ComboBox2->has_selection()) {
+  if (!ComboBox2->has_choice()) {
     ComboBox2->setFocus();
     return;
   }
@@ -246,7 +246,7 @@ void IntakePage::StringGrid5DblClick(int col, int row) {
 
 bool IntakePage::apply_client_rule() {
   const bool unregistered =
-      ComboBox2->has_selection() && ComboBox2->selected_id() == context_.tdm.constants.klientnotiddog_open;
+      ComboBox2->has_choice() && ComboBox2->id_or_stop() == context_.tdm.constants.klientnotiddog_open;
   if (!unregistered) ComboBox19->setEditText(QString());
   ComboBox19->setVisible(unregistered);
   Label52->setVisible(unregistered);
@@ -438,11 +438,11 @@ void IntakePage::save_new_request() {
   }
   qint64 contract = 0;
   app::read_for_write(tdm, app::kInsertFailed, [&] { contract = contract_of_text(); });
-  const int client = ComboBox2->selected_id();
-  const int street = ComboBox20->selected_id();
-  const int town = ComboBox18->selected_id();
-  const int urgency = ComboBox21->selected_id();
-  const int taker = ComboBox3->selected_id();
+  const int client = ComboBox2->id_or_stop();
+  const int street = ComboBox20->id_or_stop();
+  const int town = ComboBox18->id_or_stop();
+  const int urgency = ComboBox21->id_or_stop();
+  const int taker = ComboBox3->id_or_stop();
   const QString caller = client == tdm.constants.klientnotiddog_open ? ComboBox19->currentText() : QString();
   const db::Param number_param = all_digits(number) && number.size() <= 9 ? db::Param(number.toInt()) : db::Param(number);
   app::insert_and_commit(
@@ -465,11 +465,11 @@ void IntakePage::change_request() {
     return;
   const qint64 id = named_request();
   if (id == 0) throw app::Stop(QStringLiteral("Такой заявки нет!"));
-  const int client = ComboBox2->selected_id();
-  const int street = ComboBox20->selected_id();
-  const int town = ComboBox18->selected_id();
-  const int urgency = ComboBox21->selected_id();
-  const int taker = ComboBox3->selected_id();
+  const int client = ComboBox2->id_or_stop();
+  const int street = ComboBox20->id_or_stop();
+  const int town = ComboBox18->id_or_stop();
+  const int urgency = ComboBox21->id_or_stop();
+  const int taker = ComboBox3->id_or_stop();
   const QString caller = client == tdm.constants.klientnotiddog_open ? ComboBox19->currentText() : QString();
   // A request deleted meanwhile changes no row and is not changed.
   app::UnitOfWork unit(tdm, app::kInsertFailed);
@@ -511,7 +511,7 @@ void IntakePage::search_streets() {
 void IntakePage::load_client_contracts() {
   StringGrid5->reset();
   // The contracts of the client chosen, by its id: an INN may be shared by several clients.
-  const int client = ComboBox2->has_selection() ? ComboBox2->selected_id() : 0;
+  const int client = ComboBox2->has_choice() ? ComboBox2->id_or_stop() : 0;
   db::Statement& s = context_.IBSQL1;
   s.execute(zaivka_sql::kClientContracts, {client});
   StringGrid5->fill(

@@ -151,12 +151,16 @@ void RoutePage::export_route() {
   office::MyExcel excel = app::spreadsheet(context_.tdm, &progress);
   if (!excel.excel_create()) return;
   if (excel.excel_add_workbook()) excel.excel_select_sheet(1);
-  excel.excel_number_format(1, QStringLiteral("A:Z"), QStringLiteral("0"));
+  // Request numbers and the times typed in are texts as they stand.
+  excel.excel_number_format(1, QStringLiteral("A:Z"), QStringLiteral("@"));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < rows[r].size(); ++c)
       excel.excel_set_cell(1, office::xlsx::cell_address(static_cast<int>(r), c), rows[r][c]);
     if (!progress.step(static_cast<std::int64_t>(r))) return;  // cancelled: nothing is saved
   }
+  excel.excel_font(1, QStringLiteral("A1:H1"), 10, true);
+  excel.excel_page_margins(1);
+  excel.excel_fit_for_print(1, 1);
   excel.set_document_name(QStringLiteral("Маршрут"));
   excel.excel_set_visible(true);
 }
@@ -173,6 +177,11 @@ void RoutePage::open_route_template() {
   excel.excel_set_cell(1, QString::fromLatin1(route_sheet::kCarCell), ComboBox10->currentText());
   excel.excel_set_cell(1, QString::fromLatin1(route_sheet::kFuelCell), Edit7->text());
   const std::vector<QStringList> rows = route_rows();
+  // A longer route than the blank draws: its table grows by rows drawn like its last one, and
+  // the signature lines move below the last request.
+  const int route = static_cast<int>(rows.size()) - 1;
+  if (route > route_sheet::kRouteRows)
+    excel.excel_insert_rows(1, route_sheet::kFirstRouteRow + route_sheet::kRouteRows, route - route_sheet::kRouteRows);
   for (std::size_t r = 1; r < rows.size(); ++r)
     for (int c = 0; c < rows[r].size() && c < route_sheet::kColumns; ++c)
       excel.excel_set_cell(1, office::xlsx::cell_address(route_sheet::kFirstRouteRow - 2 + static_cast<int>(r), c),

@@ -86,7 +86,7 @@ void Tzaivka::FormCreate(const links::ClientChoice* opener_client) {
   app::fill_list(tdm_, first, IBSQL1, app::lists::kMasters);
   for (app::LookupCombo* combo : {current->ComboBox5, closing->ComboBox7, analysis->ComboBox23}) {
     combo->set_items(first.items());
-    if (first.has_selection()) combo->select_id(first.selected_id());
+    if (first.has_choice()) combo->select_id(first.id_or_stop());
   }
   intake->ComboBox3->set_items(first.items());
   app::select_list_default(tdm_, *intake->ComboBox3, app::lists::kIntakeRequestTakers);

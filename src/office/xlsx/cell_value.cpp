@@ -51,11 +51,11 @@ CellValue classify(const QString& text, bool text_only) {
   if (text.isEmpty()) return v;
   v.kind = CellValue::Kind::Text;
   v.text = text;
-  if (text_only) return v;
   if (text.startsWith(QLatin1Char('\''))) {
     v.text = text.mid(1);
     return v;
   }
+  if (text_only) return v;
   if (plain_number(text, v.number)) {
     v.kind = CellValue::Kind::Number;
     return v;

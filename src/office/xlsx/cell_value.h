@@ -18,7 +18,8 @@ struct CellValue {
 // An empty text is Empty. A whole or decimal number ("-12", "3.5", "3,5") without leading zeros
 // and with at most 15 digits is a Number. A valid date dd.MM.yyyy is a Date. A leading
 // apostrophe marks a text ("'123" is the text "123"). Everything else is Text as given.
-// With text_only every non-empty value is Text.
+// With text_only (a cell of the text format "@") every non-empty value is Text, and a leading
+// apostrophe is still the mark, not part of the text.
 CellValue classify(const QString& text, bool text_only = false);
 
 // The spreadsheet's serial number of a date: days since 30.12.1899.

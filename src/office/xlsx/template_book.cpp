@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace office::xlsx {
 
@@ -125,6 +127,74 @@ bool TemplateBook::set_cell(int sheet, const QString& address, const QString& va
         break;
       }
     }
+    values_changed_ = true;
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+namespace {
+
+// A cell reference ("B7") moved down by count rows when its row is at or below first (from 1).
+std::string moved_ref(const std::string& ref, int first, int count) {
+  size_t digits = 0;
+  while (digits < ref.size() && !(ref[digits] >= '0' && ref[digits] <= '9')) ++digits;
+  const int row = std::atoi(ref.c_str() + digits);
+  if (row < first) return ref;
+  return ref.substr(0, digits) + std::to_string(row + count);
+}
+
+// A range reference ("A1:H1", "B3") with each corner moved.
+std::string moved_range(const std::string& ref, int first, int count) {
+  const auto colon = ref.find(':');
+  if (colon == std::string::npos) return moved_ref(ref, first, count);
+  return moved_ref(ref.substr(0, colon), first, count) + ":" + moved_ref(ref.substr(colon + 1), first, count);
+}
+
+}  // namespace
+
+bool TemplateBook::insert_rows(int sheet, int row, int count) {
+  try {
+    if (sheet < 1 || sheet > sheet_count() || row < 1 || count < 0 || row >= kMaxRows) return false;
+    if (count == 0) return true;
+    pugi::xml_node ws = sheet_xml(sheet).child("worksheet");
+    pugi::xml_node data = ws.child("sheetData");
+    if (!data) return false;
+    int last = 0;
+    for (pugi::xml_node r : data.children("row")) last = std::max(last, r.attribute("r").as_int());
+    if (last + count > kMaxRows) return false;
+    const int first = row + 1;  // the first row that moves, counted from 1
+    pugi::xml_node model, before;
+    for (pugi::xml_node r : data.children("row")) {
+      const int n = r.attribute("r").as_int();
+      if (n == row) model = r;
+      if (n >= first) {
+        if (!before) before = r;
+        r.attribute("r") = n + count;
+        for (pugi::xml_node c : r.children("c"))
+          c.attribute("r") = moved_ref(c.attribute("r").value(), first, count).c_str();
+      }
+    }
+    for (int i = 0; i < count; ++i) {
+      pugi::xml_node added = before ? data.insert_child_before("row", before) : data.append_child("row");
+      added.append_attribute("r") = first + i;
+      if (!model) continue;
+      for (const char* name : {"ht", "customHeight", "s", "customFormat"})
+        if (pugi::xml_attribute a = model.attribute(name)) added.append_attribute(name) = a.value();
+      for (pugi::xml_node c : model.children("c")) {
+        pugi::xml_node cell = added.append_child("c");
+        const std::string ref = c.attribute("r").value();
+        size_t digits = 0;
+        while (digits < ref.size() && !(ref[digits] >= '0' && ref[digits] <= '9')) ++digits;
+        cell.append_attribute("r") = (ref.substr(0, digits) + std::to_string(first + i)).c_str();
+        if (pugi::xml_attribute s = c.attribute("s")) cell.append_attribute("s") = s.value();
+      }
+    }
+    for (pugi::xml_node m : ws.child("mergeCells").children("mergeCell"))
+      m.attribute("ref") = moved_range(m.attribute("ref").value(), first, count).c_str();
+    if (pugi::xml_attribute dim = ws.child("dimension").attribute("ref"))
+      dim = moved_range(dim.value(), first, count).c_str();
     values_changed_ = true;
     return true;
   } catch (const std::exception&) {

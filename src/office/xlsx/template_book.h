@@ -48,6 +48,11 @@ class TemplateBook {
   // own format is copied with the change, so the other cells that share it keep theirs.
   bool restyle(int sheet, const Range& range, const StyleChange& change);
 
+  // count empty rows inserted above row (counted from 0), each formatted as the row above it
+  // (height and cell formats, borders included); the rows below move down with their merged
+  // ranges. False when the sheet does not exist or the rows would pass the sheet's end.
+  bool insert_rows(int sheet, int row, int count);
+
   // The text or number written in a cell, as stored ("" for none): for checks and tests.
   QString cell_text(int sheet, const QString& address);
 

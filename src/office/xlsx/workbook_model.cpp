@@ -153,6 +153,11 @@ WriteResult write_workbook(const Workbook& book, const std::filesystem::path& fi
         worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, formats.get(style, false));
     }
     if (s.landscape) worksheet_set_landscape(ws);
+    if (s.a4) worksheet_set_paper(ws, 9);
+    if (s.fit_width) worksheet_fit_to_pages(ws, 1, 0);
+    if (s.repeat_rows > 0) worksheet_repeat_rows(ws, 0, static_cast<lxw_row_t>(s.repeat_rows - 1));
+    for (size_t r = 0; r < s.row_height.size(); ++r)
+      if (s.row_height[r] > 0) worksheet_set_row(ws, static_cast<lxw_row_t>(r), s.row_height[r], nullptr);
     if (s.print_gridlines) worksheet_gridlines(ws, LXW_SHOW_ALL_GRIDLINES);
     if (s.margins_set) {
       const double inch = s.margin_cm / kCmPerInch;

@@ -48,6 +48,10 @@ struct Sheet {
   bool landscape = false;
   bool margins_set = false;
   double margin_cm = 0;
+  bool a4 = false;                       // the paper: A4 when set, the printer's default otherwise
+  bool fit_width = false;                // printed one page wide
+  int repeat_rows = 0;                   // rows from the top printed on every page
+  std::vector<double> row_height;        // by row, in points; 0 is the default height
 
   // The cell, created with its column's style when new.
   Cell& cell(int row, int column);

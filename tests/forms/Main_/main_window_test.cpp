@@ -159,9 +159,9 @@ TEST_F(MainWindowTest, FirstLoadFillsTheListsAndSelectsTheDefaults) {
                                               "РОМАШКА-2 | ООО | 6321000001"}));
   EXPECT_EQ(w.ComboBox1->selected_index(), 0);
   EXPECT_EQ(items(*w.ComboBox4), QStringList({"ДЕЙСТ", "РАСТ"}));
-  EXPECT_EQ(w.ComboBox4->selected_id(), kInForce);
+  EXPECT_EQ(w.ComboBox4->id_or_stop(), kInForce);
   EXPECT_EQ(items(*w.ComboBox2), QStringList({"БЕЗ ПСЕВДОНИМА", "ЦВЕТЫ"}));
-  EXPECT_EQ(w.ComboBox2->selected_id(), 1);
+  EXPECT_EQ(w.ComboBox2->id_or_stop(), 1);
   EXPECT_TRUE(w.ComboBox3->items().empty());
 
   // Empty client layout; the month titles from five months back to six ahead.
@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, ClientSearchesFillTheBoxAndShowTheFirstClientsPseudonym) 
   }
   // F5 found ЛЮТИК, whose pseudonym is ЦВЕТЫ.
   EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("ЛЮТИК | ООО | 6321000003"));
-  EXPECT_EQ(w.ComboBox2->selected_id(), kFlowers);
+  EXPECT_EQ(w.ComboBox2->id_or_stop(), kFlowers);
 }
 
 TEST_F(MainWindowTest, NameSearchWithoutMatchEmptiesTheBox) {
@@ -239,12 +239,12 @@ TEST_F(MainWindowTest, AllClientsReloadTheSubdivisionsNaturalAndAlphabetical) {
   w.ComboBox2->select_id(kFlowers);
   w.ComboBox2Change();
   EXPECT_EQ(items(*w.ComboBox3), QStringList({"ЮГ", "СЕВЕР", "АРХИВ"}));
-  EXPECT_EQ(w.ComboBox3->selected_id(), kArchive);
+  EXPECT_EQ(w.ComboBox3->id_or_stop(), kArchive);
   w.ComboBox3KeyDown(Qt::Key_F8);
   EXPECT_EQ(items(*w.ComboBox3), QStringList({"АРХИВ", "СЕВЕР", "ЮГ"}));
-  EXPECT_EQ(w.ComboBox3->selected_id(), kSouth);
+  EXPECT_EQ(w.ComboBox3->id_or_stop(), kSouth);
   w.ComboBox3KeyDown(Qt::Key_F7);
-  EXPECT_EQ(w.ComboBox3->selected_id(), kArchive);
+  EXPECT_EQ(w.ComboBox3->id_or_stop(), kArchive);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -293,8 +293,8 @@ TEST_F(MainWindowTest, ClientContractsInTheClientLayout) {
   EXPECT_EQ(column(*w.StringGrid2, 0), QStringList({"0012", "0012/3"}));
   EXPECT_EQ(record_count(), QStringLiteral("Всего записей 2"));
   // The client's pseudonym and its subdivisions follow the chosen client.
-  EXPECT_EQ(w.ComboBox2->selected_id(), kFlowers);
-  EXPECT_EQ(w.ComboBox3->selected_id(), kArchive);
+  EXPECT_EQ(w.ComboBox2->id_or_stop(), kFlowers);
+  EXPECT_EQ(w.ComboBox3->id_or_stop(), kArchive);
   EXPECT_TRUE(dialogs.shown.empty());
 
   Visit v = double_click(2);
@@ -305,6 +305,17 @@ TEST_F(MainWindowTest, ClientContractsInTheClientLayout) {
   EXPECT_EQ(tdm.visit.contract_id, with_suffix);
   EXPECT_EQ(tdm.visit.master_id, 1);
   EXPECT_EQ(double_click(1).memo.front(), QStringLiteral("Договор: 12/0"));
+}
+
+TEST_F(MainWindowTest, ContractNumberZeroOpensItsVisits) {
+  const int zero = contract(kRomashka, 0, 0);
+  loaded();
+  list_contracts_of(kRomashka);
+  ASSERT_EQ(column(*w.StringGrid1, 0), QStringList({"0000"}));
+  const Visit v = double_click(1);
+  EXPECT_EQ(v.panel, QString::number(zero));
+  EXPECT_EQ(v.memo.value(0), QStringLiteral("Договор: 0/0"));
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>({{Shown::Kind::Window, "TFTO", "ТО", app::Icon::None}}));
 }
 
 TEST_F(MainWindowTest, ChosenEntryShowsItsOwnClientWhenTwoShareAnInn) {
@@ -343,7 +354,7 @@ TEST_F(MainWindowTest, TypedPartOfANameListsNothing) {
   loaded();
   list_contracts_of(kRomashka);
   ASSERT_EQ(w.StringGrid1->record_count(), 1);
-  const int group_before = w.ComboBox2->selected_id();
+  const int group_before = w.ComboBox2->id_or_stop();
 
   type_client(QStringLiteral("РОМА"));  // its INN part is "МА"
   w.ComboBox1KeyDown(Qt::Key_Return);
@@ -352,7 +363,7 @@ TEST_F(MainWindowTest, TypedPartOfANameListsNothing) {
   EXPECT_EQ(w.StringGrid2->row_count(), 2);
   EXPECT_EQ(w.StringGrid2->cell(0, 1), QString());
   EXPECT_EQ(record_count(), QStringLiteral("Всего записей 0"));
-  EXPECT_EQ(w.ComboBox2->selected_id(), group_before);
+  EXPECT_EQ(w.ComboBox2->id_or_stop(), group_before);
   EXPECT_TRUE(dialogs.shown.empty());
 
   type_client(QString());
@@ -670,7 +681,7 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
          support::press_key(w.ComboBox2, Qt::Key_Down);
        },
        [&] {
-         EXPECT_EQ(w.ComboBox2->selected_id(), kFlowers);
+         EXPECT_EQ(w.ComboBox2->id_or_stop(), kFlowers);
          EXPECT_EQ(items(*w.ComboBox3), QStringList({"ЮГ", "СЕВЕР", "АРХИВ"}));
        }},
       {"Enter in the pseudonym", [&] { support::press_key(w.ComboBox2->lineEdit(), Qt::Key_Enter); },
@@ -697,6 +708,10 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
        [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Версия базы : 2 от 23/05/2008 \n"})); }},
       {"Справочник", [&] { w.MenuSprav->trigger(); },
        [&] { EXPECT_EQ(dialogs.last().text, QStringLiteral("TSprav")); }},
+      {"Настройки", [&] { w.MenuTuning->trigger(); },
+       [&] { EXPECT_EQ(dialogs.last().text, QStringLiteral("Ttuning")); }},
+      {"Версия программы", [&] { w.MenuProgramVersion->trigger(); },
+       [&] { EXPECT_EQ(dialogs.last().caption, QStringLiteral("О программе")); }},
       {"Выход",
        [&] {
          dialogs.answer({false});

@@ -96,9 +96,9 @@ TEST_F(VisitWindowTest, OpensOnTheAddPageWithItsListsAndTheContractsVisits) {
   ASSERT_EQ(w->ComboBox1->count(), 2);
   EXPECT_EQ(w->ComboBox1->itemText(0), QStringLiteral("ИВАНОВ И.И."));
   EXPECT_EQ(w->ComboBox1->itemText(1), QStringLiteral("ПЕТРОВ П.П."));
-  EXPECT_EQ(w->ComboBox1->selected_id(), kIvanov);
+  EXPECT_EQ(w->ComboBox1->id_or_stop(), kIvanov);
   EXPECT_EQ(w->ComboBox4->items().size(), 2u);
-  EXPECT_EQ(w->ComboBox4->selected_id(), kIvanov);
+  EXPECT_EQ(w->ComboBox4->id_or_stop(), kIvanov);
 
   QStringList register_work;
   for (int i = 0; i < w->ComboBox2->count(); ++i) register_work << w->ComboBox2->itemText(i);
@@ -127,8 +127,8 @@ TEST_F(VisitWindowTest, ContractWithoutVisitsShowsOneEmptyRowAndAnAbsentMasterSe
   auto w = open();
   EXPECT_EQ(w->StringGrid1->row_count(), 2);
   EXPECT_EQ(grid_row(*w, 1), QStringList({"", "", "", "", "", ""}));
-  EXPECT_FALSE(w->ComboBox1->has_selection());
-  EXPECT_FALSE(w->ComboBox4->has_selection());
+  EXPECT_FALSE(w->ComboBox1->has_choice());
+  EXPECT_FALSE(w->ComboBox4->has_choice());
 
   // Adding then stops on the missing master without writing.
   dialogs.answer({true});
@@ -136,6 +136,22 @@ TEST_F(VisitWindowTest, ContractWithoutVisitsShowsOneEmptyRowAndAnAbsentMasterSe
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskAdd, kNoMaster}));
   EXPECT_TRUE(visits().empty());
   EXPECT_FALSE(w->closed());
+}
+
+TEST_F(VisitWindowTest, AMasterMissingFromTheListStopsANewVisitAndASecondOneAlike) {
+  visit(QDate(2024, 3, 2), kIvanov, QStringLiteral("ПЕРВЫЙ"));
+  tdm.visit.master_id = 99;
+  for (const QDate date : {QDate(2024, 4, 10), QDate(2024, 3, 20)}) {
+    SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+    dialogs.clear();
+    auto w = open();
+    w->DateTimePicker1->setDate(date);
+    dialogs.answer({true, true});
+    w->Button1Click();
+    EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskAdd, kNoMaster}));
+    EXPECT_EQ(visits(), (std::vector<QString>{"7|1|02.03.2024|ПЕРВЫЙ|"}));
+    EXPECT_FALSE(w->closed());
+  }
 }
 
 TEST_F(VisitWindowTest, EnterInAPickListAppendsItsTextToTheWork) {
@@ -334,7 +350,7 @@ TEST_F(VisitWindowTest, ShowingAVisitSelectsItsOwnMaster) {
   EXPECT_EQ(w->Label10->text(), QStringLiteral("2"));
   EXPECT_EQ(w->Edit3->text(), QStringLiteral("Р.ПУ, "));
   EXPECT_EQ(w->DateTimePicker2->date(), QDate(2024, 2, 10));
-  EXPECT_EQ(w->ComboBox4->selected_id(), second_petrov);
+  EXPECT_EQ(w->ComboBox4->id_or_stop(), second_petrov);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -380,7 +396,7 @@ TEST_F(VisitWindowTest, AVisitWhoseMasterIsNotListedCannotBeSavedWithAnotherMast
   w->load_tto_grid();
 
   click(*w, 1);
-  EXPECT_FALSE(w->ComboBox4->has_selection());
+  EXPECT_FALSE(w->ComboBox4->has_choice());
   w->Edit3->setText(QStringLiteral("ДРУГОЕ"));
   dialogs.answer({true});
   w->Button3Click();
@@ -410,7 +426,7 @@ TEST_F(VisitWindowTest, ClickOnTheEmptyRowOfAnEmptyGridDoesNothing) {
   w->StringGrid1Click(0, 0);  // the title row
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(w->Label10->text(), QString());
-  EXPECT_TRUE(w->ComboBox4->has_selection());
+  EXPECT_TRUE(w->ComboBox4->has_choice());
 
   w->Button3Click();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Выбранная строка не соответствует записи!"))}));
@@ -468,6 +484,20 @@ TEST_F(VisitWindowTest, ASecondVisitIsNeverRefusedBecauseTheJoinedTextsGrewLong)
   // The visit reads back whole into the grid.
   w = open();
   EXPECT_EQ(w->StringGrid1->cell(5, 1).size(), work.size() + 8);
+}
+
+TEST_F(VisitWindowTest, AWorkTextLongerThanALineEditsDefaultIsShownAndWrittenBackWhole) {
+  const QString work = QString(33000, QChar(u'Р')) + QStringLiteral("КОНЕЦ");
+  visit(QDate(2024, 3, 2), kIvanov, {}, work);
+  auto w = open();
+  click(*w, 1);
+  EXPECT_EQ(w->Edit3->text(), work);
+  w->DateTimePicker2->setDate(QDate(2024, 3, 5));
+  dialogs.answer({true});
+  w->Button3Click();
+  EXPECT_EQ(dialogs.shown.size(), 1u);  // the question only
+  EXPECT_EQ(text_of(QStringLiteral("select ttodopwork from tto")), work);
+  EXPECT_EQ(text_of(QStringLiteral("select ttodate from tto")), QStringLiteral("05.03.2024"));
 }
 
 // Whether a cell's text shows whole in the grid's font, without being elided.

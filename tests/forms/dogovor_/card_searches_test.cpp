@@ -173,7 +173,7 @@ TEST_F(ContractCardTest, F5InTheRegisterBoxFindsRegistersByPartOfTheirNumber) {
   found.setEditText(QStringLiteral("3456"));
   press_key(&found, Qt::Key_F5);
   EXPECT_EQ(texts(found), (QStringList{"12345678 | ЭЛВЕС-МИКРО-К", "АБ12345678 | АМС-100К"}));
-  EXPECT_EQ(found.selected_id(), kHeld);
+  EXPECT_EQ(found.id_or_stop(), kHeld);
 
   // Of the selected model only.
   c.kkm->CheckBox3->setChecked(true);
@@ -209,7 +209,7 @@ TEST_F(ContractCardTest, F7InTheRegisterBoxFindsTheClientOfTheRegister) {
   app::LookupCombo& found = *c.kkm->ComboBox12;
   found.setEditText(QStringLiteral("12345678"));
   press_key(&found, Qt::Key_F5);
-  ASSERT_EQ(found.selected_id(), kHeld);
+  ASSERT_EQ(found.id_or_stop(), kHeld);
 
   press_key(&found, Qt::Key_F7);
   EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
@@ -267,7 +267,7 @@ TEST_F(ContractCardTest, F5InTheStreetBoxFindsStreetsOfTheKindByTheStartOfTheirN
   streets.setEditText(QStringLiteral("АБА"));
   press_key(&streets, Qt::Key_F5);
   EXPECT_EQ(texts(streets), QStringList{"АБАЕВА"});
-  EXPECT_EQ(streets.selected_id(), 7);
+  EXPECT_EQ(streets.id_or_stop(), 7);
 
   // A quote is text like any other.
   exec(QStringLiteral("insert into street (streetid, streetname, streetsokr) values (8, 'О''КОННОРА', 'ПЕР')"));

@@ -26,17 +26,17 @@ TEST_F(ContractCardTest, OpensWithTheDefaultsAndTheClientChosenById) {
   EXPECT_EQ(c.client_id(), kRomashka2);
   EXPECT_EQ(texts(*c.header->ComboBox1), QStringList{"40"});
   EXPECT_EQ(c.header->ComboBox2->currentText(), QStringLiteral("0"));
-  EXPECT_EQ(c.header->ComboBox15->selected_id(), 1);
+  EXPECT_EQ(c.header->ComboBox15->id_or_stop(), 1);
   EXPECT_EQ(c.header->ComboBox4->currentText(), QStringLiteral("ТО ККМ"));
   EXPECT_EQ(c.header->ComboBox20->currentText(), QStringLiteral("dogovor.doc"));
   EXPECT_EQ(c.header->ComboBox6->currentText(), QStringLiteral("ДЕЙСТ"));
   EXPECT_EQ(c.kkm->ComboBox8->currentText(), QStringLiteral("ЭЛВЕС-МИКРО-К"));
   EXPECT_TRUE(c.kkm->Edit8->isHidden());
-  EXPECT_EQ(c.address->ComboBox18->selected_id(), 1);
+  EXPECT_EQ(c.address->ComboBox18->id_or_stop(), 1);
   EXPECT_EQ(c.address->ComboBox14->currentText(), QStringLiteral("УЛ"));
   // Streets starting with the initial text, of the kind "УЛ" only.
   EXPECT_EQ(texts(*c.address->ComboBox13), QStringList{"АБАЕВА"});
-  EXPECT_EQ(c.address->ComboBox13->selected_id(), 6);
+  EXPECT_EQ(c.address->ComboBox13->id_or_stop(), 6);
   EXPECT_TRUE(c.kkm->CheckBox5->isChecked());
   EXPECT_TRUE(c.documents->CheckBox4->isChecked());
   EXPECT_TRUE(c.header->ComboBox19->isHidden());
@@ -117,7 +117,7 @@ TEST_F(ContractCardTest, LoadsTheContractWithItsRegisterAndParts) {
   EXPECT_EQ(c.header->DateTimePicker1->date(), QDate(2007, 5, 6));
   EXPECT_EQ(c.address->ComboBox13->currentText(), QStringLiteral("ЛЕНИНА"));
   EXPECT_EQ(c.address->ComboBox14->currentText(), QStringLiteral("ПР-КТ"));
-  EXPECT_EQ(c.header->ComboBox16->selected_id(), kSouth);
+  EXPECT_EQ(c.header->ComboBox16->id_or_stop(), kSouth);
   EXPECT_EQ(c.header->ComboBox1->currentText(), QStringLiteral("12"));
   EXPECT_EQ(c.header->ComboBox2->currentText(), QStringLiteral("1"));
   EXPECT_EQ(c.remembered_suffix, 1);
@@ -200,8 +200,8 @@ TEST_F(ContractCardTest, AContractsInspectorateMissingFromTheListSelectsNoTownAn
   c.NumberKeyDown(Qt::Key_F3);
   EXPECT_EQ(dialogs.shown, std::vector<Shown>{});
   EXPECT_EQ(c.address->Edit3->text(), QStringLiteral("632101001"));
-  EXPECT_FALSE(c.address->ComboBox17->has_selection());
-  EXPECT_FALSE(c.address->ComboBox18->has_selection());
+  EXPECT_FALSE(c.address->ComboBox17->has_choice());
+  EXPECT_FALSE(c.address->ComboBox18->has_choice());
 
   // An empty list of inspectorates is what the message is for.
   c.address->ComboBox17->clear_items();
@@ -230,7 +230,7 @@ TEST_F(ContractCardTest, TheSectionMessageIsForASectionThatCouldNotBeSelected) {
     c.NumberKeyDown(Qt::Key_F3);
     EXPECT_EQ(dialogs.shown, k.reported ? std::vector<Shown>{kMessage} : std::vector<Shown>{})
         << k.group << " " << k.section;
-    EXPECT_EQ(c.header->ComboBox15->selected_id(), k.group);
+    EXPECT_EQ(c.header->ComboBox15->id_or_stop(), k.group);
     EXPECT_EQ(c.header->ComboBox16->currentIndex(), k.group == kFlowers ? 0 : -1);
   }
 }
@@ -241,7 +241,7 @@ TEST_F(ContractCardTest, ARegisterWithoutItsEklzRowIsLoadedAndNothingOfTheLastOn
   EXPECT_EQ(c.kkm->Edit7->text(), QStringLiteral("12345678"));
   EXPECT_EQ(c.kkm->Edit8->text(), QStringLiteral("АБ"));
   EXPECT_FALSE(c.kkm->Edit8->isHidden());
-  EXPECT_EQ(c.kkm->ComboBox8->selected_id(), kModelWithText);
+  EXPECT_EQ(c.kkm->ComboBox8->id_or_stop(), kModelWithText);
   EXPECT_EQ(c.kkm->Edit14->text(), QStringLiteral("ФОРМ-2"));
   EXPECT_FALSE(c.kkm->CheckBox1->isChecked());
   for (QLineEdit* e : {c.kkm->Edit1, c.kkm->Edit2, c.kkm->Edit4, c.kkm->Edit5, c.kkm->Edit6, c.kkm->Edit9})

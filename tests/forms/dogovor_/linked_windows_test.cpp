@@ -136,7 +136,7 @@ TEST_F(LinkedWindowsTest, AddRegisterOpensThePassportWindowOnItsRegisterPage) {
     EXPECT_EQ(w.zero->DateTimePicker3->date(), today);
     EXPECT_EQ(w.eklz->DateTimePicker4->date(), today);
     // The card's client and passport number.
-    EXPECT_EQ(w.eklz->ComboBox17->selected_id(), kRomashka);
+    EXPECT_EQ(w.eklz->ComboBox17->id_or_stop(), kRomashka);
     EXPECT_EQ(w.passport->ComboBox46->currentText(), QStringLiteral("3333333"));
   });
   c.kkm->Button5->click();
@@ -159,7 +159,7 @@ TEST_F(LinkedWindowsTest, OperationsOpenThePassportWindowOnItsFirstPageWithToday
 TEST_F(LinkedWindowsTest, F10InTheSoHologramOpensTheHologramPageOnTheCardsRegister) {
   auto& c = open_on(kRomashka);
   c.load_kkm(kTwin);
-  ASSERT_EQ(c.kkm->ComboBox8->selected_id(), kModelWithText);
+  ASSERT_EQ(c.kkm->ComboBox8->id_or_stop(), kModelWithText);
   on_passport([&](forms::Tpaspver& w) {
     EXPECT_EQ(w.PageControl1->currentIndex(), 3);
     EXPECT_EQ(w.holograms->ComboBox34->currentText(), QStringLiteral("АБ12345678"));
@@ -205,7 +205,7 @@ TEST_F(LinkedWindowsTest, ViewOpensTheClientCardOnTheCardsClient) {
   bool shown = false;
   dialogs.on_window(QStringLiteral("TKlient"), [&](QDialog& d) {
     shown = true;
-    EXPECT_EQ(static_cast<forms::TKlient&>(d).ComboBox1->selected_id(), kRomashka2);
+    EXPECT_EQ(static_cast<forms::TKlient&>(d).ComboBox1->id_or_stop(), kRomashka2);
   });
   c.header->Button2->click();
   EXPECT_TRUE(shown);

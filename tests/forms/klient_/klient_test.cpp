@@ -136,7 +136,7 @@ TEST_F(KlientTest, OpensOnTheContractCardsClientByItsKey) {
   // Two clients of one name and INN: the key names the right one.
   forms::TKlient& c = open(kRomashka2, app::client_entry_two(QStringLiteral("РОМАШКА"), kOtherInn));
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_EQ(c.ComboBox1->selected_id(), kRomashka2);
+  EXPECT_EQ(c.ComboBox1->id_or_stop(), kRomashka2);
   EXPECT_EQ(c.ComboBox1->currentText(), app::client_entry_three(QStringLiteral("РОМАШКА"), QStringLiteral("ООО"), kOtherInn));
   EXPECT_EQ(c.Edit2->text(), QStringLiteral("РОМАШКА"));
   EXPECT_EQ(c.Edit5->text(), QStringLiteral("222-222"));
@@ -144,16 +144,16 @@ TEST_F(KlientTest, OpensOnTheContractCardsClientByItsKey) {
   EXPECT_EQ(c.Edit15->text(), QStringLiteral("1027700067328"));
   EXPECT_EQ(c.DateTimePicker2->date(), QDate(2003, 4, 5));
   EXPECT_TRUE(c.CheckBox1->isChecked());
-  EXPECT_EQ(c.ComboBox2->selected_id(), kFlowers);
-  EXPECT_EQ(c.ComboBox4->selected_id(), kInspectorate);
-  EXPECT_EQ(c.ComboBox5->selected_id(), kTown);
+  EXPECT_EQ(c.ComboBox2->id_or_stop(), kFlowers);
+  EXPECT_EQ(c.ComboBox4->id_or_stop(), kInspectorate);
+  EXPECT_EQ(c.ComboBox5->id_or_stop(), kTown);
   EXPECT_TRUE(c.Edit4->isEnabled());
   EXPECT_EQ(c.Edit7->text(), QStringLiteral("ЮР РОМАШКА"));  // a legal name of its own is kept
 }
 
 TEST_F(KlientTest, TypedTextOpensTheFirstClientOfItsInnPart) {
   forms::TKlient& c = open(0, QStringLiteral("ПЕТРОВ | 500100732259"));
-  EXPECT_EQ(c.ComboBox1->selected_id(), kPetrov);
+  EXPECT_EQ(c.ComboBox1->id_or_stop(), kPetrov);
   EXPECT_FALSE(c.Edit4->isEnabled());  // a sole proprietor has no KPP
 
   forms::TKlient& first = open(0, QStringLiteral("НЕТ ТАКОГО | 123"));
@@ -184,7 +184,7 @@ TEST_F(KlientTest, LegalFormFillsAnEmptyLegalNameAndSetsKpp) {
 
   c.ComboBox4->select_id(1);  // the seeded inspectorate, in the seeded town
   c.ComboBox4Change();
-  EXPECT_EQ(c.ComboBox5->selected_id(), 1);
+  EXPECT_EQ(c.ComboBox5->id_or_stop(), 1);
 }
 
 // F10 on a lookup opens the reference books and reloads the list with what was entered there.
@@ -377,13 +377,13 @@ TEST_F(KlientTest, AddWritesTheClientAndRefillsEveryClientList) {
                 "Edit13|ДОП|0|16.08.2002")});
 
   // The card's own list: bare names, the new client selected.
-  EXPECT_EQ(c.ComboBox1->selected_id(), id);
+  EXPECT_EQ(c.ComboBox1->id_or_stop(), id);
   EXPECT_EQ(c.ComboBox1->currentText(), QStringLiteral("СБЕРБАНК"));
   EXPECT_EQ(c.ComboBox1->count(), 6);
   // The contract card's and the main window's lists are refilled on the new client.
   EXPECT_EQ(contract_list.refills, std::vector<int>{id});
   EXPECT_EQ(main_window.ComboBox1->count(), 6);
-  EXPECT_EQ(main_window.ComboBox1->selected_id(), id);
+  EXPECT_EQ(main_window.ComboBox1->id_or_stop(), id);
   EXPECT_EQ(main_window.ComboBox1->currentText(),
             app::client_entry_three(QStringLiteral("СБЕРБАНК"), QStringLiteral("ООО"), QStringLiteral("7707083893")));
   EXPECT_TRUE(items(*main_window.ComboBox1).contains(
@@ -400,7 +400,7 @@ TEST_F(KlientTest, NewClientIsSelectedByItsOwnKey) {
   c.Button3Click();
   const int id = static_cast<int>(exec(QStringLiteral("select klientid from klient where klientname = 'СБЕРБАНК'")));
   EXPECT_EQ(text_of(QStringLiteral("select klientinn from klient where klientid = ?"), {id}), QStringLiteral("0"));
-  EXPECT_EQ(c.ComboBox1->selected_id(), id);
+  EXPECT_EQ(c.ComboBox1->id_or_stop(), id);
   EXPECT_EQ(contract_list.refills, std::vector<int>{id});
   EXPECT_EQ(dialogs.last(), message("Новый клиент добавлен", "Добавление записи"));
 }
@@ -441,7 +441,7 @@ TEST_F(KlientTest, RefusedWritesShowTheWriteErrorAndChangeNothing) {
   c.Button3Click();
   EXPECT_EQ(dialogs.last(), message("Ошибка при добавлении данных! Данные не введены.", "Ошибка Ввода", app::Icon::Error));
   EXPECT_TRUE(contract_list.refills.empty());
-  EXPECT_EQ(c.ComboBox1->selected_id(), 1);
+  EXPECT_EQ(c.ComboBox1->id_or_stop(), 1);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from klient")), 5);
 
   forms::TKlient& changed = open(kPetrov);
@@ -571,7 +571,7 @@ TEST_F(KlientTest, ClearEmptiesTheFieldsButTheAdditionalInformation) {
   EXPECT_EQ(c.Edit14->text(), QStringLiteral("ДОП"));
   EXPECT_TRUE(c.CheckBox1->isChecked());
   EXPECT_EQ(c.DateTimePicker2->date(), QDate::currentDate());
-  EXPECT_EQ(c.ComboBox1->selected_id(), kRomashka);
+  EXPECT_EQ(c.ComboBox1->id_or_stop(), kRomashka);
 }
 
 TEST_F(KlientTest, SummaryShowsTheScreensTexts) {
@@ -646,22 +646,22 @@ TEST_F(KlientTest, KeysAndClicksReachTheirOperations) {
       {"choosing a legal form",
        [&] {
          c.Edit7->clear();
-         ASSERT_EQ(c.ComboBox3->selected_id(), kWithoutKpp);
+         ASSERT_EQ(c.ComboBox3->id_or_stop(), kWithoutKpp);
          support::press_key(c.ComboBox3, Qt::Key_Down);
        },
        [&] {
-         EXPECT_EQ(c.ComboBox3->selected_id(), kWithKpp);
+         EXPECT_EQ(c.ComboBox3->id_or_stop(), kWithKpp);
          EXPECT_EQ(c.Edit7->text(), QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ"));
          EXPECT_TRUE(c.Edit4->isEnabled());
        }},
       {"choosing an inspectorate",
        [&] {
-         ASSERT_EQ(c.ComboBox5->selected_id(), kTown);
+         ASSERT_EQ(c.ComboBox5->id_or_stop(), kTown);
          support::press_key(c.ComboBox4, Qt::Key_Down);
        },
        [&] {
-         EXPECT_EQ(c.ComboBox4->selected_id(), 1);
-         EXPECT_EQ(c.ComboBox5->selected_id(), 1);
+         EXPECT_EQ(c.ComboBox4->id_or_stop(), 1);
+         EXPECT_EQ(c.ComboBox5->id_or_stop(), 1);
        }},
       {"F10 in the pseudonym",
        [&] { f10(c.ComboBox2, "insert into descr (descrid, descrname) values (31, 'АЛЬФА')"); },
@@ -680,7 +680,7 @@ TEST_F(KlientTest, KeysAndClicksReachTheirOperations) {
          EXPECT_EQ(sprav_tab, 9);
          EXPECT_EQ(items(*c.ComboBox3), (QStringList{"АО", "ИП", "ООО"}));
          // The reloaded list selects its first form, and the KPP follows it.
-         EXPECT_EQ(c.ComboBox3->selected_id(), 32);
+         EXPECT_EQ(c.ComboBox3->id_or_stop(), 32);
          EXPECT_FALSE(c.Edit4->isEnabled());
        }},
       {"F10 in the inspectorate",
@@ -692,8 +692,8 @@ TEST_F(KlientTest, KeysAndClicksReachTheirOperations) {
          EXPECT_EQ(dialogs.shown, sprav_shown);
          EXPECT_EQ(sprav_tab, 2);
          // The session's inspectorate selected again, with its town.
-         EXPECT_EQ(c.ComboBox4->selected_id(), 1);
-         EXPECT_EQ(c.ComboBox5->selected_id(), 1);
+         EXPECT_EQ(c.ComboBox4->id_or_stop(), 1);
+         EXPECT_EQ(c.ComboBox5->id_or_stop(), 1);
          EXPECT_EQ(items(*c.ComboBox4), (QStringList{"АА ИФНС", "ИФНС ПО Г. САМАРА", "ИФНС ПО Г. ТОЛЬЯТТИ"}));
        }},
       {"Импорт",

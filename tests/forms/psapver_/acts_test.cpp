@@ -34,7 +34,7 @@ class EklzActTest : public PassportTest {
   }
   // The register found by its number (F5 with loading), the new tape found by its number (F5).
   std::unique_ptr<forms::Tpaspver> open_act() {
-    auto w = open(forms::PassportOpening::operations(QDate::currentDate()));
+    auto w = open(forms::PassportOpening::operations(kToday));
     auto& e = *w->eklz;
     e.ComboBox19->setEditText(QStringLiteral("1111"));
     e.ComboBox19KeyDown(Qt::Key_F5);
@@ -59,16 +59,16 @@ class EklzActTest : public PassportTest {
 TEST_F(EklzActTest, ARegisterLoadsWithItsContractAndCurrentTape) {
   auto w = open_act();
   auto& e = *w->eklz;
-  EXPECT_EQ(e.ComboBox17->selected_id(), kCentre);
+  EXPECT_EQ(e.ComboBox17->id_or_stop(), kCentre);
   EXPECT_EQ(e.ComboBox32->currentText(), QStringLiteral("12"));
   EXPECT_EQ(e.ComboBox33->currentText(), QStringLiteral("0"));
-  EXPECT_EQ(e.ComboBox30->selected_id(), kIfns);
-  EXPECT_EQ(e.ComboBox31->selected_id(), 1);
+  EXPECT_EQ(e.ComboBox30->id_or_stop(), kIfns);
+  EXPECT_EQ(e.ComboBox31->id_or_stop(), 1);
   EXPECT_EQ(e.Edit1->text(), QStringLiteral("555"));
-  EXPECT_EQ(e.ComboBox27->selected_key(), old_eklz);
+  EXPECT_EQ(e.ComboBox27->id_or_stop(), old_eklz);
   EXPECT_EQ(e.ComboBox21->currentText(), kRn);
   EXPECT_TRUE(e.CheckBox3->isChecked());
-  EXPECT_EQ(e.ComboBox24->selected_key(), new_eklz);
+  EXPECT_EQ(e.ComboBox24->id_or_stop(), new_eklz);
   EXPECT_EQ(e.ComboBox22->currentText(), kNewRn);
 }
 
@@ -108,10 +108,10 @@ TEST_F(EklzActTest, WithTheStatusTickedTheNewTapeIsTheOnlyOneInForce) {
   e.Edit1->clear();
   e.ComboBox25->setEditText(QStringLiteral("1"));
   e.ComboBox25KeyDown(Qt::Key_F3);
-  EXPECT_EQ(e.ComboBox19->selected_key(), register_id);
-  EXPECT_EQ(e.ComboBox27->selected_key(), old_eklz);
+  EXPECT_EQ(e.ComboBox19->id_or_stop(), register_id);
+  EXPECT_EQ(e.ComboBox27->id_or_stop(), old_eklz);
   EXPECT_EQ(e.ComboBox22->currentText(), kNewRn);
-  EXPECT_EQ(e.ComboBox17->selected_key(), kCentre);
+  EXPECT_EQ(e.ComboBox17->id_or_stop(), kCentre);
   EXPECT_EQ(e.ComboBox32->currentText(), QStringLiteral("12"));
   EXPECT_EQ(e.Edit1->text(), QStringLiteral("555"));
   e.ComboBox27->set_items({{QStringLiteral("4600000000003"), stale_eklz}});
@@ -209,7 +209,7 @@ TEST_F(EklzActTest, ANewTapeWithoutActAndANewTapeRow) {
   e.Button6Click();
   EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Новая ЭКЛЗ добавлена"), QStringLiteral("Добавление записи")));
   EXPECT_EQ(e.ComboBox22->currentText(), QStringLiteral("0000000009"));
-  EXPECT_EQ(e.ComboBox24->selected_key(),
+  EXPECT_EQ(e.ComboBox24->id_or_stop(),
             exec(QStringLiteral("select eklzid from eklz where eklzzn = '4600000000015' and eklzstat = 0")));
 }
 
@@ -222,7 +222,7 @@ TEST_F(EklzActTest, AMissingTapeIsAddedInsideTheActUnderTheProposedNumber) {
   e.ComboBox22->setEditText(QStringLiteral("0000000009"));
   const Shown add_tape = question(QStringLiteral("Нет такой ЭКЛЗ в базе! \nДобавить ЭКЛЗ2 \nз/н №4600000000015 р/н "
                                                  "№0000000009\nДата активизации ") +
-                                      QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                      kToday.toString(QStringLiteral("dd.MM.yyyy")),
                                   QStringLiteral("Добавление новой ЭКЛЗ"));
   // The proposed number is taken; a No to adding the tape writes nothing.
   dialogs.answer({true, true, false});
@@ -339,7 +339,7 @@ TEST_F(ZeroActTest, WritesMoneyTextsAndLoadsThemBackUnchanged) {
   EXPECT_EQ(z.Edit15->text(), QStringLiteral("0,00"));
   EXPECT_EQ(z.Edit14->text(), QStringLiteral("13,61"));
   EXPECT_EQ(z.Edit21->text(), QStringLiteral("42"));
-  EXPECT_EQ(z.ComboBox16->selected_key(), kNoReplacement);
+  EXPECT_EQ(z.ComboBox16->id_or_stop(), kNoReplacement);
 
   // And a change keeps the stored amounts.
   dialogs.clear();
@@ -407,7 +407,7 @@ TEST_F(WithdrawalTest, TerminatesTheContractThatHoldsTheRegister) {
   t.ComboBox62KeyDown(Qt::Key_F3);
   EXPECT_EQ(t.Edit7->text(), QStringLiteral("12,50"));
   EXPECT_EQ(t.ComboBox60->currentText(), QStringLiteral("5"));
-  EXPECT_EQ(t.ComboBox43->selected_key(), r);
+  EXPECT_EQ(t.ComboBox43->id_or_stop(), r);
 }
 
 TEST_F(WithdrawalTest, AnActForNoContractStoresMinusOneAndChangesNoStatus) {

@@ -185,10 +185,10 @@ TEST_F(HologramTest, ThePseudonymFollowsTheClientAtEveryKey) {
   auto w = open(forms::PassportOpening::holograms(QString()));
   auto& h = *w->holograms;
   h.ComboBox36->select_id(member);
-  ASSERT_NE(h.ComboBox41->selected_id(), 2);
+  ASSERT_NE(h.ComboBox41->id_or_stop(), 2);
   QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
   QCoreApplication::sendEvent(h.ComboBox36->lineEdit(), &key);
-  EXPECT_EQ(h.ComboBox41->selected_id(), 2);
+  EXPECT_EQ(h.ComboBox41->id_or_stop(), 2);
   EXPECT_TRUE(dialogs.shown.empty()) << testing::PrintToString(dialogs.shown);
 }
 
@@ -260,20 +260,20 @@ TEST_F(PassportVersionTest, F7FindsThePassportInForceOfARegisterAndTheRegisterOf
   EXPECT_TRUE(p.ComboBox56KeyDown(Qt::Key_F7));
   ASSERT_EQ(p.ComboBox46->count(), 1);
   EXPECT_EQ(p.ComboBox46->currentText(), QStringLiteral("7777777"));
-  EXPECT_EQ(p.ComboBox46->selected_key(), in_force);
+  EXPECT_EQ(p.ComboBox46->id_or_stop(), in_force);
   // A register whose passport is not in force has none to show.
   p.ComboBox56->set_items({{QStringLiteral("22222222"), b}});
   p.ComboBox56KeyDown(Qt::Key_F7);
   ASSERT_EQ(p.ComboBox46->count(), 1);
-  EXPECT_FALSE(p.ComboBox46->has_key());
+  EXPECT_FALSE(p.ComboBox46->has_choice());
 
   p.ComboBox46->set_items({{QStringLiteral("7777777"), in_force}});
   p.ComboBox1->setCurrentIndex(-1);
   EXPECT_TRUE(p.ComboBox46KeyDown(Qt::Key_F7));
   ASSERT_EQ(p.ComboBox56->count(), 1);
   EXPECT_EQ(p.ComboBox56->currentText(), QStringLiteral("11111111"));
-  EXPECT_EQ(p.ComboBox56->selected_key(), a);
-  EXPECT_EQ(p.ComboBox1->selected_id(), kModel);
+  EXPECT_EQ(p.ComboBox56->id_or_stop(), a);
+  EXPECT_EQ(p.ComboBox1->id_or_stop(), kModel);
   EXPECT_TRUE(dialogs.shown.empty()) << testing::PrintToString(dialogs.shown);
 }
 

@@ -70,10 +70,10 @@ TEST_F(KkmCardTest, OpensOnTheRegisterTabWithTheCardsModelAndClientChosenById) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(w->PageControl1->tabText(i), tabs[i]);
   for (app::LookupCombo* c : {w->passport->ComboBox47, w->eklz->ComboBox17, w->holograms->ComboBox36,
                               w->zero->ComboBox28, w->withdrawal->ComboBox42})
-    EXPECT_EQ(c->selected_id(), second) << c->objectName().toStdString();
+    EXPECT_EQ(c->id_or_stop(), second) << c->objectName().toStdString();
   EXPECT_EQ(w->passport->Edit2->text(), QStringLiteral("СИДОРОВ С.С."));
-  EXPECT_EQ(w->kkm->ComboBox48->selected_id(), kModel);
-  EXPECT_EQ(w->withdrawal->ComboBox44->selected_id(), kModel);
+  EXPECT_EQ(w->kkm->ComboBox48->id_or_stop(), kModel);
+  EXPECT_EQ(w->withdrawal->ComboBox44->id_or_stop(), kModel);
   EXPECT_EQ(w->passport->ComboBox46->currentText(), QStringLiteral("7654321"));
   // The model's lengths in the status bar; its EKLZ fields shown, no text part.
   EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), QStringLiteral("8"));
@@ -83,20 +83,20 @@ TEST_F(KkmCardTest, OpensOnTheRegisterTabWithTheCardsModelAndClientChosenById) {
   // The replacement act "0" is listed under a real key.
   ASSERT_EQ(w->zero->ComboBox16->count(), 1);
   EXPECT_EQ(w->zero->ComboBox16->itemText(0), QStringLiteral("0"));
-  EXPECT_GE(w->zero->ComboBox16->selected_key(), 1);
+  EXPECT_GE(w->zero->ComboBox16->id_or_stop(), 1);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(KkmCardTest, ATypedModelOnTheCardIsFoundByItsName) {
   card.model_no = 0;
   auto w = open();
-  EXPECT_EQ(w->kkm->ComboBox48->selected_id(), kModel);
-  EXPECT_EQ(w->holograms->ComboBox35->selected_id(), kModel);
+  EXPECT_EQ(w->kkm->ComboBox48->id_or_stop(), kModel);
+  EXPECT_EQ(w->holograms->ComboBox35->id_or_stop(), kModel);
   EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), QStringLiteral("8"));
 
   card.model = QStringLiteral("НЕТ ТАКОЙ");
   w = open();
-  EXPECT_FALSE(w->kkm->ComboBox48->has_selection());
+  EXPECT_FALSE(w->kkm->ComboBox48->has_choice());
 }
 
 TEST_F(KkmCardTest, ButtonsFollowTheTabAndActOnIt) {
@@ -141,7 +141,7 @@ TEST_F(KkmCardTest, AddsARegisterWithItsPartsAndLinksThem) {
             std::vector<QString>{"05.03.2024||1|0|777"});
   // Each part was inserted once, is in force on the new register and is the one it points to.
   auto today_in = [](int year) {
-    return forms::psapver::with_year(QDate::currentDate(), year).toString(QStringLiteral("dd.MM.yyyy"));
+    return forms::psapver::with_year(kToday, year).toString(QStringLiteral("dd.MM.yyyy"));
   };
   EXPECT_EQ(rows_of(QStringLiteral("select gologrnum, gologrtype, gologryear, gologrstat, gologrkkmid from gologr "
                                    "order by gologrtype")),

@@ -2,6 +2,7 @@
 // The passport window on a fresh database, opened by a small stand-in for the contract card,
 // with the rows the tests need.
 
+#include "app/clock.h"
 #include "forms/links/contract_card.h"
 #include "forms/psapver_/psapver_.h"
 #include "support/printers.h"
@@ -44,10 +45,17 @@ constexpr int kNoReplacement = 1;  // the seeded replacement act numbered "0"
 inline const QString kZn = QStringLiteral("1234567890128");
 inline const QString kRn = QStringLiteral("1234567890");
 
+// The windows' today in these tests: inside a month, so a day picker steps either way on any date
+// the suite runs.
+inline const QDate kToday(2026, 6, 10);
+
 class PassportTest : public support::SessionTest {
  protected:
+  PassportTest() { app::set_today(kToday); }
+  ~PassportTest() override { app::set_today({}); }
+
   std::unique_ptr<forms::Tpaspver> open(
-      const forms::PassportOpening& opening = forms::PassportOpening::add_register(QDate::currentDate()));
+      const forms::PassportOpening& opening = forms::PassportOpening::add_register(kToday));
 
   int client(const QString& name, const QString& inn = QStringLiteral("6300000000"));
   int kkm(const QString& number, int client = kCentre, int contract = 0, int model = kModel);

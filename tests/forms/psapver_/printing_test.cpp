@@ -54,7 +54,7 @@ void select(app::LookupCombo& box, const QString& text, int id) {
   box.setCurrentIndex(0);
 }
 
-const QString kYear = QString::number(QDate::currentDate().year());
+const QString kYear = QString::number(kToday.year());
 const QString kMasterText = u("ИВАНОВ ИВАН ИВАНОВИЧ уд № 125 от  10.01.2006 пломбир № 017");
 
 class PrintingTest : public PassportTest {
@@ -68,7 +68,7 @@ class PrintingTest : public PassportTest {
   }
   // The window at the tab, with nothing asked yet.
   std::unique_ptr<forms::Tpaspver> open_at(int tab) {
-    auto w = open(forms::PassportOpening::operations(QDate::currentDate()));
+    auto w = open(forms::PassportOpening::operations(kToday));
     w->PageControl1->setCurrentIndex(tab);
     dialogs.clear();
     return w;
@@ -89,7 +89,7 @@ class EklzPrintingTest : public PrintingTest {
     hologram(u("0000123"), u("GR"), QDate(2024, 1, 1), 1, register_id);
     hologram(u("0000456"), u("SO"), QDate(2025, 1, 1), 1, register_id);
     const int c = contract(7, 0, client_id, register_id);
-    exec(u("update dogovor set dogdate = ? where dogid = ?"), {QDate::currentDate().addYears(-1), c});
+    exec(u("update dogovor set dogdate = ? where dogid = ?"), {kToday.addYears(-1), c});
     exec(u("insert into eklzchange (eklzchangenum, eklzchangedate) values ('15', date '2026-01-01')"));
   }
   // Every field of the tab with a value of its own; the contract suffix left empty.
@@ -215,13 +215,13 @@ TEST_F(EklzPrintingTest, AMissingClientStopsTheApplicationWhereItStandsAndPrints
 
 TEST_F(EklzPrintingTest, TheContractDateByYearAndAContractNotFound) {
   auto w = open_act(0);
-  exec(u("update dogovor set dogdate = ?"), {QDate(QDate::currentDate().year(), 3, 4)});
+  exec(u("update dogovor set dogdate = ?"), {QDate(kToday.year(), 3, 4)});
   w->Button2Click();
   EXPECT_EQ(recording.text_at(u("zeklzdatedog")), u("04.03.") + kYear);
   // The number 8 names no contract: today.
   w->eklz->ComboBox32->setEditText(u("8"));
   w->Button2Click();
-  EXPECT_EQ(recording.text_at(u("zeklzdatedog")), QDate::currentDate().toString(u("dd.MM.yyyy")));
+  EXPECT_EQ(recording.text_at(u("zeklzdatedog")), kToday.toString(u("dd.MM.yyyy")));
   EXPECT_EQ(recording.text_at(u("zeklzdognum")), u("0008"));
 }
 

@@ -180,7 +180,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
        },
        [&] {
          EXPECT_EQ(items(*pas.ComboBox46), QStringList{"7654321"});
-         EXPECT_EQ(pas.ComboBox46->selected_id(), pv);
+         EXPECT_EQ(pas.ComboBox46->id_or_stop(), pv);
        }},
       {"F7 in the passport box",
        [&] {
@@ -189,7 +189,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
        },
        [&] {
          EXPECT_EQ(items(*pas.ComboBox56), QStringList{"11111111"});
-         EXPECT_EQ(pas.ComboBox56->selected_id(), a);
+         EXPECT_EQ(pas.ComboBox56->id_or_stop(), a);
          EXPECT_EQ(pas.ComboBox47->count(), clients);
        }},
       {"F5 in the register box of Паспорт версии",
@@ -205,7 +205,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
        },
        [&] {
          EXPECT_EQ(items(*pas.ComboBox46), QStringList{"7654321"});
-         EXPECT_EQ(pas.ComboBox46->selected_id(), pv);
+         EXPECT_EQ(pas.ComboBox46->id_or_stop(), pv);
        }},
       {"F5 in the client box of Паспорт версии",
        [&] {
@@ -278,7 +278,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
        },
        [&] {
          EXPECT_EQ(ek.ComboBox32->currentText(), QStringLiteral("12"));
-         EXPECT_EQ(ek.ComboBox17->selected_id(), kCentre);
+         EXPECT_EQ(ek.ComboBox17->id_or_stop(), kCentre);
          EXPECT_EQ(ek.ComboBox27->count(), 0);  // the tapes are not loaded
        }},
       {"F2 in the register box of Замена ЭКЛЗ", [&] { key(ek.ComboBox19, Qt::Key_F2); },
@@ -351,20 +351,20 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
       {"typing a new registration number colours the pair", [&] { retype(ek.ComboBox22, QStringLiteral("12")); },
        [&] { EXPECT_TRUE(app::shown_invalid(*ek.ComboBox22)); }},
       {"choosing an inspectorate shows its town", [&] { arrow_onto(ek.ComboBox30, 2); },
-       [&] { EXPECT_EQ(ek.ComboBox31->selected_id(), 70); }},
+       [&] { EXPECT_EQ(ek.ComboBox31->id_or_stop(), 70); }},
       {"a key in the inspectorate box shows its town",
        [&] {
          ek.ComboBox31->select_id(1);
          key(ek.ComboBox30, Qt::Key_Home);
        },
-       [&] { EXPECT_EQ(ek.ComboBox31->selected_id(), 70); }},
+       [&] { EXPECT_EQ(ek.ComboBox31->id_or_stop(), 70); }},
       {"a new act date moves the new tape's date",
        [&] {
          ek.DateTimePicker6->setDate(elsewhere);
          support::press_key(ek.DateTimePicker4, Qt::Key_Up);
        },
        [&] {
-         EXPECT_EQ(ek.DateTimePicker4->date(), QDate::currentDate().addDays(1));
+         EXPECT_EQ(ek.DateTimePicker4->date(), kToday.addDays(1));
          EXPECT_EQ(ek.DateTimePicker6->date(), ek.DateTimePicker4->date());
        }},
       {"click on Закончилась ЭКЛЗ",
@@ -497,7 +497,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
        [&] {
          EXPECT_EQ(items(*ze.ComboBox14), QStringList{"11111111"});
          EXPECT_EQ(ze.Edit8->text(), QStringLiteral("555"));
-         EXPECT_EQ(ze.ComboBox28->selected_id(), kCentre);
+         EXPECT_EQ(ze.ComboBox28->id_or_stop(), kCentre);
        }},
       {"F8 in the act box of Акт обнуления",
        [&] {
@@ -678,7 +678,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
          ho.ComboBox41->setCurrentIndex(-1);
          key(ho.ComboBox36, Qt::Key_Home);
        },
-       [&] { EXPECT_TRUE(ho.ComboBox41->has_selection()); }},
+       [&] { EXPECT_TRUE(ho.ComboBox41->has_choice()); }},
       {"Записать СО",
        [&] {
          dialogs.answer({false});
@@ -833,7 +833,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
        },
        [&] {
          EXPECT_EQ(wd.ComboBox60->currentText(), QStringLiteral("12"));
-         EXPECT_EQ(wd.ComboBox42->selected_id(), kCentre);
+         EXPECT_EQ(wd.ComboBox42->id_or_stop(), kCentre);
        }},
       {"F5 in the client box of Снятие с ТО",
        [&] {
@@ -854,7 +854,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
        },
        [&] { EXPECT_EQ(items(*wd.ComboBox60), QStringList{"12"}); }},
       {"choosing an inspectorate of Снятие с ТО shows its town", [&] { arrow_onto(wd.ComboBox65, 2); },
-       [&] { EXPECT_EQ(wd.ComboBox66->selected_id(), 70); }},
+       [&] { EXPECT_EQ(wd.ComboBox66->id_or_stop(), 70); }},
       {"typing the ОЗУ amount",
        [&] {
          wd.CheckBox18->setChecked(true);

@@ -59,17 +59,17 @@ TEST_F(RegisterWindowTest, OpensWithTheIniColumnChoiceTheListsAndTheCardsClient)
 
   forms::reestr::RegisterPage& r = *w->TabSheet1;
   // The card's client in both client lists; its default pseudonym shown.
-  ASSERT_TRUE(w->TabSheet3->ComboBox1->has_selection());
+  ASSERT_TRUE(w->TabSheet3->ComboBox1->has_choice());
   EXPECT_EQ(w->TabSheet3->ComboBox1->currentText(), QStringLiteral("ТОРГ | ООО | 6320000001"));
-  EXPECT_EQ(r.ComboBox9->selected_id(), torg);
-  EXPECT_EQ(w->TabSheet3->ComboBox13->selected_id(), chain);
+  EXPECT_EQ(r.ComboBox9->id_or_stop(), torg);
+  EXPECT_EQ(w->TabSheet3->ComboBox13->id_or_stop(), chain);
   // Defaults of the session, the street list empty until F5.
-  EXPECT_EQ(r.ComboBox12->selected_id(), 1);
-  EXPECT_EQ(w->TabSheet2->ComboBox11->selected_id(), 1);
-  EXPECT_EQ(r.ComboBox8->selected_id(), 1);
-  EXPECT_EQ(w->TabSheet2->ComboBox10->selected_id(), 1);
-  EXPECT_EQ(w->TabSheet3->ComboBox18->selected_id(), 1);
-  EXPECT_EQ(r.ComboBox3->selected_id(), 1);
+  EXPECT_EQ(r.ComboBox12->id_or_stop(), 1);
+  EXPECT_EQ(w->TabSheet2->ComboBox11->id_or_stop(), 1);
+  EXPECT_EQ(r.ComboBox8->id_or_stop(), 1);
+  EXPECT_EQ(w->TabSheet2->ComboBox10->id_or_stop(), 1);
+  EXPECT_EQ(w->TabSheet3->ComboBox18->id_or_stop(), 1);
+  EXPECT_EQ(r.ComboBox3->id_or_stop(), 1);
   EXPECT_EQ(w->TabSheet2->ComboBox20->currentText(), QStringLiteral("ТО ККМ / 1200.00"));
   EXPECT_EQ(r.ComboBox14->currentText(), QStringLiteral("УЛ"));
   EXPECT_EQ(r.ComboBox4->count(), 0);
@@ -89,8 +89,8 @@ TEST_F(RegisterWindowTest, OpensWithTheIniColumnChoiceTheListsAndTheCardsClient)
   // A card whose client text names no client leaves both client lists without a selection.
   card.text = QStringLiteral("НИКТО");
   auto other = open();
-  EXPECT_FALSE(other->TabSheet3->ComboBox1->has_selection());
-  EXPECT_FALSE(other->TabSheet1->ComboBox9->has_selection());
+  EXPECT_FALSE(other->TabSheet3->ComboBox1->has_choice());
+  EXPECT_FALSE(other->TabSheet1->ComboBox9->has_choice());
 }
 
 TEST_F(RegisterWindowTest, SavedColumnChoiceIsWhatTheNextOpeningShows) {
@@ -138,9 +138,9 @@ TEST_F(RegisterWindowTest, MissingDefaultsAreReportedAndLeaveTheFirstItem) {
   EXPECT_EQ(r.ComboBox3->currentIndex(), 0);
   EXPECT_EQ(r.ComboBox8->currentIndex(), 0);
   // The town and the status are looked for among the rows read: no selection, no message.
-  EXPECT_FALSE(r.ComboBox7->has_selection());
-  EXPECT_FALSE(r.ComboBox12->has_selection());
-  EXPECT_FALSE(w->TabSheet2->ComboBox11->has_selection());
+  EXPECT_FALSE(r.ComboBox7->has_choice());
+  EXPECT_FALSE(r.ComboBox12->has_choice());
+  EXPECT_FALSE(w->TabSheet2->ComboBox11->has_choice());
 }
 
 TEST_F(RegisterWindowTest, SelectionFillsEveryColumnByItsCodeAndListsContractsWithoutEklz) {
@@ -199,7 +199,7 @@ TEST_F(RegisterWindowTest, StreetIsAskedForOnlyWhenItsFilterIsOnAndF5FindsIt) {
   dialogs.clear();
   r.ComboBox4->setEditText(QStringLiteral("ЛЕН"));
   w->search_streets();
-  ASSERT_EQ(r.ComboBox4->selected_id(), lenina);
+  ASSERT_EQ(r.ComboBox4->id_or_stop(), lenina);
   w->select_contracts();
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(w->listed_contracts(), (std::vector<int>{a, c}));
@@ -323,7 +323,7 @@ TEST_F(RegisterWindowTest, SectionWritesPseudonymAndSubdivisionOfEveryListedCont
   p.set_field(forms::reestr::kSection);
   p.ComboBox15->select_id(chain);
   w->load_sections();
-  ASSERT_EQ(p.ComboBox16->selected_id(), department);
+  ASSERT_EQ(p.ComboBox16->id_or_stop(), department);
   dialogs.answer({true});
   w->assign_to_all();
   EXPECT_EQ(dialogs.shown.front().text,
@@ -431,7 +431,7 @@ TEST_F(RegisterWindowTest, KeysAndClicksReachTheirOperations) {
   EXPECT_EQ(w->StringGrid1->record_count(), 3);
   r.ComboBox4->setEditText(QStringLiteral("ЛЕН"));
   support::press_key(r.ComboBox4->lineEdit(), Qt::Key_F5);
-  EXPECT_EQ(r.ComboBox4->selected_id(), lenina);
+  EXPECT_EQ(r.ComboBox4->id_or_stop(), lenina);
   support::press_key(w->TabSheet3->DateTimePicker6, Qt::Key_F10);
   EXPECT_FALSE(w->TabSheet3->Edit1->isHidden());
 
@@ -444,11 +444,11 @@ TEST_F(RegisterWindowTest, KeysAndClicksReachTheirOperations) {
   EXPECT_EQ(dialogs.shown.front().kind, Shown::Kind::Window);
   EXPECT_EQ(dialogs.shown.front().text, QStringLiteral("TSprav"));
   EXPECT_EQ(p.ComboBox15->count(), 3);
-  EXPECT_EQ(p.ComboBox15->selected_id(), 1);
+  EXPECT_EQ(p.ComboBox15->id_or_stop(), 1);
   EXPECT_EQ(p.ComboBox16->count(), 0);  // the default pseudonym has no sections
   p.ComboBox15->select_id(chain);
   support::press_key(p.ComboBox16->lineEdit(), Qt::Key_F8);
-  EXPECT_EQ(p.ComboBox16->selected_id(), department);
+  EXPECT_EQ(p.ComboBox16->id_or_stop(), department);
 }
 
 TEST_F(RegisterWindowTest, ClientsDefaultPseudonymIsWrittenAndShown) {
@@ -456,14 +456,14 @@ TEST_F(RegisterWindowTest, ClientsDefaultPseudonymIsWrittenAndShown) {
   forms::reestr::ExtraPage& e = *w->TabSheet3;
   e.ComboBox1->select_id(lavka);
   w->show_client_pseudonym();
-  EXPECT_FALSE(e.ComboBox13->has_selection());
+  EXPECT_FALSE(e.ComboBox13->has_choice());
   e.ComboBox13->select_id(chain);
   w->assign_client_pseudonym();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{warning(QStringLiteral("Псевдоним клиента изменен!"),
                                                        QStringLiteral("Добавление данных"))}));
   EXPECT_EQ(text_of(QStringLiteral("select klientdescription from klient where klientid = ?"), {lavka}),
             QString::number(chain));
-  EXPECT_EQ(e.ComboBox13->selected_id(), chain);
+  EXPECT_EQ(e.ComboBox13->id_or_stop(), chain);
 }
 
 TEST_F(RegisterWindowTest, PlacesOfTheClientNeedTheClientFilter) {

@@ -6,7 +6,16 @@
 #include "register_window.h"
 #include "support/printers.h"
 
+#include "office/MyExcel.h"
+#include "office/template_files.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -58,6 +67,95 @@ TEST_F(RegisterExportTest, ImportWritesEveryColumnPastZTextsAsTextAndDatesAsDate
   EXPECT_EQ(book.text("AA2"), QStringLiteral("1000.5"));
   EXPECT_EQ(book.text("AB1"), QString());
   EXPECT_EQ(book.text("A5"), QString());
+  // Identifiers are texts of the text format, whatever their digits; the amount a number with
+  // two decimals; the ordinal a whole number.
+  for (const char* ref : {"B2", "D2", "F2", "N2", "P2", "R2", "S2", "U2", "V2"}) {
+    SCOPED_TRACE(ref);
+    EXPECT_EQ(book.type(ref), QStringLiteral("s"));
+    EXPECT_EQ(book.style(ref).number_format, QStringLiteral("@"));
+  }
+  EXPECT_EQ(book.text("D2"), QStringLiteral("6320000001"));
+  EXPECT_EQ(book.type("AA2"), QStringLiteral("n"));
+  EXPECT_EQ(book.style("AA2").number_format, QStringLiteral("0.00"));
+  EXPECT_EQ(book.type("A2"), QStringLiteral("n"));
+  EXPECT_EQ(book.style("A2").number_format, QStringLiteral("0"));
+}
+
+// Both sheets print as tables: landscape A4 one page wide, the heading row repeated, the columns
+// as wide as their values (no wider than the cap).
+TEST_F(RegisterExportTest, BothSheetsArePageSetForPrint) {
+  for (const bool register_sheet : {false, true}) {
+    SCOPED_TRACE(register_sheet);
+    auto w = open();
+    check_all(*w);
+    w->select_contracts();
+    register_sheet ? w->make_register_sheet() : w->export_grid();
+    ASSERT_EQ(dialogs.documents.size(), register_sheet ? 2u : 1u);
+    const office_test::ReadBook book(std::filesystem::path(dialogs.documents.back().toStdString()));
+    const pugi::xml_node ws = book.sheet.child("worksheet");
+    EXPECT_STREQ(ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").value(), "1");
+    const pugi::xml_node setup = ws.child("pageSetup");
+    EXPECT_STREQ(setup.attribute("orientation").value(), "landscape");
+    EXPECT_STREQ(setup.attribute("paperSize").value(), "9");
+    EXPECT_STREQ(setup.attribute("fitToHeight").value(), "0");
+    EXPECT_STRNE(setup.attribute("fitToWidth").value(), "0");  // absent: one page
+    const auto workbook = office::ooxml::read_xml(book.package, "xl/workbook.xml");
+    const pugi::xml_node titles =
+        workbook.child("workbook").child("definedNames").find_child_by_attribute("name", "_xlnm.Print_Titles");
+    EXPECT_TRUE(QString::fromUtf8(titles.text().get()).endsWith(QStringLiteral("!$1:$1"))) << titles.text().get();
+    int columns = 0;
+    for (pugi::xml_node col : ws.child("cols").children("col")) {
+      const double width = col.attribute("width").as_double();
+      EXPECT_GT(width, 2.0);
+      EXPECT_LE(width, office::MyExcel::kMaxFittedWidth + 1);
+      ++columns;
+    }
+    EXPECT_EQ(columns, register_sheet ? 11 : 27);
+  }
+}
+
+// What LibreOffice prints of each sheet: one page, the last column's heading on it.
+TEST_F(RegisterExportTest, EachSheetPrintsOnOnePageWithItsLastColumn) {
+  const QString soffice = office::office_program();
+  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed (scripts/deps.sh installs it)";
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils are not installed (scripts/deps.sh)";
+  QStringList files;
+  for (const bool register_sheet : {false, true}) {
+    auto w = open();
+    check_all(*w);
+    w->select_contracts();
+    register_sheet ? w->make_register_sheet() : w->export_grid();
+    ASSERT_EQ(dialogs.documents.size(), register_sheet ? 2u : 1u);
+    files << dialogs.documents.back();
+  }
+  QTemporaryDir work;
+  QProcess lo;
+  lo.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
+                                    QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                                QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                                work.filePath(QStringLiteral("pdf"))} +
+                        files);
+  ASSERT_TRUE(lo.waitForFinished(300000));
+  const char* const last_heading[] = {"26.Сумма", "ГР"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(files[i].toStdString());
+    const QString pdf =
+        work.filePath(QStringLiteral("pdf/") + QFileInfo(files[i]).completeBaseName() + QStringLiteral(".pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << lo.readAllStandardError().toStdString();
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                           QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QStringList words = QString::fromUtf8(text.readAllStandardOutput()).split(QRegularExpression("\\s+"));
+    EXPECT_TRUE(words.contains(QString::fromUtf8(last_heading[i]))) << words.join(u' ').toStdString();
+    QProcess second;
+    second.start(pdftotext, {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
+                             pdf, QStringLiteral("-")});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_NE(second.exitCode(), 0) << "a second page";
+  }
 }
 
 TEST_F(RegisterExportTest, RegisterSheetFillsItsColumnsFromTheDefaultItemsAndLeavesHouseZeroOut) {

@@ -68,7 +68,7 @@ TEST_F(AddReferenceEntryTest, SubdivisionTabReloadsThePseudonymsAndTheirSubdivis
             (std::vector<QString>{"ЦЕХ|1", "ОТДЕЛ|2", "СКЛАД|1"}));
   // The pseudonyms with the default one (descr_open = 1) selected ...
   EXPECT_EQ(texts_of(*caller.lookup), (std::vector<QString>{"АЛЬФА", "БЕЗ ПСЕВДОНИМА"}));
-  EXPECT_EQ(caller.lookup->selected_id(), 1);
+  EXPECT_EQ(caller.lookup->id_or_stop(), 1);
   // ... and its subdivisions, the last one selected.
   EXPECT_EQ(subdivisions->count(), 2);
   EXPECT_EQ(subdivisions->currentIndex(), 1);
@@ -81,13 +81,13 @@ TEST_F(AddReferenceEntryTest, InspectorateTabShowsTheTownOfTheDefaultInspectorat
   Caller caller(towns);
   db::Statement st(tdm.database());
   towns->fill(st, QStringLiteral("select cityname, citiid from citi order by cityname"));
-  ASSERT_EQ(towns->selected_id(), 2);
+  ASSERT_EQ(towns->id_or_stop(), 2);
 
   run(caller, 2, {{"Edit7", "АААА ИФНС"}, {"ComboBox1", "АБДУЛИНО"}});
 
   EXPECT_EQ(texts_of(*caller.lookup), (std::vector<QString>{"АААА ИФНС", "ИФНС ПО Г. ТОЛЬЯТТИ"}));
-  EXPECT_EQ(caller.lookup->selected_id(), 1);
-  EXPECT_EQ(towns->selected_id(), 1);
+  EXPECT_EQ(caller.lookup->id_or_stop(), 1);
+  EXPECT_EQ(towns->id_or_stop(), 1);
 }
 
 TEST_F(AddReferenceEntryTest, LegalFormTabEnablesTheCompanionForACharter) {

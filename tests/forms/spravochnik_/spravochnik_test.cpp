@@ -532,6 +532,20 @@ TEST_F(SpravStreetTest, AStreetWhoseNameBeginsAnotherOfTheSameKindIsAdded) {
   EXPECT_EQ(exec("select count(*) from street"), 4);
 }
 
+TEST_F(SpravStreetTest, AStreetNameAtItsFullWidthIsAddedAndListed) {
+  TSprav w(tdm);
+  w.show_tab(5);
+  const QString name = QString(149, QChar(u'Ж')) + QStringLiteral("%");
+  set_field(w, "Edit21", name);
+  EXPECT_EQ(add(w), std::vector<Shown>{kAddQuestion});
+  EXPECT_EQ(w.StringGrid1->record_count(), 1);
+  EXPECT_EQ(w.StringGrid1->cell(1, 1), name);
+  dialogs.clear();
+  w.Edit21KeyDown(Qt::Key_F5);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(w.StringGrid1->record_count(), 1);
+}
+
 class SpravTariffTest : public SpravTest {};
 
 TEST_F(SpravTariffTest, AChangeWithoutAPickedTariffIsRefused) {
@@ -833,6 +847,7 @@ TEST_F(SpravTest, TypedTextIsUpperCaseWhereTheFieldAsksForIt) {
 // Each binding of the window, driven by the operator's own keys and clicks.
 TEST_F(SpravTest, KeysAndClicksReachTheirOperations) {
   exec("insert into street (streetid, streetname, streetsokr) values (1, 'АБРИКОСОВАЯ', 'УЛ')");
+  exec("insert into street (streetid, streetname, streetsokr) values (2, 'АБАКАНСКАЯ', 'УЛ')");  // before F5 only
   TSprav w(tdm);
   w.show();
   using support::Binding;
@@ -863,7 +878,10 @@ TEST_F(SpravTest, KeysAndClicksReachTheirOperations) {
          set_field(w, "Edit21", "АБР");
          support::press_key(w.edit(QStringLiteral("Edit21")), Qt::Key_F5);
        },
-       [&] { EXPECT_EQ(grid_row(w, 1), QStringLiteral("1|АБРИКОСОВАЯ|УЛ")); }},
+       [&] {
+         EXPECT_EQ(w.StringGrid1->record_count(), 1);
+         EXPECT_EQ(grid_row(w, 1), QStringLiteral("1|АБРИКОСОВАЯ|УЛ"));
+       }},
       {"the template button",
        [&] {
          w.PageControl1->setCurrentIndex(18);

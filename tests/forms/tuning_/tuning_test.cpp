@@ -102,7 +102,7 @@ class TuningTest : public support::SessionTest {
         {w.ComboBox18, 132}, {w.ComboBox17, 133}, {w.ComboBox19, 134}};
     for (auto [combo, id] : choices) {
       combo->select_id(id);
-      ASSERT_TRUE(combo->has_selection()) << combo->objectName().toStdString();
+      ASSERT_TRUE(combo->has_choice()) << combo->objectName().toStdString();
     }
   }
 };
@@ -120,12 +120,12 @@ TEST_F(TuningTest, OpeningReadsTheIniFileAndSelectsTheSessionDefaults) {
   EXPECT_EQ(w.Edit3->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(w.CheckBox1->isChecked());
   // The seed: status 1 in force, 2 terminated; client 2 without contract, client 1 the centre.
-  EXPECT_EQ(w.ComboBox1->selected_id(), 1);
-  EXPECT_EQ(w.ComboBox2->selected_id(), 2);
-  EXPECT_EQ(w.ComboBox15->selected_id(), 2);
-  EXPECT_EQ(w.ComboBox16->selected_id(), 1);
+  EXPECT_EQ(w.ComboBox1->id_or_stop(), 1);
+  EXPECT_EQ(w.ComboBox2->id_or_stop(), 2);
+  EXPECT_EQ(w.ComboBox15->id_or_stop(), 2);
+  EXPECT_EQ(w.ComboBox16->id_or_stop(), 1);
   EXPECT_EQ(w.ComboBox16->currentText(), QStringLiteral("ООО ОСТРЕЛ-СЕРВИС | ООО | 6320123450"));
-  EXPECT_EQ(w.ComboBox12->selected_id(), 1);
+  EXPECT_EQ(w.ComboBox12->id_or_stop(), 1);
   EXPECT_FALSE(w.ComboBox12->isEnabled());
 }
 
@@ -169,10 +169,10 @@ TEST_F(TuningTest, ConstantsWithoutTheirRowWarnInLoadingOrderAndKeepTheFirstItem
     EXPECT_EQ(s.icon, app::Icon::Warning);
   }
   // Statuses by short name: ДЕЙСТ (1), РАСТ (2), ЯЯЯ (3); the terminated one keeps the second.
-  EXPECT_EQ(w.ComboBox1->selected_id(), 1);
-  EXPECT_EQ(w.ComboBox2->selected_id(), 2);
-  EXPECT_EQ(w.ComboBox11->selected_id(), 1);
-  EXPECT_EQ(w.ComboBox12->selected_id(), 1);
+  EXPECT_EQ(w.ComboBox1->id_or_stop(), 1);
+  EXPECT_EQ(w.ComboBox2->id_or_stop(), 2);
+  EXPECT_EQ(w.ComboBox11->id_or_stop(), 1);
+  EXPECT_EQ(w.ComboBox12->id_or_stop(), 1);
 }
 
 TEST_F(TuningTest, TheInspectorateShowsItsTown) {
@@ -181,11 +181,11 @@ TEST_F(TuningTest, TheInspectorateShowsItsTown) {
   exec("insert into ifns (ifnsid, ifnsname, ifnsidcity) values (6, 'ББ ИФНС', 99)");
   tdm.constants.ifns_open = 5;
   forms::Ttuning w(tdm);
-  EXPECT_EQ(w.ComboBox12->selected_id(), 7);
+  EXPECT_EQ(w.ComboBox12->id_or_stop(), 7);
   w.ComboBox11->select_id(1);
-  EXPECT_EQ(w.ComboBox12->selected_id(), 1);
+  EXPECT_EQ(w.ComboBox12->id_or_stop(), 1);
   w.ComboBox11->select_id(6);  // a town not in the list
-  EXPECT_FALSE(w.ComboBox12->has_selection());
+  EXPECT_FALSE(w.ComboBox12->has_choice());
   EXPECT_TRUE(dialogs.shown.empty());
 
   w.ComboBox11->setEditText(QStringLiteral("ТАКОЙ НЕТ"));
@@ -492,12 +492,12 @@ TEST_F(TuningTest, KeysAndClicksReachTheirOperations) {
        [&] { EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet2); }},
       {"choosing an inspectorate",
        [&] {
-         ASSERT_EQ(w.ComboBox12->selected_id(), 1);
+         ASSERT_EQ(w.ComboBox12->id_or_stop(), 1);
          support::press_key(w.ComboBox11, Qt::Key_Down);
        },
        [&] {
-         EXPECT_EQ(w.ComboBox11->selected_id(), 5);
-         EXPECT_EQ(w.ComboBox12->selected_id(), 7);
+         EXPECT_EQ(w.ComboBox11->id_or_stop(), 5);
+         EXPECT_EQ(w.ComboBox12->id_or_stop(), 7);
          EXPECT_TRUE(dialogs.shown.empty());
        }},
       {"Сохранить on Константы",

@@ -95,7 +95,7 @@ TEST_F(RouteTest, MovingRequestsIntoTheRouteTakesThemOutOfTheList) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(RouteTest, TheExportWritesTheTitlesThenTheRouteWithTypedTimesKeptAsText) {
+TEST_F(RouteTest, TheExportWritesTheTitlesThenTheRouteWithNumbersAndTypedTimesKeptAsText) {
   auto w = open();
   auto& p = *w->route;
   fill_open(*w);
@@ -110,7 +110,7 @@ TEST_F(RouteTest, TheExportWritesTheTitlesThenTheRouteWithTypedTimesKeptAsText) 
   EXPECT_EQ(cells.size(), 14u);   // eight titles, six route cells that hold a value
   EXPECT_EQ(cells.at("A1"), Cell("s", " № "));
   EXPECT_EQ(cells.at("H1"), Cell("s", "Подпись заказчика"));
-  EXPECT_EQ(cells.at("A2"), Cell("n", "3"));
+  EXPECT_EQ(cells.at("A2"), Cell("s", "3"));
   EXPECT_EQ(cells.at("B2"), Cell("s", "ООО \"РОМАШКА\""));
   EXPECT_EQ(cells.at("E2"), Cell("s", "08:30"));
   EXPECT_EQ(cells.at("F2"), Cell("s", "09:05"));
@@ -153,6 +153,47 @@ TEST_F(RouteTest, TheRouteSheetIsACopyOfTheBlankWithTheHeaderAndTheRoute) {
   p.Button14Click();
   EXPECT_EQ(dialogs.documents.size(), 1u);
   EXPECT_TRUE(dialogs.texts().empty());
+}
+
+// A route longer than the blank's twenty rows: the table grows by rows drawn as its own, and the
+// signature lines stay below the last request.
+TEST_F(RouteTest, ALongRouteGrowsTheTableAndKeepsTheSignaturesBelowIt) {
+  QDir().mkpath(tdm.documents_folder + "/templates");
+  tdm.templates_folder = tdm.documents_folder + "/templates";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(CTOKKM_TEMPLATES_DIR "/pl.xlsx"), tdm.templates_folder + "/pl.xlsx"));
+  auto w = open();
+  auto& p = *w->route;
+  p.StringGrid3->setRowCount(23);
+  for (int r = 0; r < 23; ++r) {
+    p.StringGrid3->setItem(r, 0, new QTableWidgetItem(QString::number(100 + r)));
+    p.StringGrid3->setItem(r, 1, new QTableWidgetItem(QStringLiteral("КЛИЕНТ %1").arg(r + 1)));
+  }
+  p.Button14Click();
+  ASSERT_EQ(dialogs.documents.size(), 1u);
+  const auto cells = sheet_cells(dialogs.documents[0]);
+  EXPECT_EQ(cells.at("A7"), Cell("n", "100"));
+  EXPECT_EQ(cells.at("A29"), Cell("n", "122"));
+  EXPECT_EQ(cells.at("B29").second, "КЛИЕНТ 23");
+  EXPECT_EQ(cells.count("A30") + cells.count("E30"), 0u);
+  EXPECT_EQ(cells.at("A31").second, "Механик ____________________");
+  EXPECT_EQ(cells.at("E31").second, "Диспетчер ____________________");
+
+  // The added rows carry the drawn rows' formats (their borders) and height.
+  const auto package = office::ooxml::Package::open(dialogs.documents[0].toStdString());
+  const auto sheet = office::ooxml::read_xml(package, "xl/worksheets/sheet1.xml");
+  std::map<int, pugi::xml_node> rows;
+  for (pugi::xml_node r : sheet.child("worksheet").child("sheetData").children("row")) rows[r.attribute("r").as_int()] = r;
+  const auto style = [&](int row, int column) {
+    int i = 0;
+    for (pugi::xml_node c : rows[row].children("c"))
+      if (i++ == column) return std::string(c.attribute("s").value());
+    return std::string("none");
+  };
+  for (const int row : {27, 28, 29}) {
+    SCOPED_TRACE(row);
+    EXPECT_STREQ(rows[row].attribute("ht").value(), rows[26].attribute("ht").value());
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(style(row, c), style(26, c)) << c;
+  }
 }
 
 TEST_F(RouteTest, TheAnalysisListsByItsFiltersInClosingDateOrder) {

@@ -102,7 +102,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
        },
        [&] {
          EXPECT_EQ(in.Edit1->text(), QStringLiteral("НЕ ПЕЧАТАЕТ"));
-         EXPECT_EQ(in.ComboBox2->selected_id(), kLyutik);
+         EXPECT_EQ(in.ComboBox2->id_or_stop(), kLyutik);
          EXPECT_TRUE(dialogs.shown.empty());
        }},
       {"F7 in the client box",
@@ -123,7 +123,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
          support::press_key(in.ComboBox2, Qt::Key_Up);
        },
        [&] {
-         EXPECT_EQ(in.ComboBox2->selected_id(), kUnregistered);
+         EXPECT_EQ(in.ComboBox2->id_or_stop(), kUnregistered);
          EXPECT_FALSE(in.ComboBox19->isHidden());
          EXPECT_FALSE(in.Label52->isHidden());
        }},
@@ -149,7 +149,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
        },
        [&] {
          EXPECT_EQ(in.ComboBox20->count(), 1);
-         EXPECT_EQ(in.ComboBox20->selected_id(), kLenina);
+         EXPECT_EQ(in.ComboBox20->id_or_stop(), kLenina);
        }},
       {"F5 in the search box",
        [&] {
@@ -178,7 +178,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
          EXPECT_EQ(in.Edit8->text(), QStringLiteral("0012/1"));
          EXPECT_EQ(in.Edit12->text(), QStringLiteral("15"));
          EXPECT_EQ(in.ComboBox20->currentText(), QStringLiteral("МИРА"));
-         EXPECT_EQ(in.ComboBox18->selected_id(), kSamara);
+         EXPECT_EQ(in.ComboBox18->id_or_stop(), kSamara);
        }},
       {"double-click on a contract title", [&] { click_title(*in.StringGrid5, 2, true); },
        [&] { EXPECT_EQ(column(*in.StringGrid5, 0), QStringList({"0014", "0012/1"})); }},

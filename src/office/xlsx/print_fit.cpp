@@ -1,0 +1,118 @@
+#include "office/xlsx/print_fit.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
+
+namespace office::xlsx {
+
+namespace {
+
+constexpr double kDefaultFontSize = 11;    // the workbook's default font, Calibri 11
+constexpr double kPadding = 1.0;           // the room a cell keeps beside its text
+constexpr double kDefaultWidth = 8.43;     // a column whose width was never set
+
+// The advance of a character in em, for a sans-serif face of Arial's widths.
+double advance(QChar c) {
+  if (c.isDigit()) return 0.556;
+  if (c == u' ') return 0.278;
+  if (QStringLiteral(".,:;'!|ilj").contains(c)) return 0.278;
+  if (QStringLiteral("ШЩЖЮМЫФшщжюмыф").contains(c)) return 0.85;
+  if (c.isUpper()) return 0.70;
+  if (c.isLower()) return 0.54;
+  return 0.45;
+}
+
+double font_size(const Style& s) { return s.font_size > 0 ? s.font_size : kDefaultFontSize; }
+
+// Character units per em at the style's size: "0" of the default font is one unit wide (7 pixels).
+double units_per_em(const Style& s) {
+  const double calibri = s.font_name.isEmpty() ? 0.92 : 1.0;  // the default face is narrower than Arial
+  return font_size(s) * 4.0 / 3.0 / 7.0 * calibri * (s.bold ? 1.06 : 1.0);
+}
+
+// The height of one line of text in points, as the program sets a row of that font.
+double line_height(const Style& s) { return std::ceil(font_size(s) * 1.36 * 4) / 4; }
+
+int lines_needed(const QString& text, const Style& s, double width) {
+  const double room = std::max(1.0, width - kPadding);
+  int lines = 0;
+  for (const QString& part : text.split(u'\n')) {
+    // Words are not split, so a wrapped line holds somewhat less than the whole room.
+    const double need = text_width(part, s) - kPadding;
+    lines += std::max(1, static_cast<int>(std::ceil(need / (room * 0.92))));
+  }
+  return lines;
+}
+
+}  // namespace
+
+double text_width(const QString& text, const Style& style) {
+  double em = 0;
+  for (const QChar c : text) em += advance(c);
+  return em * units_per_em(style) + kPadding;
+}
+
+QString shown_text(const Cell& cell, const Style& style) {
+  switch (cell.kind) {
+    case CellValue::Kind::Text: return cell.text;
+    case CellValue::Kind::Date: return QStringLiteral("00.00.0000");
+    case CellValue::Kind::Number: {
+      const qsizetype point = style.number_format.indexOf(u'.');
+      if (point >= 0) return QString::number(cell.number, 'f', static_cast<int>(style.number_format.size() - point - 1));
+      if (style.number_format == u"0") return QString::number(std::llround(cell.number));
+      return QString::number(cell.number, 'g', 15);
+    }
+    case CellValue::Kind::Empty: break;
+  }
+  return {};
+}
+
+void fit_for_print(Workbook& book, Sheet& sheet, int heading_rows, double max_width) {
+  sheet.landscape = true;
+  sheet.a4 = true;
+  sheet.fit_width = true;
+  sheet.repeat_rows = heading_rows;
+
+  size_t columns = sheet.column_width.size();
+  for (const auto& line : sheet.rows) columns = std::max(columns, line.size());
+  sheet.column_width.resize(columns, 0);
+  const auto style_of = [&](const Cell& c) -> const Style& { return book.styles[static_cast<size_t>(c.style)]; };
+
+  for (size_t c = 0; c < columns; ++c) {
+    const int column = static_cast<int>(c);
+    double need = 0;
+    bool wraps = book.styles[static_cast<size_t>(sheet.column_style_of(column))].wrap;
+    for (const auto& line : sheet.rows) {
+      if (c >= line.size()) continue;
+      const Cell& cell = line[c];
+      wraps = wraps || style_of(cell).wrap;
+      if (cell.kind != CellValue::Kind::Empty) need = std::max(need, text_width(shown_text(cell, style_of(cell)), style_of(cell)));
+    }
+    const double set = sheet.column_width[c];
+    double width = set > 0 && wraps ? set : std::max(set, std::min(need, max_width));
+    if (width <= 0) width = kDefaultWidth;
+    sheet.column_width[c] = width;
+    // What the cap cuts short wraps within the column.
+    if (need > width && !wraps)
+      book.restyle(sheet, Range{0, column, 0, column, true}, [](Style& s) { s.wrap = true; });
+  }
+
+  sheet.row_height.assign(sheet.rows.size(), 0);
+  for (size_t r = 0; r < sheet.rows.size(); ++r) {
+    double height = 0;
+    bool wrapped = false;  // rows of single lines keep the height the program gives them
+    for (size_t c = 0; c < sheet.rows[r].size(); ++c) {
+      const Cell& cell = sheet.rows[r][c];
+      const Style& s = style_of(cell);
+      if (cell.kind == CellValue::Kind::Empty) continue;
+      const int lines = s.wrap ? lines_needed(shown_text(cell, s), s, sheet.column_width[c]) : 1;
+      wrapped = wrapped || lines > 1;
+      height = std::max(height, lines * line_height(s));
+    }
+    if (wrapped) sheet.row_height[r] = height;
+  }
+}
+
+}  // namespace office::xlsx
