@@ -4,6 +4,7 @@
 
 #include "documents/contract_documents.h"
 #include "documents/passport_documents.h"
+#include "documents/register_history.h"
 
 #include "app/documents.h"
 #include "office/ooxml/package.h"
@@ -287,6 +288,15 @@ std::vector<Document> every_document(bool long_values = false) {
     duplicate.eklz_registration = u("1234567890");
   }
   add("dublikat.doc", [&](app::DocumentRequest& r) { documents::fill_duplicate_passport(r, duplicate, std::nullopt); });
+  documents::RegisterHistoryValues history;
+  history.register_name = u("ЭЛВЕС-МИКРО-К зав. № ЭК00123456");
+  history.registration_number = u("1234");
+  history.owner = u("ООО РОМАШКА");
+  history.kind = u("Все события");
+  history.made = kToday;
+  history.lines = {{u("05.03.2026"), u("Договор"), u("0012/3"), u("ИВАНОВ И.И."), u("ООО РОМАШКА; статус: ДЕЙСТВУЕТ")},
+                   {u("2026"), u("Голограмма ГР"), u("1234567"), QString(), u("действует")}};
+  add("istoriya.docx", [&](app::DocumentRequest& r) { documents::fill_register_history(r, history); });
   return all;
 }
 
@@ -362,7 +372,7 @@ TEST(Templates, EachDocumentFilledWithLongValuesFitsItsPages) {
   QStringList files;
   for (const QString& t : QDir(kTemplates).entryList({QStringLiteral("*.docx")}, QDir::Files))
     files << QDir(kTemplates).filePath(t);
-  EXPECT_EQ(files.size(), 10);
+  EXPECT_EQ(files.size(), 11);
   std::set<QString> filled;
   for (const Document& d : every_document(true)) {
     port.produce(d.request);

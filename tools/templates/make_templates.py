@@ -554,6 +554,27 @@ def duplicate_passport():
     return d
 
 
+# ---------------------------------------------------------------------------------------------------
+# The register history
+
+
+def register_history():
+    d = Doc()
+    d.title("ИСТОРИЯ ККМ")
+    d.p("события по контрольно-кассовой машине в порядке дат", align="center", after=200)
+    d.table([
+        ["ККМ", BM("ist_kkm")],
+        ["Регистрационный номер", BM("ist_rnm")],
+        ["Владелец", BM("ist_owner")],
+        ["События", BM("ist_kind")],
+        ["Дата составления", BM("ist_date")],
+    ], [3400, 6230])
+    d.p("Дата, вид события, номер документа, мастер или оператор, содержание:", bold=True, after=60)
+    d.p(BM("ist_events"), after=200)
+    d.signatures([("Представитель ЦТО", "")])
+    return d
+
+
 TEMPLATES = [
     ("spravTO.docx", "Справка о постановке ККТ на техническое обслуживание", certificate),
     ("KM_1.docx", "Акт КМ-1", km1),
@@ -565,6 +586,7 @@ TEMPLATES = [
     ("КМ-2.docx", "Акт КМ-2", km2),
     ("paspver.docx", "Паспорт версии ККТ", version_passport),
     ("dublikat.docx", "Дубликат паспорта ККМ", duplicate_passport),
+    ("istoriya.docx", "История ККМ", register_history),
 ]
 
 

@@ -48,6 +48,7 @@ void Tdogovor::create_controls() {
   Button1 = app::make_button(this, QStringLiteral("Button1"), QStringLiteral("Добавить договор"));
   Button6 = app::make_button(this, QStringLiteral("Button6"), QStringLiteral("Изменить договор"));
   Button12 = app::make_button(this, QStringLiteral("Button12"), QStringLiteral("Операции"));
+  Button14 = app::make_button(this, QStringLiteral("Button14"), QStringLiteral("История ККМ"));
   Button11 = app::make_button(this, QStringLiteral("Button11"), QStringLiteral("Реестр"));
   Button10 = app::make_button(this, QStringLiteral("Button10"), QStringLiteral("Выход "));
 }
@@ -59,6 +60,7 @@ void Tdogovor::lay_out() {
   bottom->addWidget(documents);
   bottom->addStretch();
   bottom->addWidget(Button12);
+  bottom->addWidget(Button14);
   bottom->addWidget(Button11);
   bottom->addWidget(Button10);
   auto* layout = new QVBoxLayout(this);
@@ -78,7 +80,10 @@ void Tdogovor::connect_controls() {
   on_click(header->Button2, &Tdogovor::Button2Click);
   on_click(kkm->Button5, &Tdogovor::Button5Click);
   on_click(Button12, &Tdogovor::Button12Click);
+  on_click(Button14, &Tdogovor::Button14Click);
   on_click(Button11, &Tdogovor::Button11Click);
+  // F12 on any control of the card that leaves the key to it.
+  app::on_key(this, Qt::Key_F12, [this] { Button14Click(); });
   on_click(Button10, &Tdogovor::Button10Click);
   app::on_key_down(header->ComboBox3, [this](int key) { return ComboBox3KeyDown(key); });
   app::on_key_down(header->ComboBox1, [this](int key) { return NumberKeyDown(key); });

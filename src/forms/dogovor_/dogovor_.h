@@ -10,6 +10,7 @@
 #include "forms/dogovor_/document_buttons.h"
 #include "forms/links/client_list.h"
 #include "forms/links/contract_card.h"
+#include "forms/links/event_opener.h"
 
 #include <vector>
 
@@ -32,7 +33,10 @@ struct ContractOpening {
   int contract_id = 0;
 };
 
-class Tdogovor : public app::Window, public links::ContractCard, public links::ClientList {
+class Tdogovor : public app::Window,
+                 public links::ContractCard,
+                 public links::ClientList,
+                 public links::EventOpener {
   Q_OBJECT
  public:
   // opener: the client box whose client the card preselects (the main window's); opener_clients:
@@ -48,6 +52,7 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   QPushButton* Button1;   // "Добавить договор"
   QPushButton* Button6;   // "Изменить договор"
   QPushButton* Button12;  // "Операции"
+  QPushButton* Button14;  // "История ККМ" (also F12 anywhere on the card)
   QPushButton* Button11;  // "Реестр"
   QPushButton* Button10;  // "Выход "
 
@@ -68,6 +73,7 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   void Button2Click();   // "Просмотр"
   void Button5Click();   // "Добавить ККМ"
   void Button12Click();  // "Операции"
+  void Button14Click();  // "История ККМ": the register on the card, named by its model and factory number
   void Button11Click();  // "Реестр"
   void Button10Click();  // "Выход "
   void ComboBox1Change();
@@ -143,6 +149,10 @@ class Tdogovor : public app::Window, public links::ContractCard, public links::C
   QString passport_number_text() const override;
   // links::ClientList
   void refill_clients(int select_client_id) override;
+  // links::EventOpener: for the register history, a contract in a card of its own over it, an
+  // act in the passport window.
+  void open_contract_card(int contract_id) override;
+  void open_passport_act(links::ActKind kind, int act_id) override;
 
  private:
   void create_controls();

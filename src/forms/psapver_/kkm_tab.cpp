@@ -79,6 +79,7 @@ void KkmTab::create_controls() {
   Label54 = make_label(this, QStringLiteral("Label54"), QStringLiteral("РН"));
   Edit3 = app::make_edit(this, QStringLiteral("Edit3"));
   Button9 = app::make_button(this, QStringLiteral("Button9"), QStringLiteral("Дубликат паспорта ККМ"));
+  Button13 = app::make_button(this, QStringLiteral("Button13"), QStringLiteral("История ККМ"));
 }
 
 void KkmTab::lay_out() {
@@ -135,6 +136,7 @@ void KkmTab::lay_out() {
   grid->addWidget(Edit3, row, 1, 1, 4);
   ++row;
   grid->addWidget(Button9, row, 1, 1, 2);
+  grid->addWidget(Button13, row, 3);
   grid->setRowStretch(row + 1, 1);
 }
 
@@ -158,6 +160,9 @@ void KkmTab::connect_controls() {
   connect(DateTimePicker13, &QDateEdit::dateChanged, this, [this](QDate d) { DateTimePicker12->setDate(d); });
   connect(Button11, &QPushButton::clicked, this, &KkmTab::Button11Click);
   connect(Button9, &QPushButton::clicked, this, &KkmTab::Button9Click);
+  connect(Button13, &QPushButton::clicked, this, &KkmTab::Button13Click);
+  // F12 anywhere on the card: a key its fields leave to the tab.
+  app::on_key(this, Qt::Key_F12, [this] { Button13Click(); });
 }
 
 // Each input holds no more than the column it is written to; the model's lengths stay within it.
@@ -222,6 +227,15 @@ void KkmTab::Button11Click() {
 }
 
 void KkmTab::Button9Click() { print_documents(); }
+
+void KkmTab::Button13Click() {
+  guard([this] {
+    const int model = ComboBox48->id_or_zero();
+    const int found = model > 0 ? kkm_exists(tdm_, model, Edit27->text(), Edit28->text()) : 0;
+    if (found <= 0) throw app::Stop(QStringLiteral("Нет такого ККМ в базе данных"));
+    if (on_history) on_history(found);
+  });
+}
 
 // ---------------------------------------------------------------------------------------------
 // Model, search and loading

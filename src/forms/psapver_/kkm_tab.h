@@ -59,6 +59,10 @@ class KkmTab : public PassportTab {
   QLabel* Label54;                 // "РН"
   QLineEdit* Edit3;                // "Дополнительная информация"
   QPushButton* Button9;            // "Дубликат паспорта ККМ"
+  QPushButton* Button13;           // "История ККМ" (also F12 on the tab)
+
+  // Opens the history of the register of this key; set by the window.
+  std::function<void(int register_id)> on_history;
 
   void write_record() override { add_kkm(); }
   void change_record() override { change_kkm(); }
@@ -70,6 +74,8 @@ class KkmTab : public PassportTab {
   void DateTimePicker9Change();
   void Button11Click();
   void Button9Click();
+  // The history of the register on the card: its model and factory number name it.
+  void Button13Click();
 
   void apply_kkt_model();
   void search_kkm_card();

@@ -3,6 +3,7 @@
 #include "app/Udmss.h"
 #include "app/client_lists.h"
 #include "app/clock.h"
+#include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
@@ -10,6 +11,7 @@
 #include "app/status_bar.h"
 #include "app/widgets.h"
 #include "db/statement.h"
+#include "forms/istoriya_/istoriya_.h"
 #include "forms/links/contract_card.h"
 #include "forms/psapver_/act_lists.h"
 #include "forms/psapver_/eklz_tab.h"
@@ -38,9 +40,22 @@ namespace forms {
 namespace sql = psapver_sql;
 using Items = std::vector<app::LookupModel::Item>;
 
+PassportOpening PassportOpening::act(links::ActKind kind, int act_id) {
+  PassportOpening opening;
+  switch (kind) {
+    case links::ActKind::EklzReplacement: opening.page = Page::EklzAct; break;
+    case links::ActKind::Zeroing: opening.page = Page::ZeroAct; break;
+    case links::ActKind::Withdrawal: opening.page = Page::Withdrawal; break;
+  }
+  opening.act_id = act_id;
+  return opening;
+}
+
 Tpaspver::Tpaspver(app::TDM& tdm, const links::ContractCard& card, const PassportOpening& opening,
-                   QWidget* parent)
-    : app::Window(tdm, parent, QStringLiteral("Tpaspver"), QStringLiteral("Оформление документов")) {
+                   QWidget* parent, links::EventOpener* contracts)
+    : app::Window(tdm, parent, QStringLiteral("Tpaspver"), QStringLiteral("Оформление документов")),
+      card_(card),
+      contracts_(contracts) {
   create_controls();
   lay_out();
   connect_controls();
@@ -96,6 +111,7 @@ void Tpaspver::connect_controls() {
   // A new EKLZ replacement act joins the act list of the zeroing tab.
   eklz->on_acts_changed = [this] { app::guarded(tdm_.dialogs(), [this] { zero->reload_eklz_acts(); }); };
   psapver::set_up_act_lists(tdm_, *eklz, *zero, *withdrawal, *StatusBar1);
+  kkm->on_history = [this](int register_id) { open_history(register_id); };
 }
 
 // The lists of every tab, read once and in this order; the defaults and their warnings follow.
@@ -199,9 +215,47 @@ void Tpaspver::open_at(const PassportOpening& opening) {
     case PassportOpening::Page::Holograms:
       holograms->ComboBox34->setEditText(opening.register_text);
       break;
+    case PassportOpening::Page::EklzAct:
+    case PassportOpening::Page::ZeroAct:
+    case PassportOpening::Page::Withdrawal:
+      app::guarded(tdm_.dialogs(), [&] { load_act(opening); });
+      break;
   }
   PageControl1->setCurrentIndex(static_cast<int>(opening.page));
   PageControl1Change();
+}
+
+// The act chosen in its tab's list of all acts and loaded as that list loads it.
+void Tpaspver::load_act(const PassportOpening& opening) {
+  app::LookupCombo* acts = opening.page == PassportOpening::Page::EklzAct  ? eklz->ComboBox25
+                           : opening.page == PassportOpening::Page::ZeroAct ? zero->ComboBox15
+                                                                             : withdrawal->ComboBox62;
+  acts->select_id(opening.act_id);
+  if (!acts->has_choice())
+    throw app::Stop(QStringLiteral("Акт не найден в базе данных"));
+  switch (opening.page) {
+    case PassportOpening::Page::EklzAct: eklz->load_eklz_act(); break;
+    case PassportOpening::Page::ZeroAct: zero->load_zero_act(); break;
+    default: withdrawal->load_withdrawal(); break;
+  }
+}
+
+void Tpaspver::open_history(int register_id) {
+  app::guarded(tdm_.dialogs(), [&] {
+    Tistoriya history(tdm_, *this, register_id, this);
+    tdm_.dialogs().show_modal(history);
+  });
+}
+
+void Tpaspver::open_contract_card(int contract_id) {
+  if (contracts_) contracts_->open_contract_card(contract_id);
+}
+
+void Tpaspver::open_passport_act(links::ActKind kind, int act_id) {
+  app::guarded(tdm_.dialogs(), [&] {
+    Tpaspver window(tdm_, card_, PassportOpening::act(kind, act_id), this, contracts_);
+    tdm_.dialogs().show_modal(window);
+  });
 }
 
 PassportTab* Tpaspver::active_tab() const { return qobject_cast<PassportTab*>(PageControl1->currentWidget()); }

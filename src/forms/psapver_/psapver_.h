@@ -1,9 +1,12 @@
 #pragma once
 // The passport window "Оформление документов": a register with its EKLZ, holograms and version
 // passport, and the acts drawn up on it. Opened only by the contract card, whose client, model
-// and passport number it reads at creation through the card's interface.
+// and passport number it reads at creation through the card's interface. Its register card opens
+// the register's history, whose acts it opens in a passport window of its own and whose
+// contracts through the card.
 
 #include "app/window.h"
+#include "forms/links/event_opener.h"
 
 #include <QDate>
 #include <QString>
@@ -27,23 +30,27 @@ class RegistrationTab;
 class WithdrawalTab;
 class ZeroActTab;
 
-// How the contract card opens the window.
+// How the contract card (or the register history) opens the window.
 struct PassportOpening {
-  enum class Page { Register = 4, Operations = 0, Holograms = 3 };
+  enum class Page { Register = 4, Operations = 0, Holograms = 3, EklzAct = 1, ZeroAct = 2, Withdrawal = 5 };
   Page page = Page::Register;
   QDate passport_date;      // the card's version-passport date
   QString register_text;    // "Замена голограмм": the card's register (text part and number)
+  int act_id = 0;           // an act's page: the key of the act loaded there
 
   static PassportOpening add_register(QDate passport_date) { return {Page::Register, passport_date, {}}; }
   static PassportOpening operations(QDate passport_date) { return {Page::Operations, passport_date, {}}; }
   static PassportOpening holograms(const QString& register_text) { return {Page::Holograms, {}, register_text}; }
+  // The act's tab with the act of this key loaded, as choosing it in the tab's act list does.
+  static PassportOpening act(links::ActKind kind, int act_id);
 };
 
-class Tpaspver : public app::Window {
+class Tpaspver : public app::Window, public links::EventOpener {
   Q_OBJECT
  public:
+  // contracts: where the register history opens a contract (the card); none: contracts do not open.
   Tpaspver(app::TDM& tdm, const links::ContractCard& card, const PassportOpening& opening,
-           QWidget* parent = nullptr);
+           QWidget* parent = nullptr, links::EventOpener* contracts = nullptr);
 
   QTabWidget* PageControl1;        // the tabs by index, see the tab members
   PassportVersionTab* passport;    // 0 "Паспорт версии"
@@ -69,12 +76,22 @@ class Tpaspver : public app::Window {
 
   PassportTab* active_tab() const;
 
+  // The register card's "История ККМ": the history of the register of this key.
+  void open_history(int register_id);
+  // links::EventOpener: an act in a passport window over the history, a contract through the card.
+  void open_contract_card(int contract_id) override;
+  void open_passport_act(links::ActKind kind, int act_id) override;
+
  private:
   void create_controls();
   void lay_out();
   void connect_controls();
   void fill_lists(const links::ContractCard& card);
   void open_at(const PassportOpening& opening);
+  void load_act(const PassportOpening& opening);
+
+  const links::ContractCard& card_;
+  links::EventOpener* contracts_;
 };
 
 }  // namespace forms

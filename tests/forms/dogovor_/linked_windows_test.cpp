@@ -5,6 +5,8 @@
 #include "card_fixture.h"
 
 #include "app/Info_.h"
+#include "app/result_grid.h"
+#include "forms/istoriya_/istoriya_.h"
 #include "forms/klient_/klient_.h"
 #include "forms/psapver_/eklz_tab.h"
 #include "forms/psapver_/hologram_tab.h"
@@ -18,6 +20,8 @@
 #include "forms/spravochnik_/spravochnik_.h"
 #include "support/typing.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -198,6 +202,52 @@ TEST_F(LinkedWindowsTest, TheRegisterPeriodsOnTheLastDayOfALeapFebruary) {
   EXPECT_EQ(w.TabSheet1->DateTimePicker2->date(), QDate(2023, 2, 28));
   EXPECT_EQ(w.TabSheet1->DateTimePicker4->date(), QDate(2024, 2, 1));
   EXPECT_EQ(w.TabSheet1->DateTimePicker5->date(), QDate(2024, 2, 29));
+}
+
+// "История ККМ" and F12 open the history of the register on the card; from there a contract opens
+// in a card of its own and an act in the passport window with the act loaded.
+TEST_F(LinkedWindowsTest, RegisterHistoryOpensOnTheCardsRegisterAndOpensItsContractsAndActs) {
+  exec(QStringLiteral("insert into aktzero (aktzeronum, aktzerokkmid, aktzerodate, aktzeroozu1, aktzeromasdid) "
+                      "values ('30', ?, date '2008-01-01', '1121.50', 1)"),
+       {kHeld});
+  exec(QStringLiteral("insert into aktzero (aktzeronum, aktzerokkmid, aktzerodate) values ('31', ?, date '2008-01-02')"),
+       {kFree});
+  auto& c = loaded();
+  int histories = 0;
+  int shown_contract = 0;
+  QString shown_act;
+  dialogs.on_window(QStringLiteral("Tdogovor"),
+                    [&](QDialog& d) { shown_contract = static_cast<Tdogovor&>(d).loaded_contract; });
+  on_passport([&](forms::Tpaspver& w) {
+    shown_act = QString::number(w.PageControl1->currentIndex()) + u' ' + w.zero->ComboBox15->currentText() + u' ' +
+                w.zero->Edit11->text();
+  });
+  dialogs.on_window(QStringLiteral("Tistoriya"), [&](QDialog& d) {
+    ++histories;
+    auto& h = static_cast<forms::Tistoriya&>(d);
+    EXPECT_EQ(h.Label1->text(), QStringLiteral("ККМ ЭЛВЕС-МИКРО-К зав. № 12345678, владелец: РОМАШКА"));
+    ASSERT_EQ(h.StringGrid1->record_count(), 2);
+    EXPECT_EQ(h.StringGrid1->cell(1, 1), QStringLiteral("Договор"));
+    EXPECT_EQ(h.StringGrid1->cell(2, 2), QStringLiteral("30"));
+    h.StringGrid1DblClick(1);
+    h.StringGrid1DblClick(2);
+  });
+  c.Button14->click();
+  EXPECT_EQ(histories, 1);
+  EXPECT_EQ(shown_contract, held_contract);
+  EXPECT_EQ(shown_act, QStringLiteral("2 30 1121.50"));
+  EXPECT_TRUE(opened);
+
+  press_key(c.kkm->Edit7, Qt::Key_F12);
+  EXPECT_EQ(histories, 2);
+
+  // A factory number that names no register of the model opens nothing.
+  c.kkm->Edit7->setText(QStringLiteral("99999999"));
+  dialogs.clear();
+  c.Button14->click();
+  EXPECT_EQ(histories, 2);
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{error(app::error_display_text(QStringLiteral("Нет такого ККМ в базе данных")))}));
 }
 
 TEST_F(LinkedWindowsTest, ViewOpensTheClientCardOnTheCardsClient) {

@@ -2,9 +2,12 @@
 
 #include "passport_fixture.h"
 
+#include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "app/number_colouring.h"
+#include "app/result_grid.h"
 #include "app/status_bar.h"
+#include "forms/istoriya_/istoriya_.h"
 #include "forms/psapver_/eklz_tab.h"
 #include "forms/psapver_/kkm_tab.h"
 #include "forms/psapver_/passport_routines.h"
@@ -12,6 +15,7 @@
 #include "forms/psapver_/withdrawal_tab.h"
 #include "forms/psapver_/zero_act_tab.h"
 #include "forms/psapver_/hologram_tab.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -404,6 +408,60 @@ TEST_F(KkmCardTest, LoadsAFoundRegisterAndTheYearPickerFollowsTheSelectedSticker
   EXPECT_EQ(k.DateTimePicker11->date(), QDate(2023, 2, 2));
   k.ComboBox53->setCurrentIndex(k.ComboBox53->findText(QStringLiteral("2222222")));
   EXPECT_EQ(k.DateTimePicker11->date(), stored);
+}
+
+// "История ККМ" and F12 open the history of the register on the card; an act of the history opens
+// in a passport window of its own on the act's tab with the act loaded, a contract through the
+// contract card that opened this window.
+TEST_F(KkmCardTest, HistoryOpensOnTheCardsRegisterAndOpensItsActsAndContracts) {
+  struct Contracts : forms::links::EventOpener {
+    std::vector<int> opened;
+    void open_contract_card(int contract_id) override { opened.push_back(contract_id); }
+    void open_passport_act(forms::links::ActKind, int) override { ADD_FAILURE() << "an act goes to the window"; }
+  } contracts;
+  const int reg = kkm(QStringLiteral("12345678"));
+  const int held = contract(12, 0, kCentre, reg);
+  exec(QStringLiteral("insert into eklzchange (eklzchangenum, eklzchangekkmid, eklzchangedate, eklzchangeklientid, "
+                      "eklzchangernm, eklzchangeifnsid) values ('21', ?, date '2024-02-01', 1, '777', ?)"),
+       {reg, kIfns});
+  exec(QStringLiteral("insert into kkmend (kkmendnum, kkmendkkmid, kkmenddate, kkmendz, kkmendclientid, kkmenddogid, "
+                      "kkmendifnsid) values ('40', ?, date '2024-03-01', '45', 1, ?, ?)"),
+       {reg, held, kIfns});
+  forms::Tpaspver w(tdm, card, forms::PassportOpening::add_register(QDate(2024, 1, 1)), nullptr, &contracts);
+  forms::KkmTab& k = *w.kkm;
+  k.Edit27->setText(QStringLiteral("12345678"));
+  dialogs.clear();
+
+  int histories = 0;
+  std::vector<QString> acts;
+  dialogs.on_window(QStringLiteral("Tpaspver"), [&](QDialog& d) {
+    auto& act = static_cast<forms::Tpaspver&>(d);
+    const int tab = act.PageControl1->currentIndex();
+    acts.push_back(QString::number(tab) + u' ' +
+                   (tab == 1 ? act.eklz->ComboBox25->currentText() + u' ' + act.eklz->Edit1->text()
+                             : act.withdrawal->ComboBox62->currentText() + u' ' + act.withdrawal->Edit26->text()));
+  });
+  dialogs.on_window(QStringLiteral("Tistoriya"), [&](QDialog& d) {
+    ++histories;
+    auto& h = static_cast<forms::Tistoriya&>(d);
+    ASSERT_EQ(h.StringGrid1->record_count(), 3);
+    for (int row = 1; row <= 3; ++row) h.StringGrid1DblClick(row);
+  });
+  k.Button13->click();
+  EXPECT_EQ(histories, 1);
+  EXPECT_EQ(contracts.opened, std::vector<int>{held});
+  EXPECT_EQ(acts, (std::vector<QString>{QStringLiteral("1 21 777"), QStringLiteral("5 40 45")}));
+  for (const QString& t : dialogs.texts()) ADD_FAILURE() << t.toStdString();
+
+  support::press_key(k.Edit27, Qt::Key_F12);
+  EXPECT_EQ(histories, 2);
+
+  k.Edit27->setText(QStringLiteral("99999999"));
+  dialogs.clear();
+  k.Button13->click();
+  EXPECT_EQ(histories, 2);
+  EXPECT_EQ(dialogs.shown,
+            std::vector<Shown>{error(app::error_display_text(QStringLiteral("Нет такого ККМ в базе данных")))});
 }
 
 TEST_F(KkmCardTest, EnterMovesOnToTheNextShownField) {
