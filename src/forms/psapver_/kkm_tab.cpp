@@ -231,7 +231,7 @@ void KkmTab::Button9Click() { print_documents(); }
 void KkmTab::Button13Click() {
   guard([this] {
     const int model = ComboBox48->id_or_zero();
-    const int found = model > 0 ? kkm_exists(tdm_, model, Edit27->text(), Edit28->text()) : 0;
+    const int found = model > 0 ? find_kkm(tdm_, model, Edit27->text(), Edit28->text()) : 0;
     if (found <= 0) throw app::Stop(QStringLiteral("Нет такого ККМ в базе данных"));
     if (on_history) on_history(found);
   });
