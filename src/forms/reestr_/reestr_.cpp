@@ -67,8 +67,10 @@ void TReestr::create_form() {
   layout->addWidget(StatusBar1);
   resize(1200, 800);
 
-  // Every operation guards itself: a stop or a database error ends in the standard error display.
-  const auto handler = [this](void (TReestr::*operation)()) { return [this, operation] { (this->*operation)(); }; };
+  // Handlers guard, operations throw: each key or click runs its operation inside the one guard.
+  const auto handler = [this](void (TReestr::*operation)()) {
+    return [this, operation] { app::guarded(tdm_.dialogs(), [this, operation] { (this->*operation)(); }); };
+  };
   const auto key = [&handler](QWidget* w, int k, void (TReestr::*operation)()) {
     app::on_key(w, k, handler(operation));
   };
@@ -157,13 +159,14 @@ void TReestr::FormCreate(const links::ClientChoice& client) {
       p.ComboBox10->select_id(tdm_.constants.mast_open);
       e.ComboBox18->select_id(tdm_.constants.mast_open);
     }
-  });
 
-  apply_filter_states();
-  r.ComboBox6->setEditText(QString());
-  load_descriptors();
-  apply_field_choice();
-  show_client_pseudonym();
+    // A list that failed to load stops the opening here, shown once.
+    apply_filter_states();
+    r.ComboBox6->setEditText(QString());
+    load_descriptors();
+    apply_field_choice();
+    show_client_pseudonym();
+  });
 }
 
 void TReestr::preset_periods(QDate today) {
