@@ -187,7 +187,7 @@ void TReestr::fill_clients(app::LookupCombo& combo, const QString& statement, co
       "klientid");
 }
 
-TReestr::Progress TReestr::progress(const QString& text, int total, app::ShowWhen when) {
+TReestr::GoOn TReestr::progress(const QString& text, int total, app::ShowWhen when) {
   if (make_progress_) return make_progress_(text, total);
   auto shown = std::make_shared<app::Progress>(this, text, total, when);
   return [shown, step = shown->callback()](int done, int now_total) { return step(done, now_total); };

@@ -68,7 +68,7 @@ void TReestr::apply_filter_states() { TabSheet1->apply_filter_states(); }
 std::vector<QString> TReestr::fill_grid(const QString& statement, const std::vector<db::Param>& params,
                                         const QString& work) {
   contract_texts_.clear();
-  const Progress go_on = progress(work, 0);
+  const GoOn go_on = progress(work, 0);
   std::optional<reestr::FilledRows> filled;
   try {
     filled = reestr::fill_register_grid(*StringGrid1, IBSQL1, statement, params,
@@ -218,7 +218,7 @@ void TReestr::assign_to_all() {
     return;
   const std::vector<int> contracts = listed_contracts();
   if (contracts.empty()) throw app::Stop(kNoContract);
-  const Progress go_on = progress(QStringLiteral("Изменение договоров"), static_cast<int>(contracts.size()));
+  const GoOn go_on = progress(QStringLiteral("Изменение договоров"), static_cast<int>(contracts.size()));
   const reestr::BulkResult result =
       reestr::change_contracts(tdm_, IBSQL2, change.sql, change.values, contracts, go_on);
   dialogs.message(reestr::bulk_result_text(result), reestr::kBulkCaption, app::Icon::Warning);
