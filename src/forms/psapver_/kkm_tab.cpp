@@ -436,7 +436,7 @@ void KkmTab::add_kkm() {
   prepare_card_texts();
   auto& dialogs = tdm_.dialogs();
   if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новую ККМ?"),
-                         QStringLiteral("Добавление новой ККМ"), QStringLiteral("Новая ККМ не добавлена")))
+                          QStringLiteral("Добавление новой ККМ"), QStringLiteral("Новая ККМ не добавлена")))
     return;
   if (!check_kkm_card()) {
     app::tell_not_written(dialogs, QStringLiteral("Новая KKM не добавлена"));
@@ -473,7 +473,7 @@ void KkmTab::change_kkm() {
   prepare_card_texts();
   auto& dialogs = tdm_.dialogs();
   if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить новую ККМ?"), QStringLiteral("Изменение ККМ"),
-                         QStringLiteral("ККМ не изменена")))
+                          QStringLiteral("ККМ не изменена")))
     return;
   if (!check_kkm_card()) {
     app::tell_not_written(dialogs, QStringLiteral("Новая KKM не изменена"));
