@@ -14,12 +14,6 @@ namespace app {
 class Dialogs;
 class Documents;
 
-// Set by the main window just before it opens the maintenance-visit window.
-struct VisitContext {
-  int contract_id = 0;   // dogid of the contract double-clicked
-  int master_id = -1;    // sotrid of that contract's master
-};
-
 class TDM {
  public:
   explicit TDM(Dialogs& dialogs);
@@ -37,7 +31,6 @@ class TDM {
   QString base_ini_path;       // the start-up file naming the last database ini file
   QString documents_folder;    // where new documents are saved; empty: the user's documents folder
   bool not_connected = true;   // until the start dialog has connected and loaded the first lists
-  VisitContext visit;
 
  private:
   Dialogs& dialogs_;

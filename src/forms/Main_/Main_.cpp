@@ -524,8 +524,11 @@ void TMain::open_visit_window(int row) {
     throw app::Stop(QStringLiteral("Договор %1 не найден!").arg(text));
   }
   const ContractColumns c(IBSQL1, false);
-  const int dogid = static_cast<int>(IBSQL1.integer(c.dogid));
-  const QStringList lines = {
+  VisitOpening opening;
+  opening.contract_id = static_cast<int>(IBSQL1.integer(c.dogid));
+  opening.master_id = static_cast<int>(IBSQL1.integer(c.master_id));
+  opening.date = DateTimePicker1->date();
+  opening.lines = {
       QStringLiteral("Договор: ") + QString::number(IBSQL1.integer(c.dognum)) + QLatin1Char('/') +
           QString::number(IBSQL1.integer(c.dognumsuff)),
       QStringLiteral("Адрес: г. ") + IBSQL1.text(c.city) + QLatin1Char(' ') + IBSQL1.text(c.street) + QLatin1Char(' ') +
@@ -535,15 +538,9 @@ void TMain::open_visit_window(int row) {
           IBSQL1.text(c.number),
       QStringLiteral("Мастер закрепленный за ККМ: ") + IBSQL1.text(c.master),
       IBSQL1.text(c.dogsektion)};
-  tdm_.visit.master_id = static_cast<int>(IBSQL1.integer(c.master_id));
-  tdm_.visit.contract_id = dogid;
   IBSQL1.close();
 
-  TFTO visit(tdm_, this);
-  visit.DateTimePicker1->setDate(DateTimePicker1->date());
-  visit.DateTimePicker2->setDate(DateTimePicker1->date());
-  for (const QString& line : lines) visit.Memo1->appendPlainText(line);
-  app::set_status_panel(*visit.StatusBar1, 0, QString::number(dogid));
+  TFTO visit(tdm_, opening, this);
   tdm_.dialogs().show_modal(visit);
 }
 

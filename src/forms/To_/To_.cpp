@@ -53,13 +53,18 @@ QString joined_work(const QString& old_work, const QString& added) {
 
 }  // namespace
 
-TFTO::TFTO(app::TDM& tdm, QWidget* parent)
+TFTO::TFTO(app::TDM& tdm, const VisitOpening& opening, QWidget* parent)
     : app::Window(tdm, parent, QStringLiteral("TFTO"), QStringLiteral("ТО")),
-      contract_id_(tdm.visit.contract_id),
-      master_id_(tdm.visit.master_id) {
+      opening_(opening),
+      contract_id_(opening.contract_id) {
   create_form();
   close_question_ = true;
   PageControl1->setCurrentIndex(0);
+  if (opening_.date.isValid()) {
+    DateTimePicker1->setDate(opening_.date);
+    DateTimePicker2->setDate(opening_.date);
+  }
+  for (const QString& line : opening_.lines) Memo1->appendPlainText(line);
   StringGrid1->set_columns({{QStringLiteral("  №"), 40},
                             {QStringLiteral("  ID"), 40},
                             {QStringLiteral("  Дата"), 60},
@@ -72,9 +77,9 @@ TFTO::TFTO(app::TDM& tdm, QWidget* parent)
     db::Statement masters(tdm_.database());
     ComboBox1->fill(masters, app::lists::kEmployees.sql);
     ComboBox4->set_items(ComboBox1->items());
-    if (master_id_ >= 0) {
-      ComboBox1->select_id(master_id_);
-      ComboBox4->select_id(master_id_);
+    if (opening_.master_id >= 0) {
+      ComboBox1->select_id(opening_.master_id);
+      ComboBox4->select_id(opening_.master_id);
     }
     load_tto_grid();
   });

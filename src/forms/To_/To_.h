@@ -1,9 +1,11 @@
 #pragma once
 // The maintenance visits ("ТО") of one contract: adding a visit and correcting the recorded ones.
-// The opener sets tdm.visit (contract and master) before creating the window, then fills the
-// dates and Memo1 before showing it.
+// The window opens on the visit opening its opener gives it and reads nothing else of the opener.
 
 #include "app/window.h"
+
+#include <QDate>
+#include <QStringList>
 
 #include <vector>
 
@@ -24,10 +26,18 @@ class ResultGrid;
 
 namespace forms {
 
+// What the visit window opens on.
+struct VisitOpening {
+  int contract_id = 0;   // dogid of the contract whose visits are shown and added to
+  int master_id = -1;    // sotrid of the contract's master, chosen in both master lists; -1: none
+  QDate date;            // the date both pages start with; none: today
+  QStringList lines;     // the description of the contract, one line each, shown in Memo1
+};
+
 class TFTO : public app::Window {
   Q_OBJECT
  public:
-  explicit TFTO(app::TDM& tdm, QWidget* parent = nullptr);
+  TFTO(app::TDM& tdm, const VisitOpening& opening, QWidget* parent = nullptr);
 
   QTabWidget* PageControl1;
   QWidget* TabSheet1;               // "Добавить"
@@ -51,7 +61,7 @@ class TFTO : public app::Window {
   QLabel* Label10;                  // row number of the visit shown
   QPushButton* Button3;             // "Изменить"
 
-  QPlainTextEdit* Memo1;            // description of the contract, filled by the opener
+  QPlainTextEdit* Memo1;            // the opening's description of the contract
   QStatusBar* StatusBar1;           // panel 0: the contract id
 
   // Enter appends the pick list's text to Edit2.
@@ -63,6 +73,7 @@ class TFTO : public app::Window {
   void Button3Click();
 
   void load_tto_grid();
+  const VisitOpening& opening() const { return opening_; }
 
  protected:
   // Asks "Вы хотите выйти?" only until a visit has been added.
@@ -72,8 +83,8 @@ class TFTO : public app::Window {
   void create_form();
   void append_work_item(const QComboBox* pick_list);
 
-  int contract_id_;
-  int master_id_;
+  const VisitOpening opening_;
+  const int contract_id_;
   bool close_question_ = true;
   std::vector<int> visit_masters_;  // ttomastid of each grid data row, in grid order
 };

@@ -11,7 +11,7 @@
 #include "app/progress.h"
 #include "app/reference_lists.h"
 #include "app/result_grid.h"
-#include "app/spreadsheet.h"
+#include "app/grid_export.h"
 #include "app/status_bar.h"
 #include "app/writing.h"
 #include "db/like.h"
@@ -33,6 +33,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace forms {
 
@@ -68,25 +69,22 @@ std::vector<QString> TReestr::fill_grid(const QString& statement, const std::vec
                                         const QString& work) {
   contract_texts_.clear();
   const Progress go_on = progress(work, 0);
-  reestr::FilledRows filled;
+  std::optional<reestr::FilledRows> filled;
   try {
-    IBSQL1.execute(statement, params);
-    filled = reestr::fill_register_grid(*StringGrid1, IBSQL1, [&go_on](int rows) { return go_on(rows, 0); });
-  } catch (const app::Stop&) {
-    // Stopped by the operator: no rows of a half-read result are shown.
-    IBSQL1.close();
-    StringGrid1->reset();
-    app::set_status_panel(*StatusBar1, 0, QStringLiteral("Выборка прервана"));
-    return {};
+    filled = reestr::fill_register_grid(*StringGrid1, IBSQL1, statement, params,
+                                        [&go_on](int rows) { return go_on(rows, 0); });
   } catch (...) {
-    IBSQL1.close();
-    StringGrid1->reset();
     show_row_count();
     throw;
   }
-  contract_texts_ = std::move(filled.contracts);
+  // Stopped by the operator: no rows of a half-read result are shown.
+  if (!filled) {
+    app::set_status_panel(*StatusBar1, 0, QStringLiteral("Выборка прервана"));
+    return {};
+  }
+  contract_texts_ = std::move(filled->contracts);
   show_row_count();
-  return std::move(filled.amounts);
+  return std::move(filled->amounts);
 }
 
 void TReestr::select_contracts() {
@@ -323,17 +321,10 @@ void TReestr::export_sheet(bool register_sheet) {
       [p = progress(label, rows, app::ShowWhen::Large)](std::int64_t done, std::int64_t total) {
         return p(static_cast<int>(done), static_cast<int>(total));
       };
-  office::MyExcel excel = app::spreadsheet(tdm_, go_on);
-  excel.set_document_name(label);
-  // Without the spreadsheet service nothing is done and nothing shown.
-  if (!excel.excel_create()) return;
-  if (excel.excel_add_workbook()) excel.excel_select_sheet(1);
-  const reestr::RowStep step = [&go_on, rows](int row) { return go_on(row, rows); };
-  const bool written = register_sheet ? reestr::write_register_sheet(excel, *StringGrid1, step)
-                                      : reestr::write_grid_sheet(excel, *StringGrid1, step);
-  // Stopped by the operator: the workbook is dropped, no file is made.
-  if (!written) return;
-  excel.excel_set_visible(true);
+  app::export_workbook(tdm_, label, rows, go_on, [&](office::MyExcel& excel, const app::RowStep& step) {
+    return register_sheet ? reestr::write_register_sheet(excel, *StringGrid1, step)
+                          : reestr::write_import_sheet(excel, *StringGrid1, step);
+  });
 }
 
 void TReestr::export_grid() {

@@ -19,10 +19,6 @@ constexpr int kSheet = 1;
 constexpr int kBlack = 0;
 
 QString address(int row, int column) { return office::xlsx::cell_address(row, column); }
-QString whole_column(int column) {
-  const QString letters = office::xlsx::column_letters(column);
-  return letters + QLatin1Char(':') + letters;
-}
 
 const QString kText = QStringLiteral("@");
 const QString kWhole = QStringLiteral("0");
@@ -50,26 +46,17 @@ QString exported_contract(const QString& grid_text) {
   return office::pad_left(n.number, QLatin1Char('0'), 4) + QStringLiteral(" /") + n.suffix;
 }
 
-bool write_grid_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const RowStep& step) {
+bool write_import_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step) {
   const int contract = grid_column_of(grid, column_code::kContract);
-  const int columns = grid.column_count();
-  for (int col = 0; col < columns; ++col)
-    excel.excel_number_format(kSheet, whole_column(col), format_of_code(register_column_code(grid.cell(col, 0))));
-  QStringList values;
-  for (int row = 0; row < grid.row_count(); ++row) {
-    values.clear();
-    for (int col = 0; col < columns; ++col) values << grid.cell(col, row);
-    if (row > 0 && contract >= 0) values[contract] = exported_contract(values[contract]);
-    excel.excel_set_row(kSheet, row, 0, values);
-    if (step && !step(row)) return false;
-  }
-  excel.excel_font(kSheet, QStringLiteral("A1:%1").arg(address(0, columns - 1)), 9, true);
-  excel.excel_page_margins(kSheet);
-  excel.excel_fit_for_print(kSheet, 1);
-  return true;
+  app::GridSheet sheet;
+  sheet.format = [&grid](int column) { return format_of_code(register_column_code(grid.cell(column, 0))); };
+  sheet.exported = [contract](int column, const QString& shown) {
+    return column == contract ? exported_contract(shown) : shown;
+  };
+  return app::write_grid_sheet(excel, grid, step, sheet);
 }
 
-bool write_register_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const RowStep& step) {
+bool write_register_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step) {
   using namespace office::border;
   excel.excel_font(kSheet, QStringLiteral("A:K"), 8, true);
   // Numbers, registration numbers, contracts and holograms are texts; the register date a date.

@@ -1,7 +1,6 @@
 #include "forms/reestr_/register_grid.h"
 
 #include "app/contract_number.h"
-#include "app/errors.h"
 #include "app/result_grid.h"
 #include "app/widgets.h"
 #include "db/statement.h"
@@ -141,21 +140,25 @@ int grid_column_of(const app::ResultGrid& grid, int code) {
   return -1;
 }
 
-FilledRows fill_register_grid(app::ResultGrid& grid, db::Statement& statement,
-                                        const std::function<bool(int rows)>& go_on) {
-  const SelectedColumns columns(statement);
+std::optional<FilledRows> fill_register_grid(app::ResultGrid& grid, db::Statement& statement, const QString& sql,
+                                             const std::vector<db::Param>& params, const app::ReadingGoOn& go_on) {
   const std::vector<int> codes = grid_column_codes(grid);
+  std::optional<SelectedColumns> columns;  // known once the statement has run
   FilledRows filled;
   int rows = 0;
-  grid.fill(statement, [&](const db::Statement& s, QStringList& cells) {
-    if ((rows & 255) == 255 && go_on && !go_on(rows)) throw app::Stop::silent();
+  const auto row_of = [&](const db::Statement& s, QStringList& cells) {
+    if (!columns) columns.emplace(s);
     ++rows;
     cells << QString::number(rows);
-    for (std::size_t c = 1; c < codes.size(); ++c) cells << value_of(s, columns, codes[c]);
-    const int id = columns.dogid < 0 ? 0 : static_cast<int>(s.integer(columns.dogid));
-    filled.contracts.insert(id, value_of(s, columns, column_code::kContract));
-    filled.amounts.push_back(value_of(s, columns, column_code::kTariffAmount));
-  }, [&columns](const db::Statement& s) { return columns.dogid < 0 ? qint64{0} : s.integer(columns.dogid); });
+    for (std::size_t c = 1; c < codes.size(); ++c) cells << value_of(s, *columns, codes[c]);
+    const int id = columns->dogid < 0 ? 0 : static_cast<int>(s.integer(columns->dogid));
+    filled.contracts.insert(id, value_of(s, *columns, column_code::kContract));
+    filled.amounts.push_back(value_of(s, *columns, column_code::kTariffAmount));
+  };
+  const auto key_of = [&columns](const db::Statement& s) {
+    return columns->dogid < 0 ? qint64{0} : s.integer(columns->dogid);
+  };
+  if (!app::read_into_grid(grid, statement, sql, params, row_of, key_of, go_on)) return std::nullopt;
   return filled;
 }
 

@@ -127,6 +127,7 @@ class MainWindowTest : public support::SessionTest {
     QStringList memo;
     QDate date1, date2;
     QString panel;
+    int contract_id = 0, master_id = -1;  // what the window was opened on
   };
   // Double-clicks a data row and records what the visit window was given.
   Visit double_click(int r) {
@@ -137,6 +138,8 @@ class MainWindowTest : public support::SessionTest {
       v.date1 = visit.DateTimePicker1->date();
       v.date2 = visit.DateTimePicker2->date();
       v.panel = app::status_panel_text(*visit.StatusBar1, 0);
+      v.contract_id = visit.opening().contract_id;
+      v.master_id = visit.opening().master_id;
     });
     w.StringGrid1DblClick(0, r);
     return v;
@@ -302,8 +305,8 @@ TEST_F(MainWindowTest, ClientContractsInTheClientLayout) {
                                  "ККМ: ЭЛВЕС-МИКРО-К АБ1203", "Мастер закрепленный за ККМ: ИВАНОВ И.И.",
                                  QString::number(kNorth)}));
   EXPECT_EQ(v.panel, QString::number(with_suffix));
-  EXPECT_EQ(tdm.visit.contract_id, with_suffix);
-  EXPECT_EQ(tdm.visit.master_id, 1);
+  EXPECT_EQ(v.contract_id, with_suffix);
+  EXPECT_EQ(v.master_id, 1);
   EXPECT_EQ(double_click(1).memo.front(), QStringLiteral("Договор: 12/0"));
 }
 
@@ -344,7 +347,7 @@ TEST_F(MainWindowTest, DoubleClickOpensTheRowsOwnContractWhenAnotherClientHoldsI
 
   const Visit v = double_click(2);
   EXPECT_EQ(v.panel, QString::number(own));
-  EXPECT_EQ(tdm.visit.contract_id, own);
+  EXPECT_EQ(v.contract_id, own);
   EXPECT_EQ(v.memo.mid(0, 2), QStringList({"Договор: 50/0", "Адрес: г. ТОЛЬЯТТИ ЛЕНИНА УЛ д. 7"}));
   EXPECT_TRUE(dialogs.texts().empty());
 }

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -50,7 +51,7 @@ constexpr int kIvanov = 1;  // the seeded employee "ИВАНОВ И.И."
 
 class VisitWindowTest : public support::SessionTest {
  protected:
-  VisitWindowTest() { tdm.visit = {kContract, kIvanov}; }
+  forms::VisitOpening opening{kContract, kIvanov, {}, {}};
 
   int master(const QString& name) {
     return static_cast<int>(exec(QStringLiteral("insert into \"sotr\" (sotrnameshort) values (?) returning sotrid"), {name}));
@@ -65,7 +66,7 @@ class VisitWindowTest : public support::SessionTest {
   std::vector<QString> visits() {
     return rows_of(QStringLiteral("select ttodogid, ttomastid, ttodate, ttodescr, ttodopwork from tto order by ttoid"));
   }
-  std::unique_ptr<forms::TFTO> open() { return std::make_unique<forms::TFTO>(tdm); }
+  std::unique_ptr<forms::TFTO> open() { return std::make_unique<forms::TFTO>(tdm, opening); }
 
   // Shows a grid row as a click on it does.
   static void click(forms::TFTO& w, int row) {
@@ -122,8 +123,31 @@ TEST_F(VisitWindowTest, OpensOnTheAddPageWithItsListsAndTheContractsVisits) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// The window shows what it is opened on and nothing of a window opened before it.
+TEST_F(VisitWindowTest, OpensOnTheContractDateAndDescriptionItIsGiven) {
+  visit(QDate(2024, 4, 2), kIvanov, QStringLiteral("СЕДЬМОЙ"));
+  visit(QDate(2024, 4, 3), kIvanov, QStringLiteral("ВОСЬМОЙ"), {}, kContract + 1);
+  opening = {kContract + 1, kIvanov, QDate(2024, 6, 15), {QStringLiteral("Договор: 8/0"), QStringLiteral("СЕВЕР")}};
+  auto w = open();
+  EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("Договор: 8/0\nСЕВЕР"));
+  EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 6, 15));
+  EXPECT_EQ(w->DateTimePicker2->date(), QDate(2024, 6, 15));
+  EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), QStringLiteral("8"));
+  ASSERT_EQ(w->StringGrid1->row_count(), 2);
+  EXPECT_EQ(w->StringGrid1->cell(4, 1), QStringLiteral("ВОСЬМОЙ"));
+
+  opening = {kContract, kIvanov, QDate(2024, 7, 1), {}};
+  auto other = open();
+  EXPECT_EQ(other->Memo1->toPlainText(), QString());
+  EXPECT_EQ(other->DateTimePicker1->date(), QDate(2024, 7, 1));
+  EXPECT_EQ(app::status_panel_text(*other->StatusBar1, 0), QStringLiteral("7"));
+  ASSERT_EQ(other->StringGrid1->row_count(), 2);
+  EXPECT_EQ(other->StringGrid1->cell(4, 1), QStringLiteral("СЕДЬМОЙ"));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(VisitWindowTest, ContractWithoutVisitsShowsOneEmptyRowAndAnAbsentMasterSelectsNothing) {
-  tdm.visit.master_id = 99;
+  opening.master_id = 99;
   auto w = open();
   EXPECT_EQ(w->StringGrid1->row_count(), 2);
   EXPECT_EQ(grid_row(*w, 1), QStringList({"", "", "", "", "", ""}));
@@ -140,7 +164,7 @@ TEST_F(VisitWindowTest, ContractWithoutVisitsShowsOneEmptyRowAndAnAbsentMasterSe
 
 TEST_F(VisitWindowTest, AMasterMissingFromTheListStopsANewVisitAndASecondOneAlike) {
   visit(QDate(2024, 3, 2), kIvanov, QStringLiteral("ПЕРВЫЙ"));
-  tdm.visit.master_id = 99;
+  opening.master_id = 99;
   for (const QDate date : {QDate(2024, 4, 10), QDate(2024, 3, 20)}) {
     SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
     dialogs.clear();

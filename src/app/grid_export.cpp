@@ -1,0 +1,53 @@
+#include "app/grid_export.h"
+
+#include "app/result_grid.h"
+#include "app/spreadsheet.h"
+#include "office/MyExcel.h"
+#include "office/xlsx/sheet_range.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kSheet = 1;
+
+}  // namespace
+
+void export_workbook(TDM& tdm, const QString& name, int rows,
+                     const std::function<bool(std::int64_t done, std::int64_t total)>& go_on,
+                     const SheetWriting& write) {
+  office::MyExcel excel = spreadsheet(tdm, go_on);
+  excel.set_document_name(name);
+  // Without the spreadsheet service nothing is done and nothing shown.
+  if (!excel.excel_create()) return;
+  if (excel.excel_add_workbook()) excel.excel_select_sheet(kSheet);
+  const RowStep step = [&go_on, rows](int row) { return !go_on || go_on(row, rows); };
+  // Stopped by the operator: the workbook is dropped, no file is made.
+  if (!write(excel, step)) return;
+  excel.excel_set_visible(true);
+}
+
+bool write_grid_sheet(office::MyExcel& excel, const ResultGrid& grid, const RowStep& step, const GridSheet& sheet) {
+  const int columns = grid.column_count();
+  if (sheet.format) {
+    for (int col = 0; col < columns; ++col) {
+      const QString format = sheet.format(col);
+      const QString letters = office::xlsx::column_letters(col);
+      if (!format.isEmpty()) excel.excel_number_format(kSheet, letters + QLatin1Char(':') + letters, format);
+    }
+  }
+  QStringList values;
+  for (int row = 0; row < grid.row_count(); ++row) {
+    values.clear();
+    for (int col = 0; col < columns; ++col)
+      values << (row > 0 && sheet.exported ? sheet.exported(col, grid.cell(col, row)) : grid.cell(col, row));
+    excel.excel_set_row(kSheet, row, 0, values);
+    if (step && !step(row)) return false;
+  }
+  excel.excel_font(kSheet, QStringLiteral("A1:%1").arg(office::xlsx::cell_address(0, columns - 1)), 9, true);
+  excel.excel_page_margins(kSheet);
+  excel.excel_fit_for_print(kSheet, 1);
+  return true;
+}
+
+}  // namespace app
