@@ -82,13 +82,14 @@ class LookupCombo : public QComboBox {
   // The current item, or -1 when there is none (a typed text that is no item's): the position
   // only, whatever the item's id.
   int selected_index() const;
+  // What is chosen, by the combo's placeholder rule (see above).
   bool has_choice() const;
-  int id_or_stop() const;
+  int id_or_stop() const;  // stops the operation when nothing is chosen
   int id_or_zero() const { return has_choice() ? id_at(selected_index()) : 0; }
   int id_at(int index) const;
   const std::vector<LookupModel::Item>& items() const { return model_->items(); }
 
-  // The label shown to the operator beside the combo, used in the message of a missing selection.
+  // The label shown to the operator beside the combo, used in the message of a missing choice.
   void set_label(const QString& label) { label_ = label; }
 
  private:
