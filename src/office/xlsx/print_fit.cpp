@@ -1,6 +1,5 @@
 #include "office/xlsx/print_fit.h"
 
-#include <QDate>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +9,7 @@ namespace office::xlsx {
 namespace {
 
 constexpr double kDefaultFontSize = 11;    // the workbook's default font, Calibri 11
-constexpr double kPadding = 1.0;           // the room a cell keeps beside its text
+constexpr double kPadding = 1.5;           // the room a cell keeps beside its text
 constexpr double kDefaultWidth = 8.43;     // a column whose width was never set
 
 // The advance of a character in em, for a sans-serif face of Arial's widths.
@@ -18,9 +17,9 @@ double advance(QChar c) {
   if (c.isDigit()) return 0.556;
   if (c == u' ') return 0.278;
   if (QStringLiteral(".,:;'!|ilj").contains(c)) return 0.278;
-  if (QStringLiteral("ШЩЖЮМЫФшщжюмыф").contains(c)) return 0.85;
-  if (c.isUpper()) return 0.70;
-  if (c.isLower()) return 0.54;
+  if (QStringLiteral("ШЩЖЮМЫФшщжюмыф").contains(c)) return 0.80;
+  if (c.isUpper()) return 0.64;
+  if (c.isLower()) return 0.50;
   return 0.45;
 }
 
@@ -41,7 +40,7 @@ int lines_needed(const QString& text, const Style& s, double width) {
   for (const QString& part : text.split(u'\n')) {
     // Words are not split, so a wrapped line holds somewhat less than the whole room.
     const double need = text_width(part, s) - kPadding;
-    lines += std::max(1, static_cast<int>(std::ceil(need / (room * 0.92))));
+    lines += std::max(1, static_cast<int>(std::ceil(need / (room * 0.95))));
   }
   return lines;
 }
