@@ -44,7 +44,7 @@ int take_events(int& argc, char** argv) {
 }
 
 // The register with the most contracts: the history's register. Rows of every kind are added to
-// it, one of each a round, until it has the events wanted.
+// it, one of each a round, until it has the events wanted; one unit of work.
 int register_with_events(app::TDM& tdm, db::Statement& s, int wanted) {
   s.execute(QStringLiteral("select first 1 dogkkmid from dogovor where dogkkmid > 0 group by dogkkmid "
                            "order by count(*) desc, dogkkmid"));
@@ -56,6 +56,7 @@ int register_with_events(app::TDM& tdm, db::Statement& s, int wanted) {
   s.execute(QStringLiteral("select first 1 dogid from dogovor where dogkkmid = ? order by dogid"), {kkm});
   const int contract = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
   s.close();
+  app::UnitOfWork unit(tdm, app::kInsertFailed);
   for (int n = 0; have < wanted; ++n) {
     const QDate day = QDate(2010, 1, 1).addDays(n * 7);
     const QString number = QString::number(900000 + n);
@@ -79,10 +80,11 @@ int register_with_events(app::TDM& tdm, db::Statement& s, int wanted) {
     };
     for (const auto& [statement, params] : rows) {
       if (have >= wanted) break;
-      app::write(tdm, s, statement, params);
+      unit.execute(s, statement, params);
       ++have;
     }
   }
+  unit.commit();
   return kkm;
 }
 
