@@ -1,6 +1,7 @@
 #include "forms/sroki_/sroki_.h"
 
 #include "app/Udmss.h"
+#include "app/charts.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/keys.h"
@@ -12,6 +13,7 @@
 #include "app/widgets.h"
 #include "forms/dogovor_/dogovor_.h"
 #include "forms/links/client_choice.h"
+#include "forms/sroki_/due_chart.h"
 #include "forms/sroki_/due_sheets.h"
 
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -72,6 +75,13 @@ void Tsroki::create_form() {
   StringGrid1 = new app::ResultGrid(this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->set_columns(board_columns());
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->addWidget(StringGrid1);
+  Chart1 = new app::MonthChart(tdm_.dialogs(), split);
+  Chart1->setObjectName(QStringLiteral("Chart1"));
+  split->addWidget(Chart1);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
 
   CheckBox1 = new QCheckBox(QStringLiteral("Мастер"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -121,7 +131,7 @@ void Tsroki::create_form() {
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(filters);
-  layout->addWidget(StringGrid1, 1);
+  layout->addWidget(split, 1);
   layout->addLayout(buttons);
   layout->addWidget(StatusBar1);
   resize(1200, 750);
@@ -180,8 +190,10 @@ void Tsroki::show_items() {
   std::vector<qint64> keys;
   std::vector<QRgb> colours;
   sroki::DueCounts counts;
+  std::vector<DueItem> shown;
   for (const DueItem& item : items_) {
     if (!passes(item)) continue;
+    shown.push_back(item);
     const sroki::DueRegister& r = registers_[static_cast<std::size_t>(item.register_index)];
     rows.push_back({item.due.toString(app::kDateFormat), sroki::kind_text(item.kind), r.client, r.contract_text,
                     r.address, r.master_name, r.model, r.factory_number, r.phone});
@@ -191,6 +203,7 @@ void Tsroki::show_items() {
   }
   StringGrid1->fill(std::move(rows), std::move(keys), std::move(colours));
   show_counts(counts);
+  Chart1->show_data(sroki::due_chart(registers_, shown, today_));
 }
 
 void Tsroki::show_counts(const sroki::DueCounts& counts) {
@@ -279,7 +292,7 @@ void Tsroki::make_workbook(bool route) {
       };
   app::export_workbook(tdm_, label, rows, go_on, [&](office::MyExcel& excel, const app::RowStep& step) {
     return route ? sroki::write_route_sheet(excel, *StringGrid1, today_, step)
-                 : sroki::write_list_sheet(excel, *StringGrid1, step);
+                 : sroki::write_list_sheet(excel, *StringGrid1, step, Chart1->workbook_png());
   });
 }
 
