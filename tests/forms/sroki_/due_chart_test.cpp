@@ -44,8 +44,9 @@ TEST_F(BoardTest, TheChartPlansTheComingTwelveMonthsByMasterAndFollowsTheFilters
   // An item due after the twelve months is left out.
   const std::vector<forms::sroki::DueItem> late = {{0, forms::sroki::DueKind::Eklz, QDate(2028, 3, 1)},
                                                    {0, forms::sroki::DueKind::Eklz, QDate(2028, 2, 29)}};
-  EXPECT_EQ(table(forms::sroki::due_chart(w->registers(), late, sroki_test::kToday).lines).front(),
-            "Конец ЭКЛЗ: 0 0 0 0 0 0 0 0 0 0 0 1");
+  const app::MonthChartData far = forms::sroki::due_chart({forms::sroki::DueRegister{}}, late, sroki_test::kToday);
+  EXPECT_EQ(table(far.lines).front(), "Конец ЭКЛЗ: 0 0 0 0 0 0 0 0 0 0 0 1");
+  EXPECT_EQ(table(far.stacked), QStringList({"Без мастера: 0 0 0 0 0 0 0 0 0 0 0 1"}));
 }
 
 TEST_F(BoardTest, ExcelWritesTheChartBesideTheList) {
