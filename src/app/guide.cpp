@@ -19,7 +19,7 @@ struct Chapter {
 // Every window the guide tells of, with the chapter that does.
 constexpr Chapter kChapters[] = {
     {"Tstart", "start"},          {"TMain", "poisk"},        {"Tdogovor", "dogovor"},
-    {"TKlient", "klient"},        {"Tpaspver", "pasport"},   {"Tzaivka", "zayavki"},
+    {"TKlient", "klient"},        {"Tpaspver", "akty"},   {"Tzaivka", "zayavki"},
     {"TFTO", "to"},               {"TReestr", "reestr"},     {"Tsroki", "sroki"},
     {"Tistoriya", "istoriya"},    {"TSprav", "spravochniki"}, {"Ttuning", "nastroyki"},
     {"Tsklad", "spravochniki"},
