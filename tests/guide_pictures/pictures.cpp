@@ -234,6 +234,11 @@ void Pictures::requests() {
 }
 
 void Pictures::register_and_books() {
+  dialogs.on_window(QStringLiteral("Tsroki"), [this](QDialog& d) {
+    shot(d, QStringLiteral("sroki"));
+    d.hide();
+  });
+  main.Button6Click();
   dialogs.on_window(QStringLiteral("TSprav"), [this](QDialog& d) {
     auto& s = static_cast<forms::TSprav&>(d);
     s.show_tab(0);
