@@ -152,6 +152,25 @@ TEST(IniFile, ALineBreakInAValueNeverStartsALineOfItsOwn) {
   EXPECT_EQ(again.text("config", "login"), QStringLiteral("ОПЕРАТОР [Options] base=/tmp/чужая.fdb"));
 }
 
+TEST(IniFile, AnOlderFileInWin1251IsReadAndSavedAsUtf8WithoutLoss) {
+  const QString path = write_file(QStringLiteral("old.ini"),
+                                  "[Options]\r\nforms=/srv/\xF8\xE0\xE1\xEB\xEE\xED\xFB/\r\n");  // шаблоны
+  app::IniFile ini;
+  ASSERT_TRUE(ini.open(path));
+  EXPECT_EQ(ini.text("Options", "forms"), QStringLiteral("/srv/шаблоны/"));
+  ini.set_text("config", "login", QStringLiteral("ОПЕРАТОР"));
+  ASSERT_TRUE(ini.save());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray saved = file.readAll();
+  EXPECT_TRUE(QByteArrayView(saved).isValidUtf8());
+  EXPECT_TRUE(saved.contains(QStringLiteral("/srv/шаблоны/").toUtf8())) << saved.toStdString();
+  app::IniFile again;
+  ASSERT_TRUE(again.open(path));
+  EXPECT_EQ(again.text("Options", "forms"), QStringLiteral("/srv/шаблоны/"));
+  EXPECT_EQ(again.text("config", "login"), QStringLiteral("ОПЕРАТОР"));
+}
+
 TEST(Secret, ProtectedFormHidesThePasswordAndOpensAgain) {
   const QString plain = QStringLiteral("Пароль-masterkey");
   const QString stored = app::protect_secret(plain);
