@@ -189,6 +189,17 @@ void load_session_constants(TDM& tdm) {
     statement.execute(kConstantSql, {row.row});
     tdm.constants.*row.value = constprog_integer(statement);
   }
+  for (const auto& row : kDueSettingRows) {
+    statement.execute(kConstantSql, {row.row});
+    int value = row.fallback;
+    if (statement.fetch()) {
+      bool ok = false;
+      const int read = statement.text(0).trimmed().toInt(&ok);
+      if (ok && read >= row.lowest && read <= row.highest) value = read;
+    }
+    statement.close();
+    tdm.constants.*row.value = value;
+  }
 }
 
 void Tstart::Button3Click() { request_close(); }
