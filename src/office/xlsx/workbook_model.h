@@ -6,6 +6,7 @@
 #include "office/xlsx/cell_value.h"
 #include "office/xlsx/sheet_range.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -39,6 +40,13 @@ struct Cell {
   QString text;
 };
 
+// A picture placed over the cells, its top left corner at a cell (counted from 0).
+struct Picture {
+  int row = 0;
+  int column = 0;
+  QByteArray png;
+};
+
 struct Sheet {
   QString name;
   std::vector<std::vector<Cell>> rows;   // rows[r][c]; rows and cells exist once touched
@@ -52,6 +60,7 @@ struct Sheet {
   bool fit_width = false;                // printed one page wide
   int repeat_rows = 0;                   // rows from the top printed on every page
   std::vector<double> row_height;        // by row, in points; 0 is the default height
+  std::vector<Picture> pictures;
 
   // The cell, created with its column's style when new.
   Cell& cell(int row, int column);
