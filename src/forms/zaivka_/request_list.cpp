@@ -10,11 +10,21 @@
 #include "forms/zaivka_/context.h"
 #include "forms/zaivka_/zaivka_sql.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace forms::zaivka {
 
 namespace {
+
+// A row's place in a request list, as `order by z.zaivkanum, z.zaivkaid` puts it.
+struct OrderKey {
+  bool numbered;
+  qint64 number, id;
+  int row;  // as read
+  auto operator<=>(const OrderKey&) const = default;
+};
 
 void two_digits(QChar*& out, int n) {
   *out++ = QChar(u'0' + n / 10 % 10);
@@ -112,12 +122,16 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
   s.execute(zaivka_sql::kRequestLists[kind], range);
   const int unregistered = context.tdm.constants.klientnotiddog_open;
   std::optional<RequestLine> c;
+  // The order of the rows, by number and key; a request without a number comes first.
+  std::vector<OrderKey> order;
   grid.fill(
       s,
       [&](const db::Statement& row, QStringList& cells) {
         // A cancelled reading leaves the list empty.
         if (!progress.step(++read)) throw app::Stop::silent();
         if (!c) c.emplace(row);
+        order.push_back({!row.is_null(c->number), row.integer(c->number), row.integer(c->id),
+                         static_cast<int>(order.size())});
         cells << row.text(c->number) << date_text(row.date(c->date))
               << c->client_text(row, unregistered) << row.text(c->text) << c->address(row)
               << row.text(c->urgency) << QString() << QString() << row.text(c->taker) << row.text(c->assigned)
@@ -126,6 +140,12 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
       },
       // Read after the row's cells, which found the columns.
       [&](const db::Statement& row) { return row.integer(c->id); });
+  if (grid.record_count() > 1) {
+    std::sort(order.begin(), order.end());
+    std::vector<int> rows(order.size());
+    std::transform(order.begin(), order.end(), rows.begin(), [](const OrderKey& k) { return k.row; });
+    grid.grid_model().permute(rows);
+  }
   app::set_status_panel(context.status, 1, QStringLiteral("Всего записей: ") + QString::number(grid.record_count()));
 }
 
