@@ -14,6 +14,8 @@ packages=(
   # Arial, Calibri, Cambria), so that a document keeps its page breaks on this platform.
   fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
+  # The Debian package's checks (scripts/check_package.sh).
+  lintian
 )
 
 SUDO=""

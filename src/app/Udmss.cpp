@@ -1,12 +1,10 @@
 #include "app/Udmss.h"
 
 #include "app/documents.h"
+#include "app/program_files.h"
 #include "app/spreadsheet.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 namespace app {
 
@@ -19,14 +17,6 @@ TDM::TDM(Dialogs& dialogs)
 
 TDM::~TDM() = default;
 
-QString default_base_ini_path() {
-  const QString beside = QCoreApplication::applicationDirPath();
-  const QFileInfo existing(beside + QStringLiteral("/base.ini"));
-  const bool writable = existing.exists() ? existing.isWritable() : QFileInfo(beside).isWritable();
-  if (!beside.isEmpty() && writable) return existing.absoluteFilePath();
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/ctokkm");
-  QDir().mkpath(config);
-  return config + QStringLiteral("/base.ini");
-}
+QString default_base_ini_path() { return base_ini_path_for(QCoreApplication::applicationDirPath()); }
 
 }  // namespace app

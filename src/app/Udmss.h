@@ -39,7 +39,7 @@ class TDM {
   Documents* documents_ = nullptr;
 };
 
-// base.ini beside the executable; where that folder cannot be written, in the user's config folder.
+// base.ini of this program (app::base_ini_path_for over the executable's folder).
 QString default_base_ini_path();
 
 }  // namespace app

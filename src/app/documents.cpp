@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/stop_signals.h"
 #include "office/ConnectWord.h"
 #include "office/template_files.h"
 
@@ -89,6 +90,7 @@ void OfficeDocuments::fill_and_show(const DocumentRequest& request) {
     show_error(dialogs_, e.text());
     return;
   }
+  if (stop_signal_received()) return;  // the run is ending: nothing new is opened
   if (!opener_(last_file_)) show_not_opened(dialogs_, last_file_);
   if (!stopped.isEmpty()) show_error(dialogs_, stopped);
 }

@@ -2,11 +2,15 @@
 
 #include "app/errors.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace app {
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // A file-size limit makes a write fail (EFBIG), as a full disk does, instead of ending the run.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   bool handled = true;  // also after a failure: the event is taken

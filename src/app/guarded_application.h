@@ -1,6 +1,7 @@
 #pragma once
 // The application object with the last safety net: an exception that escapes an event handler
-// is shown in the standard error display instead of ending the process.
+// is shown in the standard error display instead of ending the process. A write past the
+// process's file-size limit is an ordinary failed write (SIGXFSZ is ignored).
 
 #include <QApplication>
 

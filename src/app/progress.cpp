@@ -1,5 +1,7 @@
 #include "app/progress.h"
 
+#include "app/stop_signals.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 
@@ -57,6 +59,7 @@ void Progress::make_dialog(int maximum) {
 
 bool Progress::step(std::int64_t done) {
   if (cancelled_) return false;
+  if (stopped()) return false;
   if (shown_late()) return step_late(done);
   if (!dialog_ || total_ < kProgressThreshold || done < next_) return true;
   next_ = done + std::max<std::int64_t>(1, total_ / kScale);
@@ -65,7 +68,7 @@ bool Progress::step(std::int64_t done) {
     QCoreApplication::processEvents();
     since_events_.start();
   }
-  cancelled_ = dialog_->wasCanceled();
+  cancelled_ = dialog_->wasCanceled() || stop_signal_received();
   if (cancelled_ || done >= total_) take_away();
   return !cancelled_;
 }
@@ -83,9 +86,16 @@ bool Progress::step_late(std::int64_t done) {
     dialog_->setValue(static_cast<int>(std::clamp<std::int64_t>(done * kScale / total_, 0, kScale)));
   QCoreApplication::processEvents();
   since_events_.start();
-  cancelled_ = dialog_ && dialog_->wasCanceled();
+  cancelled_ = (dialog_ && dialog_->wasCanceled()) || stop_signal_received();
   if (cancelled_) take_away();
   return !cancelled_;
+}
+
+bool Progress::stopped() {
+  if (!stop_signal_received()) return false;
+  cancelled_ = true;
+  take_away();
+  return true;
 }
 
 void Progress::finish() { take_away(); }

@@ -42,7 +42,7 @@ class Progress {
   // The next stage of the same work, with its own label and steps.
   void restart(const QString& label, std::int64_t total);
   // Moves the bar to done and lets the operator press "Отмена"; false once the work was
-  // cancelled.
+  // cancelled, or once a stop signal came (the run is ending: app/stop_signals.h).
   bool step(std::int64_t done);
   bool cancelled() const { return cancelled_; }
   // Takes the dialog away when the work ends before its last step.
@@ -55,6 +55,8 @@ class Progress {
   // The dialog made, or kept, only once the work has lasted (unknown total or AfterASecond).
   bool shown_late() const { return total_ == kUnknownTotal || when_ == ShowWhen::AfterASecond; }
   bool step_late(std::int64_t done);
+  // True, and the work cancelled, once a stop signal came.
+  bool stopped();
   void take_away();
 
   QWidget* parent_;

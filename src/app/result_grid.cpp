@@ -3,6 +3,7 @@
 #include "db/statement.h"
 #include "db/win1251.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -18,7 +19,12 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  if (!index.isValid()) return {};
+  if (role == Qt::BackgroundRole) {
+    const QRgb c = colour(index.row());
+    return c == 0 ? QVariant() : QVariant(QColor::fromRgb(c));
+  }
+  if (role != Qt::DisplayRole) return {};
   return cell(index.column(), index.row());
 }
 
@@ -34,6 +40,7 @@ void GridModel::set_titles(QStringList titles) {
   rows_.clear();
   ends_.clear();
   keys_.clear();
+  colours_.clear();
   endResetModel();
 }
 
@@ -77,6 +84,12 @@ qint64 GridModel::key(int data_row) const {
                                                                              : 0;
 }
 
+QRgb GridModel::colour(int data_row) const {
+  return data_row >= 0 && static_cast<std::size_t>(data_row) < colours_.size()
+             ? colours_[static_cast<std::size_t>(data_row)]
+             : 0;
+}
+
 void GridModel::set_data_rows(int count) {
   count = std::max(count, 0);
   const auto cols = static_cast<std::size_t>(titles_.size());
@@ -87,22 +100,27 @@ void GridModel::set_data_rows(int count) {
     rows_.resize(static_cast<std::size_t>(count));
     ends_.resize(static_cast<std::size_t>(count) * cols, 0);
     keys_.resize(static_cast<std::size_t>(count), 0);
+    colours_.resize(static_cast<std::size_t>(count), 0);
     endInsertRows();
   } else {
     beginRemoveRows(QModelIndex(), count, static_cast<int>(old) - 1);
     rows_.resize(static_cast<std::size_t>(count));
     ends_.resize(static_cast<std::size_t>(count) * cols);
     keys_.resize(static_cast<std::size_t>(count));
+    colours_.resize(static_cast<std::size_t>(count));
     endRemoveRows();
   }
 }
 
-void GridModel::replace_rows(std::vector<QStringList> rows) {
+void GridModel::replace_rows(std::vector<QStringList> rows, std::vector<qint64> keys, std::vector<QRgb> colours) {
   beginResetModel();
   const auto cols = static_cast<std::size_t>(titles_.size());
   rows_.assign(rows.size(), QString());
   ends_.assign(rows.size() * cols, 0);
-  keys_.assign(rows.size(), 0);
+  keys.resize(rows.size(), 0);
+  colours.resize(rows.size(), 0);
+  keys_ = std::move(keys);
+  colours_ = std::move(colours);
   for (std::size_t r = 0; r < rows.size(); ++r) store(r, rows[r]);
   endResetModel();
 }
@@ -113,6 +131,7 @@ void GridModel::append_rows(std::vector<QString> joined, std::vector<quint32> en
   rows_ = std::move(joined);
   ends_ = std::move(ends);
   keys_ = std::move(keys);
+  colours_.assign(rows_.size(), 0);
   endResetModel();
 }
 
@@ -121,16 +140,19 @@ void GridModel::permute(const std::vector<int>& order) {
   std::vector<QString> rows(order.size());
   std::vector<quint32> ends(order.size() * cols);
   std::vector<qint64> keys(order.size());
+  std::vector<QRgb> colours(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
     const auto from = static_cast<std::size_t>(order[i]);
     rows[i] = std::move(rows_[from]);
     keys[i] = keys_[from];
+    colours[i] = colours_[from];
     std::copy_n(ends_.begin() + static_cast<std::ptrdiff_t>(from * cols), cols,
                 ends.begin() + static_cast<std::ptrdiff_t>(i * cols));
   }
   rows_ = std::move(rows);
   ends_ = std::move(ends);
   keys_ = std::move(keys);
+  colours_ = std::move(colours);
   emit dataChanged(index(0, 0), index(data_rows() - 1, static_cast<int>(cols) - 1));
 }
 
@@ -140,6 +162,7 @@ void GridModel::remove_row(int data_row) {
   beginRemoveRows(QModelIndex(), data_row, data_row);
   rows_.erase(rows_.begin() + data_row);
   keys_.erase(keys_.begin() + data_row);
+  colours_.erase(colours_.begin() + data_row);
   ends_.erase(ends_.begin() + data_row * cols, ends_.begin() + (data_row + 1) * cols);
   endRemoveRows();
 }
@@ -243,13 +266,13 @@ void ResultGrid::fill(db::Statement& statement, const std::function<void(const d
   model_->append_rows(std::move(rows), std::move(ends), std::move(keys));
 }
 
-void ResultGrid::fill(std::vector<QStringList> rows) {
+void ResultGrid::fill(std::vector<QStringList> rows, std::vector<qint64> keys, std::vector<QRgb> colours) {
   record_count_ = static_cast<int>(rows.size());
   if (rows.empty()) {
     reset();
     return;
   }
-  model_->replace_rows(std::move(rows));
+  model_->replace_rows(std::move(rows), std::move(keys), std::move(colours));
 }
 
 int ResultGrid::column_count() const { return model_->columnCount(); }

@@ -3,6 +3,7 @@
 // Rows are addressed as in a string grid: row 0 is the title row, data rows start at 1.
 
 #include <QAbstractTableModel>
+#include <QRgb>
 #include <QTableView>
 
 #include <functional>
@@ -21,7 +22,7 @@ struct GridColumn {
 
 // Rows of texts; each row is stored as one string with the ends of its cells, so a grid of
 // 100 000 rows costs one allocation a row. Each row may carry a hidden key (the id of the row it
-// was read from) that moves with the row when the grid is sorted.
+// was read from) and a background colour, both moving with the row when the grid is sorted.
 class GridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -38,8 +39,10 @@ class GridModel : public QAbstractTableModel {
   QString cell(int column, int data_row) const;
   void set_cell(int column, int data_row, const QString& text);
   qint64 key(int data_row) const;                     // 0 for a row without a key
+  QRgb colour(int data_row) const;                    // 0 for a row of the view's own background
   void set_data_rows(int count);                      // keeps existing rows, adds empty ones
-  void replace_rows(std::vector<QStringList> rows);   // one reset for the whole result
+  // One reset for the whole result; keys and colours, when given, one a row.
+  void replace_rows(std::vector<QStringList> rows, std::vector<qint64> keys = {}, std::vector<QRgb> colours = {});
   void append_rows(std::vector<QString> joined, std::vector<quint32> ends, std::vector<qint64> keys = {});
   void permute(const std::vector<int>& order);        // row order[i] moves to position i
   void remove_row(int data_row);                      // the rows below move up, keys with them
@@ -50,6 +53,7 @@ class GridModel : public QAbstractTableModel {
   std::vector<QString> rows_;
   std::vector<quint32> ends_;  // rows × columns: end of each cell in the row's text
   std::vector<qint64> keys_;   // one a row
+  std::vector<QRgb> colours_;  // one a row; 0: none
 };
 
 class ResultGrid : public QTableView {
@@ -71,8 +75,9 @@ class ResultGrid : public QTableView {
   // an empty result leaves one empty data row, and so does a reading that fails.
   void fill(db::Statement& statement, const std::function<void(const db::Statement&, QStringList&)>& row_of,
             const std::function<qint64(const db::Statement&)>& key_of = {});
-  // Fills from rows already made.
-  void fill(std::vector<QStringList> rows);
+  // Fills from rows already made, with the hidden key and the background colour (0: none) of
+  // each row when given.
+  void fill(std::vector<QStringList> rows, std::vector<qint64> keys = {}, std::vector<QRgb> colours = {});
 
   int record_count() const { return record_count_; }
   int column_count() const;
@@ -85,6 +90,8 @@ class ResultGrid : public QTableView {
   void remove_row(int row);
   // The hidden key of a data row (1 ...); 0 when it has none.
   qint64 row_key(int row) const;
+  // The background colour of a data row (1 ...); 0 when it has none.
+  QRgb row_colour(int row) const { return row >= 1 ? model_->colour(row - 1) : 0; }
   // The current data row (1 ...), or 0 when no data row is current.
   int current_row() const;
   void set_current_row(int row);

@@ -1,5 +1,6 @@
 #pragma once
-// The 18 program-wide default ids kept in CONSTPROG, read once at start.
+// The 18 program-wide default ids kept in CONSTPROG, read once at start, and the two due-date
+// settings kept beside them.
 
 #include <array>
 #include <string_view>
@@ -25,6 +26,8 @@ struct SessionConstants {
   int mastkm2_open = 0;         // row 32: default master of zeroing acts
   int masteklz_open = 0;        // row 33: default master of EKLZ replacement
   int typekm2_open = 0;         // row 34: default kind of zeroing act
+  int eklz_life_months = 13;    // row 35: service life of an EKLZ from its activation, months
+  int amber_days = 30;          // row 36: a due date this many days ahead or nearer is shown as near
 };
 
 struct SessionConstantRow {
@@ -53,6 +56,22 @@ inline constexpr std::array<SessionConstantRow, 18> kSessionConstantRows = {{
     {14, "typedescr_open", &SessionConstants::typedescr_open},
     {15, "ifns_open", &SessionConstants::ifns_open},
     {16, "cto_open", &SessionConstants::cto_open},
+}};
+
+// The due-date settings: numbers, not ids. A database without the row, or with a value that is
+// not a number in range, keeps the default.
+struct DueSettingRow {
+  int row;                      // CONSTPROGid
+  std::string_view name;        // constprogname
+  std::string_view description; // constprogdescr
+  int SessionConstants::*value;
+  int fallback;                 // the default
+  int lowest, highest;          // the range the settings window accepts
+};
+
+inline constexpr std::array<DueSettingRow, 2> kDueSettingRows = {{
+    {35, "EKLZ_LIFE", "Срок службы ЭКЛЗ, месяцев", &SessionConstants::eklz_life_months, 13, 1, 120},
+    {36, "DUE_SOON_DAYS", "Срок близок, дней", &SessionConstants::amber_days, 30, 0, 365},
 }};
 
 // The constant of a CONSTPROG row, or nullptr for a row that holds none.

@@ -3,8 +3,10 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/documents.h"
-#include "office/ConnectWord.h"
+#include "app/errors.h"
 #include "app/progress.h"
+#include "app/stop_signals.h"
+#include "office/ConnectWord.h"
 
 
 namespace app {
@@ -14,6 +16,7 @@ QString documents_folder(const TDM& tdm) {
 }
 
 void hand_over_document(TDM& tdm, const QString& file) {
+  if (stop_signal_received()) return;  // the run is ending: nothing new is opened
   if (tdm.dialogs().open_document(file)) return;
   show_not_opened(tdm.dialogs(), file);
 }
@@ -29,6 +32,7 @@ office::MyExcel spreadsheet(TDM& tdm, std::function<bool(std::int64_t, std::int6
     hand_over_document(tdm, QString::fromStdString(file.string()));
   };
   output.progress = std::move(progress);
+  output.report = [&tdm](const QString& text) { show_error(tdm.dialogs(), text); };
   return office::MyExcel(std::move(output));
 }
 

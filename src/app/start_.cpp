@@ -5,11 +5,13 @@
 #include "app/errors.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/program_files.h"
 #include "app/reference_lists.h"
 #include "app/secret.h"
 #include "app/widgets.h"
 #include "db/statement.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -140,7 +142,10 @@ void Tstart::connect_and_load() {
     tdm_.dialogs().message(QStringLiteral("Нарушена структура ini файла!"), QStringLiteral("Ошибка "), Icon::Warning);
     return;
   }
+  // No folder named: the templates installed with the program.
   tdm_.templates_folder = ini.text("Options", "forms");
+  if (tdm_.templates_folder.isEmpty())
+    tdm_.templates_folder = installed_templates_folder(QCoreApplication::applicationDirPath());
   tdm_.database_ini_path = Edit1->text();
 
   try {
@@ -177,6 +182,17 @@ void load_session_constants(TDM& tdm) {
     // the settings window can put it right.
     statement.execute(kConstantSql, {row.row});
     tdm.constants.*row.value = constprog_integer(statement);
+  }
+  for (const auto& row : kDueSettingRows) {
+    statement.execute(kConstantSql, {row.row});
+    int value = row.fallback;
+    if (statement.fetch()) {
+      bool ok = false;
+      const int read = statement.text(0).trimmed().toInt(&ok);
+      if (ok && read >= row.lowest && read <= row.highest) value = read;
+    }
+    statement.close();
+    tdm.constants.*row.value = value;
   }
 }
 

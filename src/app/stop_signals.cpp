@@ -80,6 +80,18 @@ void close_on_stop_signals() {
     qAddPreRoutine(watch_descriptor);
 }
 
-bool stop_signal_received() { return received; }
+bool stop_signal_received() {
+  if (received || signal_descriptor < 0) return received;
+  // Long work asks between its rows, without waiting for the event loop: a signal read here
+  // ends the run as soon as the work returns to the loop.
+  signalfd_siginfo info{};
+  bool any = false;
+  while (::read(signal_descriptor, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) any = true;
+  if (any) {
+    received = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), close_everything, Qt::QueuedConnection);
+  }
+  return received;
+}
 
 }  // namespace app

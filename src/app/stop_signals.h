@@ -11,7 +11,9 @@ namespace app {
 // Child processes start with the signals unblocked again.
 void close_on_stop_signals();
 
-// True once a stop signal has been taken.
+// True once a stop signal has been taken. Long work asks it where it asks its "Отмена"
+// (app::Progress does): it stops between rows, hands nothing over, and returns to the event
+// loop, which then ends the run.
 bool stop_signal_received();
 
 }  // namespace app

@@ -104,6 +104,10 @@ bool MyExcel::guarded(F&& f) noexcept {
   }
 }
 
+void MyExcel::report(const QString& text) const {
+  if (output_.report) output_.report(text);
+}
+
 xlsx::Sheet* MyExcel::sheet(int index) {
   if (!book_ || index < 1 || static_cast<size_t>(index) > book_->sheets.size()) return nullptr;
   return &book_->sheets[static_cast<size_t>(index) - 1];
@@ -125,6 +129,8 @@ bool MyExcel::excel_create() {
     std::error_code ec;
     fs::create_directories(output_.folder, ec);
     created_ = fs::is_directory(output_.folder, ec);
+    if (!created_)
+      report(QStringLiteral("Не удалось создать папку %1").arg(QString::fromStdString(output_.folder.string())));
     return created_;
   });
 }
@@ -151,7 +157,12 @@ bool MyExcel::excel_open_workbook(const QString& path) {
     } catch (const office::TemplateMissing&) {
       return false;
     }
-    template_ = std::make_unique<xlsx::TemplateBook>(fs::path(found.toStdString()));
+    try {
+      template_ = std::make_unique<xlsx::TemplateBook>(fs::path(found.toStdString()));
+    } catch (const ooxml::Error& e) {
+      report(QString::fromStdString(e.what()));
+      return false;
+    }
     book_.reset();
     template_name_ = QFileInfo(found).completeBaseName();
     return true;
@@ -370,8 +381,14 @@ bool MyExcel::excel_set_visible(bool flag) {
     const fs::path target =
         office::new_file_name(QString::fromStdString(output_.folder.string()), file_safe(name), QStringLiteral(".xlsx"))
             .toStdString();
+    const QString not_written = QStringLiteral("Не удалось записать файл %1").arg(QString::fromStdString(target.string()));
     if (template_) {
-      template_->save_as(target);  // written beside and renamed into place
+      try {
+        template_->save_as(target);  // written beside and renamed into place
+      } catch (const ooxml::Error&) {
+        report(not_written);
+        return false;
+      }
     } else {
       // Written under a temporary name and renamed when complete, so that a cancelled or failed
       // writing leaves no file behind.
@@ -382,12 +399,14 @@ bool MyExcel::excel_set_visible(bool flag) {
         std::error_code ec;
         fs::remove(partial, ec);
         cancelled_ = result == xlsx::WriteResult::Cancelled;
+        if (!cancelled_) report(not_written);
         return false;
       }
       std::error_code ec;
       fs::rename(partial, target, ec);
       if (ec) {
         fs::remove(partial, ec);
+        report(not_written);
         return false;
       }
     }

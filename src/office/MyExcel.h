@@ -5,7 +5,8 @@
 // or fills a copy of a template workbook in its own XML. Every routine returns true when all it
 // did succeeded and false otherwise; none throws, so a routine never stops its caller.
 // excel_set_visible(true) saves the workbook to a new file in the output folder (the template
-// itself is never written) and hands that file to the operator.
+// itself is never written) and hands that file to the operator; a file that cannot be written
+// is reported, nothing is handed over, and an older file is never touched.
 //
 // Values are given as texts and kept as the operator would read them (office/xlsx/cell_value.h):
 // a plain number becomes a number, dd.mm.yyyy a date shown as a date whatever the column's
@@ -30,6 +31,9 @@ struct SpreadsheetOutput {
   std::function<void(const std::filesystem::path&)> hand_over; // shows a saved file
   // Called while a new workbook is written (rows done, rows in all); false cancels it.
   std::function<bool(std::int64_t, std::int64_t)> progress;
+  // Tells the operator why a workbook was not made or not saved (a template that cannot be
+  // read, a file that cannot be written: "Не удалось записать файл <path>").
+  std::function<void(const QString&)> report;
 };
 
 // Border edges, line styles and weights as the spreadsheet program numbers them.
@@ -109,6 +113,7 @@ class MyExcel {
 
  private:
   xlsx::Sheet* sheet(int index);
+  void report(const QString& text) const;
   // The change on the template's cells or on the new workbook's.
   bool restyle(int index, const xlsx::Range& range, const xlsx::StyleChange& change);
   template <typename F>

@@ -144,6 +144,11 @@ INSERT INTO CONSTPROG (constprogid, constprogname, constprogdata, constprogdescr
   VALUES (33, 'MASTEKLZ_OPEN', '1', 'Мастер: Замена');
 INSERT INTO CONSTPROG (constprogid, constprogname, constprogdata, constprogdescr)
   VALUES (34, 'TYPEKM2_OPEN', '1', 'Тип КМ2');
+-- Due-date settings: numbers, not ids.
+INSERT INTO CONSTPROG (constprogid, constprogname, constprogdata, constprogdescr)
+  VALUES (35, 'EKLZ_LIFE', '13', 'Срок службы ЭКЛЗ, месяцев');
+INSERT INTO CONSTPROG (constprogid, constprogname, constprogdata, constprogdescr)
+  VALUES (36, 'DUE_SOON_DAYS', '30', 'Срок близок, дней');
 
 
 -- Sequences past the seeded keys (the next trigger-assigned key is the value set plus one).
@@ -163,4 +168,4 @@ SET GENERATOR gen_zvkspeed_id TO 1;
 SET GENERATOR gen_zvktype_id TO 1;
 SET GENERATOR gen_klient_id TO 2;
 SET GENERATOR gen_eklzchange_id TO 1;
-SET GENERATOR gen_constprog_id TO 34;
+SET GENERATOR gen_constprog_id TO 36;

@@ -1,6 +1,7 @@
 #include "app/progress.h"
 #include "app/errors.h"
 #include "app/spreadsheet.h"
+#include "support/file_size_limit.h"
 #include "support/printers.h"
 #include "support/test_database.h"
 
@@ -121,6 +122,23 @@ TEST_F(HandOver, ACancelledExportLeavesNoFile) {
   EXPECT_TRUE(excel.cancelled());
   EXPECT_TRUE(QDir(tdm.documents_folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(HandOver, AWorkbookThatCannotBeWrittenIsSaidAndNothingIsHandedOver) {
+  office::MyExcel excel = app::spreadsheet(tdm);
+  ASSERT_TRUE(excel.excel_create());
+  ASSERT_TRUE(excel.excel_add_workbook());
+  ASSERT_TRUE(excel.excel_set_cell(1, "A1", "1"));
+  {
+    const support::FileSizeLimit full(500);
+    EXPECT_FALSE(excel.excel_set_visible(true));
+  }
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, Shown::Kind::Message);
+  EXPECT_EQ(dialogs.shown[0].caption, app::kTitle);
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith("Не удалось записать файл " + tdm.documents_folder + "/Книга "))
+      << dialogs.shown[0].text.toStdString();
+  EXPECT_TRUE(QDir(tdm.documents_folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace

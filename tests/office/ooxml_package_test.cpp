@@ -1,11 +1,15 @@
 #include "office/ooxml/package.h"
 #include "office/zip_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -118,6 +122,98 @@ TEST(OoxmlPackage, XmlPartsKeepBlanksAndTheDeclaration) {
 
   package.replace("word/bad.xml", "<a><b></a>");
   EXPECT_THROW(office::ooxml::read_xml(package, "word/bad.xml"), office::ooxml::Error);
+}
+
+// Bytes that do not compress, as a picture's are.
+std::string noise(size_t size) {
+  std::mt19937 random(17);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+// Sets the unpacked size an archive's headers declare for every entry (local and central).
+std::string with_declared_size(std::string archive, std::uint32_t size) {
+  auto patch = [&](std::uint32_t signature, size_t offset) {
+    for (size_t at = 0; at + offset + 4 <= archive.size(); ++at) {
+      std::uint32_t word = 0;
+      std::memcpy(&word, archive.data() + at, 4);
+      if (word == signature) std::memcpy(archive.data() + at + offset, &size, 4);
+    }
+  };
+  patch(0x04034b50, 22);
+  patch(0x02014b50, 24);
+  return archive;
+}
+
+TEST(OoxmlPackage, APartChangedAfterALargeOneIsWrittenAsANewArchive) {
+  // As office programs store a template: its thumbnail, stored unpacked, before the document.
+  const std::string thumbnail = noise(16 * 1024);
+  const std::string archive = office_test::make_zip(
+      {{"[Content_Types].xml", "<Types/>"}, {"docProps/thumbnail.jpeg", thumbnail}, {"word/document.xml", kDocument}});
+  QTemporaryDir dir;
+  const fs::path target = dir.filePath("out.docx").toStdString();
+  for (int round = 0; round < 3; ++round) {
+    Package package = Package::from_bytes(round == 0 ? archive : read_file(target), "template.docx");
+    package.replace("word/document.xml", "<w:document>" + std::to_string(round) + "</w:document>");
+    package.save_as(target);
+  }
+  const Package written = Package::open(target);
+  EXPECT_EQ(written.part_names(),
+            (std::vector<std::string>{"[Content_Types].xml", "docProps/thumbnail.jpeg", "word/document.xml"}));
+  EXPECT_EQ(written.read("word/document.xml"), "<w:document>2</w:document>");
+  EXPECT_EQ(written.read("docProps/thumbnail.jpeg"), thumbnail);
+  EXPECT_EQ(office_test::raw_entry(read_file(target), "docProps/thumbnail.jpeg"),
+            office_test::raw_entry(archive, "docProps/thumbnail.jpeg"));
+}
+
+TEST(OoxmlPackage, SizesPastTheBoundAreRefusedBeforeAnythingIsUnpacked) {
+  const std::string zeros(40u << 20, '\0');  // packs to a few tens of kilobytes
+  const std::string too_large = "Файл «t.docx» слишком велик: в нём больше 64 МБ данных";
+  struct Case {
+    const char* name;
+    std::string archive;
+    std::string message;  // at opening; empty: opens, and reading the document fails
+  };
+  const std::vector<Case> cases{
+      {"a part declaring 2 GB", with_declared_size(office_test::make_zip({{"word/document.xml", kDocument}}), 2u << 30),
+       too_large},
+      {"parts adding up past the bound", office_test::make_zip({{"a.bin", zeros}, {"word/document.xml", zeros}}),
+       too_large},
+      {"a part longer than it declares", with_declared_size(office_test::make_zip({{"word/document.xml", kDocument}}), 10),
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      const Package package = Package::from_bytes(c.archive, "t.docx");
+      ASSERT_TRUE(c.message.empty());
+      EXPECT_THROW(package.read("word/document.xml"), office::ooxml::Error);
+    } catch (const office::ooxml::Error& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST(OoxmlPackage, AFailedWriteKeepsTheOldFileAndNamesTheNewOne) {
+  QTemporaryDir dir;
+  const fs::path target = dir.filePath("out.docx").toStdString();
+  write_file(target, "old");
+  Package package = Package::from_bytes(sample());
+  package.replace("word/document.xml", "x");
+  {
+    const support::FileSizeLimit limit(100);  // the new archive is larger
+    try {
+      package.save_as(target);
+      ADD_FAILURE() << "saved past the file-size limit";
+    } catch (const office::ooxml::Error& e) {
+      EXPECT_EQ(e.what(), "Не удалось записать файл " + target.string());
+    }
+  }
+  EXPECT_EQ(read_file(target), "old");
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path().toStdString())) ++files;
+  EXPECT_EQ(files, 1) << "no part-written file is left behind";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "office/MyExcel.h"
+#include "support/file_size_limit.h"
 #include "support/printers.h"
 #include "office/xlsx/sheet_range.h"
 #include "office/xlsx_reader.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -317,11 +319,10 @@ TEST_F(Spreadsheet, EachHandOverSavesANewNamedFileAndACancelledOneLeavesNone) {
 }
 
 // A small template: a styled cell, a formula with its cached result, a picture part.
-std::string template_bytes() {
+std::vector<std::pair<std::string, std::string>> template_parts() {
   const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
-  return office_test::make_zip(
-      {{"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+  return {{"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
        {"xl/workbook.xml", "<workbook " + ns + "><sheets><sheet name=\"ПЛ\" sheetId=\"1\" r:id=\"rId7\"/></sheets></workbook>"},
        {"xl/_rels/workbook.xml.rels",
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -341,8 +342,10 @@ std::string template_bytes() {
         "<cellXfs count=\"3\"><xf numFmtId=\"0\" fontId=\"0\" borderId=\"0\"/>"
         "<xf numFmtId=\"14\" fontId=\"0\" borderId=\"0\" applyNumberFormat=\"1\"/>"
         "<xf numFmtId=\"0\" fontId=\"0\" borderId=\"0\"/></cellXfs></styleSheet>"},
-       {"xl/media/image1.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10)}});
+       {"xl/media/image1.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10)}};
 }
+
+std::string template_bytes() { return office_test::make_zip(template_parts()); }
 
 TEST_F(Spreadsheet, ATemplateIsFilledAsACopyKeepingEveryOtherPartAndTheTemplateStaysBlank) {
   const fs::path folder = fs::path(dir.path().toStdString()) / "templates";
@@ -444,6 +447,63 @@ TEST_F(Spreadsheet, ATemplateIsFoundUnderItsOldNameOrBesideItAndAMissingOneOpens
   ASSERT_TRUE(excel.excel_create());
   EXPECT_FALSE(excel.excel_open_workbook(QString::fromStdString((folder / "нет.xls").string())));
   EXPECT_FALSE(excel.excel_set_visible(true));   // nothing open, nothing shown
+  EXPECT_TRUE(handed.empty());
+}
+
+// A template that cannot be used, or a file that cannot be written: the operator is told with the
+// file's name, and nothing is handed over.
+TEST_F(Spreadsheet, ABrokenTemplateOrAFileThatCannotBeWrittenIsReportedAndNothingIsHandedOver) {
+  std::vector<QString> reported;
+  output.report = [&](const QString& text) { reported.push_back(text); };
+  const fs::path folder = fs::path(dir.path().toStdString()) / "templates";
+  fs::create_directories(folder);
+  auto blank = [&](const std::string& name, const std::string& part, const std::string& bytes) {
+    auto parts = template_parts();
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [&](const auto& p) { return p.first == part; }), parts.end());
+    if (!bytes.empty()) parts.emplace_back(part, bytes);
+    std::ofstream(folder / name, std::ios::binary) << office_test::make_zip(parts);
+    return QString::fromStdString((folder / name).string());
+  };
+  struct Case {
+    const char* name;
+    QString file;
+    QString message;
+  };
+  const QString no_sheet = blank("no_sheet.xlsx", "xl/worksheets/route.xml", "");
+  const QString bad_styles = blank("bad_styles.xlsx", "xl/styles.xml", "<styleSheet><fonts></styleSheet>");
+  for (const Case& c : std::vector<Case>{
+           {"a sheet missing", no_sheet, "В файле нет части xl/worksheets/route.xml: «" + no_sheet + "»"},
+           {"styles not XML", bad_styles, "Часть xl/styles.xml файла «" + bad_styles + "» повреждена: Start-end tags mismatch"}}) {
+    SCOPED_TRACE(c.name);
+    reported.clear();
+    MyExcel excel(output);
+    ASSERT_TRUE(excel.excel_create());
+    EXPECT_FALSE(excel.excel_open_workbook(c.file));
+    EXPECT_FALSE(excel.excel_set_visible(true));
+    EXPECT_EQ(reported, std::vector<QString>{c.message});
+  }
+
+  std::ofstream(folder / "pl.xlsx", std::ios::binary) << template_bytes();
+  for (const bool from_template : {false, true}) {
+    SCOPED_TRACE(from_template ? "a template's copy" : "a new workbook");
+    reported.clear();
+    MyExcel excel(output);
+    ASSERT_TRUE(excel.excel_create());
+    ASSERT_TRUE(from_template ? excel.excel_open_workbook(QString::fromStdString((folder / "pl.xlsx").string()))
+                              : excel.excel_add_workbook());
+    ASSERT_TRUE(excel.excel_set_cell(1, "A1", "1"));
+    {
+      const support::FileSizeLimit limit(500);
+      EXPECT_FALSE(excel.excel_set_visible(true));
+    }
+    EXPECT_FALSE(excel.cancelled());
+    EXPECT_TRUE(excel.saved_file().empty());
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(reported[0].startsWith("Не удалось записать файл " + QString::fromStdString(output.folder.string()) + "/"))
+        << reported[0].toStdString();
+    EXPECT_TRUE(reported[0].endsWith(".xlsx")) << reported[0].toStdString();
+    EXPECT_TRUE(files_in(output.folder).empty());
+  }
   EXPECT_TRUE(handed.empty());
 }
 

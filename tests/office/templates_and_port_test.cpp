@@ -3,6 +3,7 @@
 #include "office/ConnectWord.h"
 #include "office/docx_fixture.h"
 #include "office/template_files.h"
+#include "support/file_size_limit.h"
 #include "support/printers.h"
 #include "support/scripted_dialogs.h"
 
@@ -186,6 +187,23 @@ TEST_F(OfficePort, DocumentNoProgramOpensIsReportedWithWhereItWasSaved) {
   EXPECT_EQ(dialogs.shown, (std::vector<support::Shown>{{support::Shown::Kind::Message,
                                                          app::not_opened_text(out_files().front()), app::kTitle,
                                                          app::Icon::Warning}}));
+}
+
+TEST_F(OfficePort, ADocumentThatCannotBeWrittenIsReportedWithItsPathAndNotOpened) {
+  put(QStringLiteral("KM_1.docx"), office_test::docx(kTwoBookmarks));
+  auto documents = port();
+  {
+    const support::FileSizeLimit limit(200);  // as a full disk: the document does not fit
+    documents.produce(request(QStringLiteral("KM_1.doc")));
+  }
+  EXPECT_TRUE(out_files().empty());
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].caption, app::kTitle);
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Не удалось записать файл ") +
+                                               dir.filePath(QStringLiteral("out/KM_1 "))))
+      << dialogs.shown[0].text.toStdString();
+  EXPECT_TRUE(dialogs.shown[0].text.endsWith(QStringLiteral(".docx."))) << dialogs.shown[0].text.toStdString();
 }
 
 TEST(DocumentsPort, PartlyBuiltDocumentIsStillProducedAndTheErrorGoesOn) {

@@ -12,6 +12,7 @@
 // list; the ini file holds it only in protected form. The database user and password come from
 // ISC_USER and ISC_PASSWORD (embedded access needs no password).
 
+#include "app/command_line.h"
 #include "app/errors.h"
 #include "demo_ini.h"
 #include "fill.h"
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Заполняет базу данных ctokkm демонстрационными данными."));
-  parser.addHelpOption();
+  app::add_help_and_version(parser);
   parser.addOptions({
       {QStringLiteral("seed"), QStringLiteral("Начальное число генератора (1)."), QStringLiteral("N")},
       {QStringLiteral("clients"), QStringLiteral("Число клиентов (300)."), QStringLiteral("N")},
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
       {QStringLiteral("open"), QStringLiteral("ini файл базы данных для base.ini."), QStringLiteral("INI")},
   });
   parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("Файл базы данных или сервер/порт:путь."));
-  parser.process(application);
+  if (const auto code = app::answer_command_line(parser)) return *code;
 
   if (parser.isSet(QStringLiteral("write-ini"))) return write_ini(parser);
   if (parser.isSet(QStringLiteral("write-base-ini"))) return write_base_ini(parser);

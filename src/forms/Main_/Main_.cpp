@@ -19,6 +19,8 @@
 #include "forms/dogovor_/dogovor_.h"
 #include "forms/sklad_/sklad_.h"
 #include "forms/spravochnik_/spravochnik_.h"
+#include "forms/sroki_/due_items.h"
+#include "forms/sroki_/sroki_.h"
 #include "forms/tuning_/tuning_.h"
 #include "forms/zaivka_/zaivka_.h"
 
@@ -130,6 +132,8 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
 
   Button3 = app::make_button(this, QStringLiteral("Button3"), QStringLiteral("Договор"));
   Button5 = app::make_button(this, QStringLiteral("Button5"), QStringLiteral("Заявка"));
+  Button6 = app::make_button(this, QStringLiteral("Button6"), QStringLiteral("Сроки"));
+  Button6->setToolTip(QStringLiteral("F9 - сроки ЭКЛЗ, наклеек СО и ТО по действующим договорам"));
   Button1 = app::make_button(this, QStringLiteral("Button1"), QStringLiteral("Выход "));
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -158,6 +162,7 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   bottom->addStretch();
   bottom->addWidget(Button3);
   bottom->addWidget(Button5);
+  bottom->addWidget(Button6);
   bottom->addWidget(Button1);
 
   auto* layout = new QVBoxLayout(this);
@@ -179,7 +184,8 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   setTabOrder(ComboBox5, CheckBox2);
   setTabOrder(CheckBox2, Button3);
   setTabOrder(Button3, Button5);
-  setTabOrder(Button5, Button1);
+  setTabOrder(Button5, Button6);
+  setTabOrder(Button6, Button1);
   resize(1100, 700);
 
   app::on_key_down(ComboBox1, [this](int key) { return ComboBox1KeyDown(key); });
@@ -192,6 +198,9 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   connect(Button1, &QPushButton::clicked, this, &TMain::Button1Click);
   connect(Button3, &QPushButton::clicked, this, &TMain::Button3Click);
   connect(Button5, &QPushButton::clicked, this, &TMain::Button5Click);
+  connect(Button6, &QPushButton::clicked, this, &TMain::Button6Click);
+  // A key no control of the window takes reaches the window itself.
+  app::on_key(this, Qt::Key_F9, [this] { Button6Click(); });
   connect(MenuSprav, &QAction::triggered, this, &TMain::MenuSpravClick);
   connect(MenuSklad, &QAction::triggered, this, &TMain::MenuSkladClick);
   connect(MenuTuning, &QAction::triggered, this, &TMain::MenuTuningClick);
@@ -218,6 +227,7 @@ void TMain::first_load() {
   ComboBox2->fill(IBSQL1, app::lists::kPseudonyms.sql);
   show_client_group();
   load_subdivisions(false);
+  show_due_counts();
   // The operator starts with a client: typing must not land in the status filter.
   ComboBox1->setFocus();
 }
@@ -308,6 +318,24 @@ void TMain::Button5Click() {
     Tzaivka window(tdm_, this, this);
     window.set_opening_dates();
     tdm_.dialogs().show_modal(window);
+  });
+}
+
+// The due-date board on today; the main window's client list goes on to the contract card.
+void TMain::Button6Click() {
+  app::guarded(tdm_.dialogs(), [this] {
+    Tsroki board(tdm_, this, today(), this);
+    tdm_.dialogs().show_modal(board);
+  });
+  show_due_counts();
+}
+
+void TMain::show_due_counts() {
+  // A failed reading shows its error and leaves the panel empty; the run goes on.
+  app::set_status_panel(*StatusBar1, 1, QString());
+  app::guarded(tdm_.dialogs(), [this] {
+    const sroki::DueCounts counts = sroki::board_counts(tdm_, today());
+    app::set_status_panel(*StatusBar1, 1, sroki::board_summary(counts, tdm_.constants.amber_days));
   });
 }
 

@@ -63,8 +63,9 @@ class TMain : public app::Window, public app::StartTarget, public links::ClientC
   QCheckBox* CheckBox2;          // "Мастер"
   QPushButton* Button3;          // "Договор"
   QPushButton* Button5;          // "Заявка"
+  QPushButton* Button6;          // "Сроки" (F9 anywhere in the window)
   QPushButton* Button1;          // "Выход "
-  QStatusBar* StatusBar1;        // panel 0: record count of the contract grid
+  QStatusBar* StatusBar1;        // panel 0: record count of the contract grid; panel 1: the due dates
 
   // Opens the start dialog; ends the process when it did not connect.
   void FormShow() override;
@@ -79,6 +80,7 @@ class TMain : public app::Window, public app::StartTarget, public links::ClientC
   void Button1Click();
   void Button3Click();
   void Button5Click();
+  void Button6Click();
   void MenuSpravClick();
   void MenuSkladClick();
   void MenuTuningClick();
@@ -99,6 +101,8 @@ class TMain : public app::Window, public app::StartTarget, public links::ClientC
   void set_client_layout();
   void set_group_layout();
   void write_month_titles();
+  // The overdue and near due items of the board, in the status bar.
+  void show_due_counts();
 
   // app::StartTarget
   app::LookupCombo& employee_list() override { return *ComboBox5; }

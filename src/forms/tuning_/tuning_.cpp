@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -117,6 +118,14 @@ Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
   ComboBox12->setEnabled(false);
   ComboBox16 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox16"), QString(), true, true);
   ComboBox19 = app::make_lookup(TabSheet2, QStringLiteral("ComboBox19"), QString(), true, false);
+  const auto spin = [this](const QString& name, const app::DueSettingRow& row) {
+    auto* box = new QSpinBox(TabSheet2);
+    box->setObjectName(name);
+    box->setRange(row.lowest, row.highest);
+    return box;
+  };
+  SpinEdit1 = spin(QStringLiteral("SpinEdit1"), app::kDueSettingRows[0]);
+  SpinEdit2 = spin(QStringLiteral("SpinEdit2"), app::kDueSettingRows[1]);
   {
     auto* grid = new QGridLayout(TabSheet2);
     int line = 0;
@@ -153,6 +162,11 @@ Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
     ++line;
     add(QStringLiteral("Предприятие ЦТО"), ComboBox16);
     add(QStringLiteral("Тип КМ2"), ComboBox19);
+    grid->addWidget(new QLabel(QStringLiteral("Срок службы ЭКЛЗ, мес."), TabSheet2), line, 0);
+    grid->addWidget(SpinEdit1, line, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Срок близок за, дн."), TabSheet2), line, 2, 1, 2, Qt::AlignRight);
+    grid->addWidget(SpinEdit2, line, 4);
+    ++line;
     grid->setRowStretch(line, 1);
     grid->setColumnStretch(1, 1);
   }
@@ -216,6 +230,8 @@ void Ttuning::load_constants() {
   app::TDM& tdm = tdm_;
   namespace lists = app::lists;
 
+  SpinEdit1->setValue(tdm.constants.eklz_life_months);
+  SpinEdit2->setValue(tdm.constants.amber_days);
   app::fill_list(tdm, *ComboBox19, IBSQL1, lists::kZeroingKinds);
 
   // Each list is read once; the combos that show the same list get a copy of its items.
@@ -345,12 +361,23 @@ void Ttuning::save_constants() {
       const int id = combo_of_row(row)->id_or_stop();
       app::write(tdm_, IBSQL1, tuning_sql::kUpdateConstant, {QString::number(id), row}, app::kInsertFailed);
     }
+    const std::array<int, 2> settings = {SpinEdit1->value(), SpinEdit2->value()};
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+      const app::DueSettingRow& r = app::kDueSettingRows[i];
+      app::write(tdm_, IBSQL1, tuning_sql::kWriteSetting,
+                 {r.row, QString::fromUtf8(r.name.data(), static_cast<qsizetype>(r.name.size())),
+                  QString::number(settings[i]),
+                  QString::fromUtf8(r.description.data(), static_cast<qsizetype>(r.description.size()))},
+                 app::kInsertFailed);
+    }
   } catch (...) {
     // The rows before the refused one are committed: the session takes what the table holds now.
     app::guarded(tdm_.dialogs(), [this] { app::load_session_constants(tdm_); });
     throw;
   }
   for (const auto& [row, combo] : row_combos_) *app::session_constant(tdm_.constants, row) = combo->id_or_stop();
+  tdm_.constants.eklz_life_months = SpinEdit1->value();
+  tdm_.constants.amber_days = SpinEdit2->value();
   for (const int row : kIniOrder)
     ini_.set_integer("const", ini_key_of_row(row).c_str(), combo_of_row(row)->id_or_stop());
   save_ini();

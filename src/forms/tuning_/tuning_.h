@@ -1,7 +1,8 @@
 #pragma once
 // The settings window: the database ini file's options ("Основные") and the 18 session
 // constants ("Константы"), which it writes to CONSTPROG, to the session and, for 15 of them,
-// as a copy into section const of the database ini file.
+// as a copy into section const of the database ini file; beside them the two due-date settings,
+// written to CONSTPROG and the session.
 
 #include "app/ini_file.h"
 #include "app/window.h"
@@ -13,6 +14,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QStatusBar;
 class QTabWidget;
 class QWidget;
@@ -62,6 +64,8 @@ class Ttuning : public app::Window {
   app::LookupCombo* ComboBox12;  // town of the selected inspectorate, disabled
   app::LookupCombo* ComboBox16;  // "Предприятие ЦТО" (cto_open)
   app::LookupCombo* ComboBox19;  // "Тип КМ2" (typekm2_open)
+  QSpinBox* SpinEdit1;           // "Срок службы ЭКЛЗ, мес." (eklz_life_months)
+  QSpinBox* SpinEdit2;           // "Срок близок за, дн." (amber_days)
 
   QPushButton* Button4;    // "Сохранить"
   QPushButton* Button3;    // "Выход"

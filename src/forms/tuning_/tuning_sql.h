@@ -11,4 +11,9 @@ inline const QString kClients = QStringLiteral(
 
 inline const QString kUpdateConstant = QStringLiteral("update constprog set constprogdata = ? where constprogid = ?");
 
+// A due-date setting: a database made before the settings existed gets its row.
+inline const QString kWriteSetting = QStringLiteral(
+    "update or insert into constprog (constprogid, constprogname, constprogdata, constprogdescr) "
+    "values (?, ?, ?, ?) matching (constprogid)");
+
 }  // namespace forms::tuning_sql

@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -21,6 +22,11 @@ std::string zip_message(zip_error_t* error) {
 
 std::string archive_message(zip_t* archive) {
   return zip_error_strerror(zip_get_error(archive));
+}
+
+[[noreturn]] void too_large(const std::string& name) {
+  throw Error("Файл «" + name + "» слишком велик: в нём больше " + std::to_string(kMaxPackageBytes >> 20) +
+              " МБ данных");
 }
 
 [[noreturn]] void fail(const std::string& what, const std::string& name, const std::string& why) {
@@ -71,6 +77,9 @@ Package::~Package() = default;
 Package Package::open(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) fail("Не удалось открыть файл", file.string(), {});
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxPackageBytes) too_large(file.string());
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) fail("Не удалось прочитать файл", file.string(), {});
@@ -78,6 +87,7 @@ Package Package::open(const std::filesystem::path& file) {
 }
 
 Package Package::from_bytes(std::string bytes, const std::string& name) {
+  if (bytes.size() > kMaxPackageBytes) too_large(name);
   Package package;
   package.name_ = name;
   package.archive_ = std::make_unique<Archive>();
@@ -85,9 +95,18 @@ Package Package::from_bytes(std::string bytes, const std::string& name) {
   package.archive_->opened = std::make_unique<Opened>(package.archive_->bytes, ZIP_RDONLY, name);
   zip_t* za = package.archive_->opened->archive;
   const zip_int64_t count = zip_get_num_entries(za, 0);
+  // The sizes the archive declares are checked before anything is read: a part is never
+  // allocated at a size past the bound, whatever its header claims.
+  std::uint64_t total = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* entry = zip_get_name(za, static_cast<zip_uint64_t>(i), 0);
-    if (entry) package.archive_->names.emplace_back(entry);
+    if (!entry) continue;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+      if (st.size > kMaxPackageBytes || (total += st.size) > kMaxPackageBytes) too_large(name);
+    }
+    package.archive_->names.emplace_back(entry);
   }
   return package;
 }
@@ -117,13 +136,19 @@ std::string Package::read(std::string_view name) const {
   zip_stat_init(&st);
   if (zip_stat_index(za, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
     fail("Не удалось прочитать часть " + part + " файла", name_, archive_message(za));
+  if (st.size > kMaxPackageBytes) too_large(name_);
   zip_file_t* file = zip_fopen_index(za, static_cast<zip_uint64_t>(index), 0);
   if (!file) fail("Не удалось прочитать часть " + part + " файла", name_, archive_message(za));
   std::string bytes(static_cast<size_t>(st.size), '\0');
   const zip_int64_t got = bytes.empty() ? 0 : zip_fread(file, bytes.data(), bytes.size());
-  const bool ok = got == static_cast<zip_int64_t>(bytes.size());
-  const std::string why = ok ? std::string() : zip_file_strerror(file);
+  // The part must end where its header says: one byte more is a part larger than declared (or
+  // a damaged one, whose check sum is tested at its end).
+  char beyond = 0;
+  const zip_int64_t more = got == static_cast<zip_int64_t>(bytes.size()) ? zip_fread(file, &beyond, 1) : -1;
+  const bool ok = more == 0;
+  const std::string why = ok || more > 0 ? std::string() : zip_file_strerror(file);
   zip_fclose(file);
+  if (more > 0) fail("Не удалось прочитать часть " + part + " файла", name_, "часть длиннее, чем указано в архиве");
   if (!ok) fail("Не удалось прочитать часть " + part + " файла", name_, why);
   return bytes;
 }
@@ -136,25 +161,78 @@ void Package::replace(std::string_view name, std::string bytes) {
   replaced_.insert_or_assign(std::string(name), std::move(bytes));
 }
 
+namespace {
+
+// A new archive written into a buffer of its own; dropped unless closed.
+struct NewArchive {
+  zip_source_t* buffer = nullptr;
+  zip_t* archive = nullptr;
+
+  explicit NewArchive(const std::string& name) {
+    zip_error_t error;
+    zip_error_init(&error);
+    buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!buffer) fail("Не удалось записать файл", name, zip_message(&error));
+    archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    if (!archive) {
+      zip_source_free(buffer);
+      buffer = nullptr;
+      fail("Не удалось записать файл", name, zip_message(&error));
+    }
+    zip_error_fini(&error);
+    zip_source_keep(buffer);
+  }
+  ~NewArchive() {
+    if (archive) zip_discard(archive);
+    if (buffer) zip_source_free(buffer);
+  }
+  NewArchive(const NewArchive&) = delete;
+  NewArchive& operator=(const NewArchive&) = delete;
+};
+
+}  // namespace
+
 std::string Package::to_bytes() const {
   if (replaced_.empty()) return archive_->bytes;
-  Opened out(archive_->bytes, 0, name_);
+  // Written as a new archive: the opened one is only read (libzip is never asked to change an
+  // archive over a buffer it did not allocate). A part not replaced is copied as stored.
+  NewArchive out(name_);
+  zip_t* in = archive_->opened->archive;
   zip_t* za = out.archive;
-  for (const auto& [part, data] : replaced_) {
-    zip_source_t* source = zip_source_buffer(za, data.data(), data.size(), 0);
+  auto add = [&](const std::string& part, zip_source_t* source, zip_flags_t flags) {
     if (!source) fail("Не удалось записать файл", name_, archive_message(za));
-    const zip_int64_t index = zip_name_locate(za, part.c_str(), 0);
-    const bool ok = index >= 0 ? zip_file_replace(za, static_cast<zip_uint64_t>(index), source, 0) == 0
-                               : zip_file_add(za, part.c_str(), source, ZIP_FL_ENC_UTF_8) >= 0;
-    if (!ok) {
+    const zip_int64_t index = zip_file_add(za, part.c_str(), source, flags);
+    if (index < 0) {
       zip_source_free(source);
       fail("Не удалось записать файл", name_, archive_message(za));
     }
+    return static_cast<zip_uint64_t>(index);
+  };
+  for (size_t i = 0; i < archive_->names.size(); ++i) {
+    const std::string& part = archive_->names[i];
+    if (auto it = replaced_.find(part); it != replaced_.end()) {
+      add(part, zip_source_buffer(za, it->second.data(), it->second.size(), 0), 0);
+      continue;
+    }
+    const zip_int64_t stored = zip_name_locate(in, part.c_str(), 0);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (stored < 0 || zip_stat_index(in, static_cast<zip_uint64_t>(stored), 0, &st) != 0)
+      fail("Не удалось записать файл", name_, archive_message(in));
+    const zip_uint64_t index =
+        add(part, zip_source_zip(za, in, static_cast<zip_uint64_t>(stored), ZIP_FL_COMPRESSED, 0, 0), 0);
+    if ((st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE &&
+        zip_set_file_compression(za, index, ZIP_CM_STORE, 0) != 0)
+      fail("Не удалось записать файл", name_, archive_message(za));
+  }
+  for (const std::string& part : added_) {
+    const std::string& data = replaced_.find(part)->second;
+    add(part, zip_source_buffer(za, data.data(), data.size(), 0), ZIP_FL_ENC_UTF_8);
   }
   if (zip_close(za) != 0) fail("Не удалось записать файл", name_, archive_message(za));
   out.archive = nullptr;
 
-  zip_source_t* src = out.source;
+  zip_source_t* src = out.buffer;
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_source_stat(src, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || zip_source_open(src) != 0)
@@ -167,13 +245,21 @@ std::string Package::to_bytes() const {
 }
 
 void Package::save_as(const std::filesystem::path& file) const {
-  const std::string bytes = to_bytes();
-  QSaveFile out(QString::fromStdString(file.string()));
-  if (!out.open(QIODevice::WriteOnly))
-    fail("Не удалось создать файл", file.string(), out.errorString().toStdString());
+  // Every failure, the archive's or the file's, is the same one for the operator: the file
+  // named was not written, and an older file of that name is kept as it was.
+  const QString path = QString::fromStdString(file.string());
+  const Error failed(QStringLiteral("Не удалось записать файл %1").arg(path).toStdString());
+  std::string bytes;
+  try {
+    bytes = to_bytes();
+  } catch (const Error&) {
+    throw failed;
+  }
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) throw failed;
   if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !out.commit())
-    fail("Не удалось записать файл", file.string(), out.errorString().toStdString());
+      !out.flush() || !out.commit())
+    throw failed;
 }
 
 pugi::xml_document read_xml(const Package& package, std::string_view part) {

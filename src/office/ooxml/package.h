@@ -2,12 +2,13 @@
 // Access to an Office Open XML package (.docx, .xlsx): a zip archive of parts, most of them XML.
 //
 // A Package is a copy of the file taken when it is opened: the file may change or vanish
-// afterwards. Parts are read and replaced in memory; save_as writes a new file atomically
-// (a temporary file beside it, renamed into place), copying every part that was not replaced
-// byte for byte, compressed data included.
+// afterwards. Parts are read and replaced in memory; saving builds a new archive (the opened one
+// is only ever read), copying every part that was not replaced byte for byte, compressed data
+// included, and save_as writes it atomically (a temporary file beside it, renamed into place).
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,9 +26,14 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The most a package may hold, its parts unpacked and added up (and so the most any one part
+// may hold): a template is a few pages, and a larger package is refused before it is unpacked.
+inline constexpr std::uint64_t kMaxPackageBytes = std::uint64_t{64} << 20;
+
 class Package {
  public:
-  // Reads the whole file. Throws Error when it is missing, unreadable or not a zip archive.
+  // Reads the whole file. Throws Error when it is missing, unreadable, not a zip archive, or
+  // larger than kMaxPackageBytes (by its own size or by the sizes its parts declare).
   static Package open(const std::filesystem::path& file);
   // A package from the bytes of a zip archive (name is used in messages only).
   static Package from_bytes(std::string bytes, const std::string& name = {});
@@ -51,7 +57,7 @@ class Package {
   // The whole package as zip bytes.
   std::string to_bytes() const;
   // Writes the package to file atomically; an existing file is replaced only when the new one
-  // is complete. Throws Error naming the file on failure.
+  // is complete. Throws Error "Не удалось записать файл <file>" on any failure.
   void save_as(const std::filesystem::path& file) const;
 
   const std::string& name() const { return name_; }

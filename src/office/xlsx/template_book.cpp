@@ -68,6 +68,10 @@ TemplateBook::TemplateBook(const std::filesystem::path& file) : package_(ooxml::
         sheet_parts_.push_back(resolve_target(rel.attribute("Target").value()));
   }
   if (sheet_parts_.empty()) throw ooxml::Error("В книге «" + file.string() + "» нет листов");
+  // Every part the filling may need is read now: a blank without one, or with one that is not
+  // XML, is refused before anything is filled, never saved broken.
+  for (int sheet = 1; sheet <= sheet_count(); ++sheet) sheet_xml(sheet);
+  styles();
 }
 
 pugi::xml_document& TemplateBook::sheet_xml(int sheet) {

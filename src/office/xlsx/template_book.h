@@ -31,7 +31,8 @@ struct StyleChange {
 
 class TemplateBook {
  public:
-  // Throws ooxml::Error when the file is not a workbook.
+  // Throws ooxml::Error naming the file when it is not a workbook, lacks a sheet it lists, or has
+  // a sheet or its styles in XML that cannot be read.
   explicit TemplateBook(const std::filesystem::path& file);
 
   int sheet_count() const { return static_cast<int>(sheet_parts_.size()); }

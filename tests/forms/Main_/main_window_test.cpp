@@ -9,6 +9,7 @@
 #include "forms/Main_/centre_info.h"
 #include "forms/To_/To_.h"
 #include "forms/links/contract_card.h"
+#include "forms/sroki_/sroki_.h"
 #include "support/printers.h"
 #include "support/test_database.h"
 #include "support/bindings.h"
@@ -533,6 +534,29 @@ TEST_F(MainWindowTest, ButtonsAndMenuItems) {
   EXPECT_EQ(w.MenuTuning->text(), QStringLiteral("Настройки"));
 }
 
+// On 20.01.2008: the register of 0001 has an EKLZ that ended on 01.01.2008; neither register in
+// force had its January visit (due on the 31st, amber); the terminated contract counts for nothing.
+TEST_F(MainWindowTest, TheStatusBarShowsTheDueCountsAtStartAndTheBoardOpensOnToday) {
+  const int first = contract(kRomashka, 1, 0);
+  contract(kRomashka, 2, 0);
+  contract(kRomashka, 3, 0, kEnded);
+  exec(QStringLiteral("insert into eklz (eklzid, eklzdate, eklzstat) values (900, ?, 1)"), {QDate(2006, 12, 1)});
+  exec(QStringLiteral("update kkm set kkmeklzid = 900 where kkmid = (select dogkkmid from dogovor where dogid = ?)"),
+       {first});
+  loaded();
+  EXPECT_EQ(app::status_panel_text(*w.StatusBar1, 1), QStringLiteral("Сроки: просрочено 1, в ближайшие 30 дн. 2"));
+
+  QStringList dates;
+  dialogs.on_window(QStringLiteral("Tsroki"), [&](QDialog& d) {
+    dates = column(*static_cast<forms::Tsroki&>(d).StringGrid1, 0);
+    exec(QStringLiteral("insert into tto (ttodogid, ttodate, ttomastid) values (?, ?, 1)"), {first, QDate(2008, 1, 20)});
+  });
+  w.Button6Click();
+  EXPECT_EQ(dates, (QStringList{"01.01.2008", "31.01.2008", "31.01.2008"}));
+  // The counts are read again when the board closes.
+  EXPECT_EQ(app::status_panel_text(*w.StatusBar1, 1), QStringLiteral("Сроки: просрочено 1, в ближайшие 30 дн. 1"));
+}
+
 TEST_F(MainWindowTest, ExitAsksOnceAndClosesOnYesOnly) {
   dialogs.answer({false});
   w.Button1Click();
@@ -707,6 +731,10 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
        }},
       {"Заявка", [&] { QTest::mouseClick(w.Button5, Qt::LeftButton); },
        [&] { EXPECT_EQ(dialogs.shown, std::vector<Shown>({{Shown::Kind::Window, "Tzaivka", "Заявки", app::Icon::None}})); }},
+      {"Сроки", [&] { QTest::mouseClick(w.Button6, Qt::LeftButton); },
+       [&] { EXPECT_EQ(dialogs.shown, std::vector<Shown>({{Shown::Kind::Window, "Tsroki", "Сроки", app::Icon::None}})); }},
+      {"F9 in the client box", [&] { support::press_key(client_box, Qt::Key_F9); },
+       [&] { EXPECT_EQ(dialogs.shown, std::vector<Shown>({{Shown::Kind::Window, "Tsroki", "Сроки", app::Icon::None}})); }},
       {"Версия базы", [&] { w.MenuBaseVersion->trigger(); },
        [&] { EXPECT_EQ(dialogs.texts(), std::vector<QString>({"Версия базы : 2 от 23/05/2008 \n"})); }},
       {"Справочник", [&] { w.MenuSprav->trigger(); },

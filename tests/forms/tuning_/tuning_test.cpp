@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -370,6 +371,28 @@ TEST_F(TuningTest, SavingConstantsWritesTheTableTheSessionAndTheIniCopy) {
                                                    "typedescr_open = 114\n"
                                                    "typett_open = 110"));
   EXPECT_EQ(ini().text("config", "login"), QStringLiteral("SYSDBA"));
+}
+
+// The due-date settings are shown from the session and written with the constants; a database made
+// before they existed gets their rows.
+TEST_F(TuningTest, TheDueDateSettingsAreShownAndSavedWithTheConstants) {
+  exec("delete from constprog where constprogid = 36");
+  tdm.constants.eklz_life_months = 15;
+  tdm.constants.amber_days = 30;
+  forms::Ttuning w(tdm);
+  EXPECT_EQ(w.SpinEdit1->value(), 15);
+  EXPECT_EQ(w.SpinEdit2->value(), 30);
+  EXPECT_EQ(w.SpinEdit1->minimum(), 1);
+  EXPECT_EQ(w.SpinEdit2->maximum(), 365);
+  w.SpinEdit1->setValue(12);
+  w.SpinEdit2->setValue(45);
+  save(w, w.TabSheet2);
+  EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kSaveQuestion, kSaved}));
+  EXPECT_EQ(rows_of("select constprogid, constprogname, constprogdata, constprogdescr from constprog "
+                    "where constprogid > 34 order by constprogid"),
+            (std::vector<QString>{"35|EKLZ_LIFE|12|Срок службы ЭКЛЗ, месяцев", "36|DUE_SOON_DAYS|45|Срок близок, дней"}));
+  EXPECT_EQ(tdm.constants.eklz_life_months, 12);
+  EXPECT_EQ(tdm.constants.amber_days, 45);
 }
 
 TEST_F(TuningTest, ARefusedUpdateLeavesTheIniFileAndTheSessionAsTheyWere) {
