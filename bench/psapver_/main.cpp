@@ -189,7 +189,8 @@ int main(int argc, char** argv) {
     state.counters["registers"] = static_cast<double>(bench::bare_fetch(
         statement, QStringLiteral("select kkmid from kkm where kkmrnm = '77'"), {}));
   }, 20);
-  // The same statements, one after another, each committed as the window does.
+  // The same statements, one after another, each committed on its own (the window commits them
+  // together, once).
   bench::measure("add_kkm/bare", [&](benchmark::State& state) {
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), 1, 1);
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
       auto part = [&](int slot, const QString& exists_sql, std::vector<db::Param> exists, const QString& insert_sql,
                       std::vector<db::Param> insert, const QString& find_sql, std::vector<db::Param> find) {
         bench::bare_fetch(statement, exists_sql, exists);
-        app::write(tdm, statement, insert_sql, insert);
+        app::write_and_commit(tdm, statement, insert_sql, insert, app::kInsertFailed);
         statement.execute(find_sql, find);
         while (statement.fetch()) ids[slot] = static_cast<int>(statement.integer(0));
         statement.close();
@@ -224,13 +225,14 @@ int main(int argc, char** argv) {
       part(3, sql::kPassportExists, {QStringLiteral("01"), gr}, sql::kInsertPassport, {QStringLiteral("01"), gr, today},
            sql::kPassportsHolding, {gr, 7, db::like_contains(gr), QStringLiteral("01")});
       bench::bare_fetch(statement, sql::kEklz, {ids[2]});
-      const int kkm = static_cast<int>(app::insert_returning_key(
+      const int kkm = static_cast<int>(app::insert_and_commit(
           tdm, statement, sql::kInsertKkm,
-          {today, number, QString(), card.model_no, 0, ids[3], ids[2], ids[0], ids[1], QString(), QStringLiteral("77")}));
-      app::write(tdm, statement, sql::kFitEklz, {kkm, ids[2]});
-      app::write(tdm, statement, sql::kFitHologram, {kkm, ids[0]});
-      app::write(tdm, statement, sql::kFitHologram, {kkm, ids[1]});
-      app::write(tdm, statement, sql::kFitPassport, {kkm, ids[3]});
+          {today, number, QString(), card.model_no, 0, ids[3], ids[2], ids[0], ids[1], QString(), QStringLiteral("77")},
+          app::kInsertFailed));
+      app::write_and_commit(tdm, statement, sql::kFitEklz, {kkm, ids[2]}, app::kInsertFailed);
+      app::write_and_commit(tdm, statement, sql::kFitHologram, {kkm, ids[0]}, app::kInsertFailed);
+      app::write_and_commit(tdm, statement, sql::kFitHologram, {kkm, ids[1]}, app::kInsertFailed);
+      app::write_and_commit(tdm, statement, sql::kFitPassport, {kkm, ids[3]}, app::kInsertFailed);
     }
   }, 20);
 

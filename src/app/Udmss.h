@@ -13,6 +13,7 @@ namespace app {
 
 class Dialogs;
 class Documents;
+class UnitOfWork;
 
 class TDM {
  public:
@@ -24,6 +25,8 @@ class TDM {
   Documents& documents() { return *documents_; }
   void set_documents(Documents& documents) { documents_ = &documents; }
   db::Database& database() { return database_; }
+  // The unit of work open on the shared transaction (app/writing.h); null between operations.
+  UnitOfWork* open_unit() const { return open_unit_; }
 
   SessionConstants constants;
   QString database_ini_path;   // the database ini file in use
@@ -33,6 +36,8 @@ class TDM {
   bool not_connected = true;   // until the start dialog has connected and loaded the first lists
 
  private:
+  friend class UnitOfWork;
+  UnitOfWork* open_unit_ = nullptr;
   Dialogs& dialogs_;
   db::Database database_;
   std::unique_ptr<Documents> office_documents_;

@@ -125,14 +125,38 @@ void GridModel::replace_rows(std::vector<QStringList> rows, std::vector<qint64> 
   endResetModel();
 }
 
-void GridModel::append_rows(std::vector<QString> joined, std::vector<quint32> ends, std::vector<qint64> keys) {
+void GridModel::append_rows(std::vector<QString> joined, std::vector<quint32> ends, std::vector<qint64> keys,
+                            std::vector<QRgb> colours) {
   beginResetModel();
   keys.resize(joined.size(), 0);
+  colours.resize(joined.size(), 0);
   rows_ = std::move(joined);
   ends_ = std::move(ends);
   keys_ = std::move(keys);
-  colours_.assign(rows_.size(), 0);
+  colours_ = std::move(colours);
   endResetModel();
+}
+
+void GridRows::reserve(std::size_t rows) {
+  joined_.reserve(rows);
+  ends_.reserve(rows * columns_);
+  keys_.reserve(rows);
+  colours_.reserve(rows);
+}
+
+void GridRows::add(std::initializer_list<QStringView> cells, qint64 key, QRgb colour) {
+  qsizetype total = 0;
+  for (const QStringView c : cells) total += c.size();
+  QString joined;
+  joined.reserve(total);
+  auto cell = cells.begin();
+  for (std::size_t c = 0; c < columns_; ++c) {
+    if (cell != cells.end()) joined += *cell++;
+    ends_.push_back(static_cast<quint32>(joined.size()));
+  }
+  joined_.push_back(std::move(joined));
+  keys_.push_back(key);
+  colours_.push_back(colour);
 }
 
 void GridModel::permute(const std::vector<int>& order) {
@@ -273,6 +297,15 @@ void ResultGrid::fill(std::vector<QStringList> rows, std::vector<qint64> keys, s
     return;
   }
   model_->replace_rows(std::move(rows), std::move(keys), std::move(colours));
+}
+
+void ResultGrid::fill(GridRows rows) {
+  record_count_ = static_cast<int>(rows.size());
+  if (rows.size() == 0) {
+    reset();
+    return;
+  }
+  model_->append_rows(std::move(rows.joined_), std::move(rows.ends_), std::move(rows.keys_), std::move(rows.colours_));
 }
 
 int ResultGrid::column_count() const { return model_->columnCount(); }

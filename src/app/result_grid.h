@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace db {
@@ -43,7 +44,8 @@ class GridModel : public QAbstractTableModel {
   void set_data_rows(int count);                      // keeps existing rows, adds empty ones
   // One reset for the whole result; keys and colours, when given, one a row.
   void replace_rows(std::vector<QStringList> rows, std::vector<qint64> keys = {}, std::vector<QRgb> colours = {});
-  void append_rows(std::vector<QString> joined, std::vector<quint32> ends, std::vector<qint64> keys = {});
+  void append_rows(std::vector<QString> joined, std::vector<quint32> ends, std::vector<qint64> keys = {},
+                   std::vector<QRgb> colours = {});
   void permute(const std::vector<int>& order);        // row order[i] moves to position i
   void remove_row(int data_row);                      // the rows below move up, keys with them
 
@@ -54,6 +56,25 @@ class GridModel : public QAbstractTableModel {
   std::vector<quint32> ends_;  // rows × columns: end of each cell in the row's text
   std::vector<qint64> keys_;   // one a row
   std::vector<QRgb> colours_;  // one a row; 0: none
+};
+
+// Rows a window makes for ResultGrid::fill, each added with all its cells at once, its key and its
+// background colour (0: none): one text a row and no list of cells, for lists of many rows.
+class GridRows {
+ public:
+  explicit GridRows(int columns) : columns_(static_cast<std::size_t>(columns)) {}
+  void reserve(std::size_t rows);
+  // Cells past the grid's columns are dropped, missing ones are empty.
+  void add(std::initializer_list<QStringView> cells, qint64 key = 0, QRgb colour = 0);
+  std::size_t size() const { return joined_.size(); }
+
+ private:
+  friend class ResultGrid;
+  std::size_t columns_;
+  std::vector<QString> joined_;
+  std::vector<quint32> ends_;
+  std::vector<qint64> keys_;
+  std::vector<QRgb> colours_;
 };
 
 class ResultGrid : public QTableView {
@@ -78,6 +99,8 @@ class ResultGrid : public QTableView {
   // Fills from rows already made, with the hidden key and the background colour (0: none) of
   // each row when given.
   void fill(std::vector<QStringList> rows, std::vector<qint64> keys = {}, std::vector<QRgb> colours = {});
+  // Fills from rows made with GridRows for this grid's columns.
+  void fill(GridRows rows);
 
   int record_count() const { return record_count_; }
   int column_count() const;

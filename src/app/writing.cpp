@@ -1,58 +1,137 @@
 #include "app/writing.h"
 
 #include "app/Udmss.h"
-#include "app/dialogs.h"
 #include "app/errors.h"
 #include "db/statement.h"
 
-#include <functional>
+#include <utility>
 
 namespace app {
 
-namespace {
+UnitOfWork::UnitOfWork(TDM& tdm, QString failure)
+    : tdm_(tdm), failure_(std::move(failure)), outer_(tdm.open_unit_) {
+  if (!outer_) tdm_.open_unit_ = this;
+}
+
+UnitOfWork::~UnitOfWork() {
+  if (joined()) return;
+  tdm_.open_unit_ = nullptr;
+  if (done_) return;
+  // The operation stopped on its way (a Stop of its own, a failure of the program): nothing of
+  // it stays. A rollback that fails has nothing left to undo on a lost attachment.
+  try {
+    tdm_.database().rollback_retaining();
+  } catch (const db::Error&) {
+  }
+}
+
+void UnitOfWork::undo() {
+  UnitOfWork& top = root();
+  if (top.done_) return;
+  top.done_ = true;
+  try {
+    tdm_.database().rollback_retaining();
+  } catch (const db::Error&) {
+    // A lost attachment keeps nothing it did not commit.
+  }
+}
+
+void UnitOfWork::refused(db::Statement* statement, bool connection_lost) {
+  if (statement) statement->close();
+  undo();
+  tdm_.dialogs().message(root().failure_, kInputErrorCaption, Icon::Error);
+  if (connection_lost) throw ConnectionLost();
+  throw Stop::silent();
+}
+
+void UnitOfWork::fail(const QString& text, const QString& caption, Icon icon) {
+  undo();
+  tdm_.dialogs().message(text, caption, icon);
+  throw Stop::silent();
+}
 
 template <typename Run>
-void write_with(TDM& tdm, db::Statement& statement, const QString& failure, Run run) {
+void UnitOfWork::run(db::Statement& statement, Run body) {
+  // A unit already undone (a joined routine failed and its stop was caught) runs nothing more.
+  if (root().done_) throw Stop::silent();
   try {
-    run();
-    // A write the server will not commit is a failed write too: left pending, it would be made
-    // permanent by the next commit.
-    tdm.database().commit_retaining();
+    body();
   } catch (const db::EncodingError&) {
     statement.close();
+    undo();
     throw;
-  } catch (const db::Error&) {
-    tdm.dialogs().message(failure, kInputErrorCaption, Icon::Error);
-    try {
-      tdm.database().rollback_retaining();
-    } catch (const db::Error&) {
-      statement.close();
-      throw;
-    }
-    statement.close();
-    throw Stop::silent();
+  } catch (const db::Error& e) {
+    refused(&statement, e.connection_lost());
   }
-  statement.close();
 }
 
-}  // namespace
-
-void write(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
-           const QString& failure) {
-  write_with(tdm, statement, failure, [&] { statement.execute(sql, params); });
+qint64 UnitOfWork::execute(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params) {
+  qint64 changed = 0;
+  run(statement, [&] {
+    statement.execute(sql, params);
+    changed = statement.affected_rows();
+    statement.close();
+  });
+  return changed;
 }
 
-qint64 insert_returning_key(TDM& tdm, db::Statement& statement, const QString& sql,
-                            const std::vector<db::Param>& params, const QString& failure) {
+void UnitOfWork::execute_changing(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params) {
+  if (execute(statement, sql, params) < 1) refused(nullptr, false);
+}
+
+qint64 UnitOfWork::insert_returning_key(db::Statement& statement, const QString& sql,
+                                        const std::vector<db::Param>& params) {
   qint64 key = 0;
-  write_with(tdm, statement, failure, [&] {
+  run(statement, [&] {
     statement.execute(sql, params);
     if (statement.fetch()) key = statement.integer(0);
+    statement.close();
   });
   return key;
 }
 
+void UnitOfWork::read(const std::function<void()>& reads) {
+  if (root().done_) throw Stop::silent();
+  try {
+    reads();
+  } catch (const db::EncodingError&) {
+    undo();
+    throw;
+  } catch (const db::Error& e) {
+    refused(nullptr, e.connection_lost());
+  }
+}
+
+void UnitOfWork::commit() {
+  if (root().done_) throw Stop::silent();
+  if (joined()) return;
+  try {
+    // A write the server will not commit is a failed write too: left pending, it would be made
+    // permanent by the next commit.
+    tdm_.database().commit_retaining();
+  } catch (const db::Error& e) {
+    refused(nullptr, e.connection_lost());
+  }
+  done_ = true;
+}
+
+void write_and_commit(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+                      const QString& failure) {
+  UnitOfWork unit(tdm, failure);
+  unit.execute(statement, sql, params);
+  unit.commit();
+}
+
+qint64 insert_and_commit(TDM& tdm, db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
+                         const QString& failure) {
+  UnitOfWork unit(tdm, failure);
+  const qint64 key = unit.insert_returning_key(statement, sql, params);
+  unit.commit();
+  return key;
+}
+
 void read_for_write(TDM& tdm, const QString& failure, const std::function<void()>& reads) {
+  if (UnitOfWork* open = tdm.open_unit()) return open->read(reads);
   try {
     reads();
   } catch (const db::EncodingError&) {

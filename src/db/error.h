@@ -17,6 +17,9 @@ class Error : public std::runtime_error {
   const QString& text() const { return text_; }
   const std::vector<std::intptr_t>& gdscodes() const { return gdscodes_; }
   bool has_code(std::intptr_t code) const;
+  // The attachment is gone (the server stopped, the network failed, the database shut down):
+  // nothing more can run on it.
+  bool connection_lost() const;
 
  private:
   QString text_;
@@ -36,6 +39,12 @@ constexpr std::intptr_t update_conflict = 335544451;
 constexpr std::intptr_t concurrent_update = 335544878;
 constexpr std::intptr_t login_failed = 335544472;
 constexpr std::intptr_t network_error = 335544721;
+constexpr std::intptr_t shutdown = 335544528;
+constexpr std::intptr_t conn_lost = 335544648;
+constexpr std::intptr_t net_read_err = 335544726;
+constexpr std::intptr_t net_write_err = 335544727;
+constexpr std::intptr_t lost_db_connection = 335544741;
+constexpr std::intptr_t att_shutdown = 335544856;
 }  // namespace gds
 
 }  // namespace db

@@ -262,7 +262,8 @@ class WritingTest : public support::SessionTest {};
 
 TEST_F(WritingTest, SuccessCommitsAtOnce) {
   db::Statement st(tdm.database());
-  app::write(tdm, st, QStringLiteral("insert into typett (typettname) values (?)"), {QStringLiteral("КИОСК")});
+  app::write_and_commit(tdm, st, QStringLiteral("insert into typett (typettname) values (?)"), {QStringLiteral("КИОСК")},
+                        app::kInsertFailed);
   tdm.database().rollback_retaining();  // nothing left to undo
   EXPECT_EQ(exec(QStringLiteral("select count(*) from typett where typettname = 'КИОСК'")), 1);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -272,8 +273,8 @@ TEST_F(WritingTest, SuccessCommitsAtOnce) {
 TEST_F(WritingTest, ReturningGivesTheNewRowsKey) {
   db::Statement st(tdm.database());
   const QString insert = QStringLiteral("insert into typett (typettname) values (?) returning typettid");
-  const qint64 first = app::insert_returning_key(tdm, st, insert, {QStringLiteral("ЛАРЕК")});
-  const qint64 second = app::insert_returning_key(tdm, st, insert, {QStringLiteral("ЛАРЕК")});
+  const qint64 first = app::insert_and_commit(tdm, st, insert, {QStringLiteral("ЛАРЕК")}, app::kInsertFailed);
+  const qint64 second = app::insert_and_commit(tdm, st, insert, {QStringLiteral("ЛАРЕК")}, app::kInsertFailed);
   tdm.database().rollback_retaining();
   EXPECT_NE(first, second);
   EXPECT_EQ(exec(QStringLiteral("select max(typettid) from typett where typettname = 'ЛАРЕК'")), second);
@@ -284,7 +285,7 @@ TEST_F(WritingTest, FailureShowsTheScreensMessageRollsBackAndStops) {
   db::Statement st(tdm.database());
   db::Statement other(tdm.database());
   other.execute(QStringLiteral("insert into typett (typettname) values ('НЕ ЗАКРЕПЛЕНО')"));  // not committed
-  EXPECT_THROW(app::write(tdm, st, QStringLiteral("update statusdog set statusdogname = ? where statusdogid = 1"),
+  EXPECT_THROW(app::write_and_commit(tdm, st, QStringLiteral("update statusdog set statusdogname = ? where statusdogid = 1"),
                           {QStringLiteral("СЛИШКОМ ДЛИННОЕ НАЗВАНИЕ СТАТУСА ДОГОВОРА")}, app::kUpdateFailed),
                app::Stop);
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Ошибка при добавлении данных! Данные не изменены.",
@@ -299,8 +300,8 @@ TEST_F(WritingTest, RefusedCommitIsAFailedWrite) {
   exec(QStringLiteral("create trigger refuse_commit on transaction commit as begin "
                       "if (exists (select 1 from typett where typettname = 'НЕ ПРИНЯТО')) then exception no_commit; end"));
   db::Statement st(tdm.database());
-  EXPECT_THROW(app::write(tdm, st, QStringLiteral("insert into typett (typettname) values (?)"),
-                          {QStringLiteral("НЕ ПРИНЯТО")}),
+  EXPECT_THROW(app::write_and_commit(tdm, st, QStringLiteral("insert into typett (typettname) values (?)"),
+                          {QStringLiteral("НЕ ПРИНЯТО")}, app::kInsertFailed),
                app::Stop);
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, "Ошибка при добавлении данных! Данные не введены.",
                                                 "Ошибка Ввода", app::Icon::Error}}));
@@ -329,7 +330,8 @@ TEST_F(WritingTest, AReadBeforeAWriteThatIsRefusedShowsTheWritesMessage) {
 TEST_F(WritingTest, UnrepresentableTextStopsBeforeWritingWithItsOwnMessage) {
   db::Statement st(tdm.database());
   try {
-    app::write(tdm, st, QStringLiteral("insert into typett (typettname) values (?)"), {QStringLiteral("КАФЕ ☕")});
+    app::write_and_commit(tdm, st, QStringLiteral("insert into typett (typettname) values (?)"), {QStringLiteral("КАФЕ ☕")},
+                          app::kInsertFailed);
     FAIL();
   } catch (const db::EncodingError& e) {
     EXPECT_TRUE(e.text().contains(QStringLiteral("☕")));

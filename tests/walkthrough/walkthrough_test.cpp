@@ -240,6 +240,7 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
   int client = 0;
   int loaded = 0;
   int no_section_loads = 0;
+  int no_section_saves = 0;
   int passports = 0;
   int card_model = -1;  // the card's model index and register number when it opens the passport window
   QString card_number;
@@ -329,22 +330,22 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
             "dogtypedescrid, dogsektion, dogkpp, dogdescr2, dogop1, dogop2, dogopchecked, dogifnsid "
             "from dogovor where dognum = ? and dognumsuff = ?");
         const auto before = rows_of(kRow, key);
-        // An entrepreneur has no KPP and some contracts no phone: the card lists them and asks on.
+        // One without subdivisions too: it is saved, keeping its section -1. An entrepreneur has
+        // no KPP and some contracts no phone: the card lists them and asks on.
         const bool gaps = card.address->Edit11->text() == QStringLiteral("0") ||
                           card.address->Edit3->text() == QStringLiteral("0");
-        if (!no_section) dialogs.answer({true});
-        if (!no_section && gaps) dialogs.answer({true});
+        dialogs.answer({true});
+        if (gaps) dialogs.answer({true});
         card.Button6Click();
         auto shown = messages();
-        if (!no_section && gaps && shown.size() > 1) {
+        if (gaps && shown.size() > 1) {
           EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Не введен"))) << shown[1].toStdString();
           shown.erase(shown.begin() + 1);
         }
-        EXPECT_EQ(shown, (no_section ? std::vector<QString>{"Укажите секцию."}
-                                          : std::vector<QString>{"Вы хотите изменить договор?", "Договор изменен"}));
+        EXPECT_EQ(shown, (std::vector<QString>{"Вы хотите изменить договор?", "Договор изменен"}));
+        if (no_section) ++no_section_saves;
         const auto after = rows_of(kRow, key);
         EXPECT_EQ(after, before);
-        if (no_section) dialogs.clear();
         expect_clean("contract saved unchanged");
         card_model = card.kkm->ComboBox8->currentIndex();
         card_number = card.kkm->Edit7->text();
@@ -397,6 +398,7 @@ TEST_F(WalkThrough, ContractCardOnSeveralContractsAndThePassportWindow) {
   }
   EXPECT_GE(loaded, 5);
   EXPECT_GT(no_section_loads, 0);
+  EXPECT_GT(no_section_saves, 0);
   EXPECT_EQ(passports, 3 * loaded);
   EXPECT_EQ(passports, 3 * loaded);
 }

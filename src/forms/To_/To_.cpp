@@ -253,14 +253,15 @@ void TFTO::Button1Click() {
     });
 
     if (!month_taken) {
-      app::write(tdm_, statement, To_sql::kInsertVisit,
-                 {contract_id_, master, Edit2->text(), date, Edit1->text()});
+      app::write_and_commit(tdm_, statement, To_sql::kInsertVisit,
+                 {contract_id_, master, Edit2->text(), date, Edit1->text()}, app::kInsertFailed);
     } else {
       if (!dialogs.ask(QStringLiteral("ТО за такой месяц уже введено! Продолжить?"), QStringLiteral("Добавление записи")))
         return;
       const QString descr = old_descr + QLatin1Char('/') + Edit1->text() + QLatin1Char('/') + date.toString(app::kDateFormat) +
                             QLatin1Char('/') + ComboBox1->currentText() + QLatin1Char(';');
-      app::write(tdm_, statement, To_sql::kAppendToVisit, {descr, joined_work(old_work, Edit2->text()), visit_id});
+      app::write_and_commit(tdm_, statement, To_sql::kAppendToVisit, {descr, joined_work(old_work, Edit2->text()), visit_id},
+                            app::kInsertFailed);
     }
     dialogs.message(QStringLiteral("Новый ТО добавлено"), QStringLiteral("Добавление записи"), app::Icon::Warning);
     close_question_ = false;
@@ -303,7 +304,7 @@ void TFTO::Button3Click() {
                             QStringLiteral("Изменение договора"), QStringLiteral("ТО не изменено")))
       return;
     db::Statement statement(tdm_.database());
-    app::write(tdm_, statement, To_sql::kChangeVisit,
+    app::write_and_commit(tdm_, statement, To_sql::kChangeVisit,
                {Edit3->text(), DateTimePicker2->date(), ComboBox4->id_or_stop(), StringGrid1->cell(1, row).toInt()},
                app::kUpdateFailed);
     load_tto_grid();

@@ -110,7 +110,9 @@ class Tdogovor : public app::Window,
   bool check_contract_input(const QString& failure);
   void add_contract();
   void change_contract();
-  void link_kkm(int dogid, int kkm_id, int client_id);
+  // Part of the add or change: links the register while its holder is still held_by (as read
+  // before the question); otherwise undoes the operation, naming the holder, then not_written.
+  void link_kkm(int dogid, int kkm_id, int client_id, int held_by, const QString& not_written);
 
   // Searches (card_searches.cpp).
   void find_client();

@@ -1,9 +1,10 @@
 // Saving the contract on the card: the required selections, the soft input check, the question
 // that ends the contract holding the register, the insert or update, and the register's link.
 //
-// Order of the writes: the new or changed contract first, then the end of the holding contract,
-// then the link. Each is committed on its own, so a failure part-way leaves the holding contract
-// in force and the register where it was.
+// Every question comes first; then the new or changed contract, the end of the holding contract
+// and the link are one unit of work, committed together or not at all. Inside it the number is
+// checked to be still free and the link is written only while the register is still held by the
+// contract the question named.
 
 #include "app/optional_date.h"
 #include "app/Udmss.h"
@@ -33,10 +34,12 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kAddCaption = QStringLiteral("Добавление нового договора");
 const QString kNotAdded = QStringLiteral("Новый договор не добавлен");
 const QString kNotChanged = QStringLiteral("Договор не изменен");
+const QString kNumberTaken = QStringLiteral("Такой договор уже есть!");
 
 // The contract that holds a register, read once for both the "is it this one" test and the
 // question that ends it. dogid 0: no contract row holds the register.
 struct Holder {
+  int held_by = 0;  // kkmdogovorid of the register as read
   int dogid = 0;
   qint64 number = 0;
   qint64 suffix = 0;
@@ -53,6 +56,7 @@ Holder read_holder(db::Statement& sql, int kkm_id, const QString& register_name)
   sql.execute(dogovor_sql::kHolderOfRegister, {kkm_id});
   const int dogid = sql.fetch() ? static_cast<int>(sql.integer(0)) : 0;
   sql.close();
+  holder.held_by = dogid;
   if (dogid < 1) return holder;
   sql.execute(dogovor_sql::kHoldingContract, {dogid});
   if (!sql.fetch()) {
@@ -75,10 +79,16 @@ Holder read_holder(db::Statement& sql, int kkm_id, const QString& register_name)
 
 // Asks whether to end the holding contract; stops the operation on any answer but Yes. Returns
 // the contract to end, 0 when none holds the register.
-int agreed_to_end(app::Dialogs& dialogs, const Holder& holder) {
+int agreed_to_end(app::Dialogs& dialogs, const Holder& holder, const QString& not_written) {
   if (holder.dogid < 1) return 0;
-  if (!app::confirm_write(dialogs, holder.question, kAddCaption, kNotAdded)) throw app::Stop::silent();
+  if (!app::confirm_write(dialogs, holder.question, kAddCaption, not_written)) throw app::Stop::silent();
   return holder.dogid;
+}
+
+// "Укажите секцию" only when the group has subdivisions and none is chosen; a group without any
+// writes DOGSEKTION -1.
+void require_section(app::LookupCombo& sections) {
+  if (sections.count() > 0) app::require_choice(sections, QStringLiteral("Укажите секцию"));
 }
 
 }  // namespace
@@ -196,7 +206,7 @@ void Tdogovor::limit_inputs() {
 void Tdogovor::add_contract() {
   app::Dialogs& dialogs = tdm_.dialogs();
   check_required_lookups();
-  app::require_choice(*header->ComboBox16, QStringLiteral("Укажите секцию"));
+  require_section(*header->ComboBox16);
   if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новый договор?"), kAddCaption, kNotAdded)) return;
   if (check_contract_input(app::kInsertFailed)) return app::tell_not_written(dialogs, kNotAdded);
 
@@ -204,14 +214,17 @@ void Tdogovor::add_contract() {
   app::LookupCombo& suffix = *header->ComboBox2;
   number.setEditText(office::int_text(number.currentText()));
   suffix.setEditText(office::int_text(suffix.currentText()));
-  bool taken = false;
-  app::read_for_write(tdm_, app::kInsertFailed, [&] {
-    IBSQL1.execute(dogovor_sql::kContractByNumber,
-                   {whole_number(number.currentText()), whole_number(suffix.currentText())});
-    taken = IBSQL1.fetch() && IBSQL1.integer(0) >= 1;
+  const std::vector<db::Param> number_and_suffix{whole_number(number.currentText()),
+                                                 whole_number(suffix.currentText())};
+  const auto number_taken = [&] {
+    IBSQL1.execute(dogovor_sql::kContractByNumber, number_and_suffix);
+    const bool taken = IBSQL1.fetch() && IBSQL1.integer(0) >= 1;
     IBSQL1.close();
-  });
-  if (taken) return app::tell_not_written(dialogs, QStringLiteral("Такой договор уже есть!"));
+    return taken;
+  };
+  bool taken = false;
+  app::read_for_write(tdm_, app::kInsertFailed, [&] { taken = number_taken(); });
+  if (taken) return app::tell_not_written(dialogs, kNumberTaken);
   if (missing_data) {
     dialogs.message(QStringLiteral("Не хватает данных для записи договора"), QStringLiteral("Ошибка \\ записи"),
                     app::Icon::Warning);
@@ -221,63 +234,80 @@ void Tdogovor::add_contract() {
   const int kkm_id = found_register;
   Holder holder;
   app::read_for_write(tdm_, app::kInsertFailed, [&] { holder = read_holder(IBSQL1, kkm_id, register_name(*kkm)); });
-  const int to_end = agreed_to_end(dialogs, holder);
+  const int to_end = agreed_to_end(dialogs, holder, kNotAdded);
   const int client = header->ComboBox3->id_or_stop();
+  const std::vector<db::Param> values = contract_values(kkm_id, true);
 
-  const int dogid = static_cast<int>(
-      app::insert_returning_key(tdm_, IBSQL1, dogovor_sql::kInsertContract, contract_values(kkm_id, true)));
-  if (to_end > 0) app::write(tdm_, IBSQL1, dogovor_sql::kEndContract, {tdm_.constants.dogfalse, to_end});
-  link_kkm(dogid, kkm_id, client);
+  app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  // Another workstation may have written the number while the questions were open.
+  unit.read([&] { taken = number_taken(); });
+  if (taken) unit.fail(kNumberTaken, app::kWriteCancelledCaption, app::Icon::Warning);
+  const int dogid = static_cast<int>(unit.insert_returning_key(IBSQL1, dogovor_sql::kInsertContract, values));
+  if (to_end > 0) unit.execute_changing(IBSQL1, dogovor_sql::kEndContract, {tdm_.constants.dogfalse, to_end});
+  link_kkm(dogid, kkm_id, client, holder.held_by, kNotAdded);
+  unit.commit();
   dialogs.message(QStringLiteral("Новый договор добавлен"), QStringLiteral("Добавление записи"), app::Icon::Warning);
 }
 
 void Tdogovor::change_contract() {
   app::Dialogs& dialogs = tdm_.dialogs();
   check_required_lookups();
-  app::require_choice(*header->ComboBox16, QStringLiteral("Укажите секцию"));
+  require_section(*header->ComboBox16);
   if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить договор?"), QStringLiteral("Изменение договора"),
                           kNotChanged))
     return;
   if (check_contract_input(app::kUpdateFailed)) return app::tell_not_written(dialogs, kNotChanged);
 
-  const int number = whole_number(header->ComboBox1->currentText());
-  const int suffix = whole_number(header->ComboBox2->currentText());
-  int dogid = 0;
+  // The contract loaded on the card, never another one found by its number.
+  const int dogid = loaded_contract;
+  bool exists = false;
   int stored_register = 0;
-  app::read_for_write(tdm_, app::kUpdateFailed, [&] {
-    IBSQL1.execute(dogovor_sql::kContractByNumber, {number, suffix});
-    if (IBSQL1.fetch()) {
-      dogid = static_cast<int>(IBSQL1.integer(0));
-      stored_register = static_cast<int>(IBSQL1.integer(1));
-    }
-    IBSQL1.close();
-  });
-  if (dogid < 1) return app::tell_not_written(dialogs, QStringLiteral("Такого договора нет!"));
+  if (dogid > 0) {
+    app::read_for_write(tdm_, app::kUpdateFailed, [&] {
+      IBSQL1.execute(dogovor_sql::kRegisterOfContract, {dogid});
+      exists = IBSQL1.fetch();
+      if (exists) stored_register = static_cast<int>(IBSQL1.integer(0));
+      IBSQL1.close();
+    });
+  }
+  if (!exists) return app::tell_not_written(dialogs, QStringLiteral("Такого договора нет!"));
 
   // A register that is not found keeps the contract on the register it has.
   const int kkm_id = found_register > 0 ? found_register : stored_register;
   int to_end = 0;
+  Holder holder;
   if (found_register > 0) {
-    Holder holder;
     app::read_for_write(tdm_, app::kUpdateFailed,
                         [&] { holder = read_holder(IBSQL1, found_register, register_name(*kkm)); });
     // The contract being changed may hold the register itself: nothing to end then.
-    if (holder.number != number || holder.suffix != suffix) to_end = agreed_to_end(dialogs, holder);
+    if (holder.dogid != dogid) to_end = agreed_to_end(dialogs, holder, kNotChanged);
   }
   const int client = header->ComboBox3->id_or_stop();
-
   std::vector<db::Param> values = contract_values(kkm_id, false);
   values.push_back(dogid);
-  app::write(tdm_, IBSQL1, dogovor_sql::kUpdateContract, values, app::kUpdateFailed);
-  if (to_end > 0) app::write(tdm_, IBSQL1, dogovor_sql::kEndContract, {tdm_.constants.dogfalse, to_end});
-  if (found_register > 0) link_kkm(dogid, found_register, client);
+
+  app::UnitOfWork unit(tdm_, app::kUpdateFailed);
+  // A contract deleted meanwhile is not changed: the update must touch its row.
+  unit.execute_changing(IBSQL1, dogovor_sql::kUpdateContract, values);
+  if (to_end > 0) unit.execute_changing(IBSQL1, dogovor_sql::kEndContract, {tdm_.constants.dogfalse, to_end});
+  if (found_register > 0) link_kkm(dogid, found_register, client, holder.held_by, kNotChanged);
+  unit.commit();
   dialogs.message(QStringLiteral("Договор изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
 
-// A failed link is reported and stops the operation, so its success message is not shown; the
-// contract already written stays.
-void Tdogovor::link_kkm(int dogid, int kkm_id, int client) {
-  app::write(tdm_, IBSQL1, dogovor_sql::kLinkRegister, {dogid, client, kkm_id}, app::kUpdateFailed);
+// Part of the operation's unit. A register whose holder is no longer held_by was taken by
+// another workstation meanwhile: the whole operation is undone and the operator told who holds
+// it now.
+void Tdogovor::link_kkm(int dogid, int kkm_id, int client, int held_by, const QString& not_written) {
+  app::UnitOfWork unit(tdm_, app::kUpdateFailed);
+  if (unit.execute(IBSQL1, dogovor_sql::kLinkRegister, {dogid, client, kkm_id, held_by}) > 0) return unit.commit();
+  Holder now;
+  unit.read([&] { now = read_holder(IBSQL1, kkm_id, register_name(*kkm)); });
+  const QString held = now.dogid > 0 ? QStringLiteral("договору № %1/%2").arg(now.number).arg(now.suffix)
+                                     : QStringLiteral("другому договору");
+  unit.fail(QStringLiteral("ККМ ") + register_name(*kkm) + QStringLiteral(" тем временем привязан к ") + held +
+                QStringLiteral(" на другом рабочем месте.") + kCrLf + not_written,
+            app::kWriteCancelledCaption, app::Icon::Warning);
 }
 
 }  // namespace forms

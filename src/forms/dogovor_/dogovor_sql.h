@@ -81,8 +81,11 @@ inline const QString kUpdateContract = QStringLiteral(
     "DOGCLIENTID = ?, DOGSTATUSID = ?, DOGTYPEID = ?, DOGSTREET = ?, DOGDESCRID = ?, DOGTYPEDESCRID = ?, "
     "DOGSEKTION = ?, DOGKPP = ?, DOGDESCR2 = ?, DOGop1 = ?, DOGop2 = ?, DOGopchecked = ?, DOGifnsid = ? "
     "where dogid = ?");
-inline const QString kLinkRegister =
-    QStringLiteral("update kkm set KKMdogovorID = ?, kkmklientID = ? where kkmid = ?");
+// The link is written only while the register is still held as the operation read it (its
+// holder, 0 for none), so a register taken meanwhile by another workstation is never re-linked.
+inline const QString kLinkRegister = QStringLiteral(
+    "update kkm set KKMdogovorID = ?, kkmklientID = ? where kkmid = ? and coalesce(kkmdogovorid, 0) = ?");
+inline const QString kRegisterOfContract = QStringLiteral("select dogkkmid from dogovor where dogid = ?");
 
 // Searches. Of several contracts of one number the lowest key is taken, so the same one opens
 // every time.

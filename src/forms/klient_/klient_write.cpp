@@ -155,7 +155,7 @@ void TKlient::add_klient() {
     return;
   }
   // The new row's own key: an INN shared with another client (or "0") names no one row.
-  const int id = static_cast<int>(app::insert_returning_key(tdm_, IBSQL1, klient_sql::kInsert, written_values()));
+  const int id = static_cast<int>(app::insert_and_commit(tdm_, IBSQL1, klient_sql::kInsert, written_values(), app::kInsertFailed));
   refill_client_lists(id);
   dialogs.message(QStringLiteral("Новый клиент добавлен"), QStringLiteral("Добавление записи"), app::Icon::Warning);
 }
@@ -188,7 +188,7 @@ void TKlient::change_klient() {
   if (!holds) throw app::Stop(QStringLiteral("Вы хотите изменить клиента который не загружен!"));
   std::vector<db::Param> values = written_values();
   values.emplace_back(id);
-  app::write(tdm_, IBSQL1, klient_sql::kUpdate, values, app::kUpdateFailed);
+  app::write_and_commit(tdm_, IBSQL1, klient_sql::kUpdate, values, app::kUpdateFailed);
   dialogs.message(QStringLiteral("Данные клиента изменены"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
 

@@ -16,7 +16,9 @@
 namespace forms::psapver {
 
 int act_id(app::TDM& tdm, const QString& sql, const QString& number) {
-  return std::max(first_id(tdm, sql, {number}), 0);
+  int id = 0;
+  app::read_for_write(tdm, app::kInsertFailed, [&] { id = first_id(tdm, sql, {number}); });
+  return std::max(id, 0);
 }
 
 bool refuse_existing_act(app::TDM& tdm, const QString& sql, const QString& number) {

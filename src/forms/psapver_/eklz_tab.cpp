@@ -440,18 +440,22 @@ void EklzTab::add_eklz_act() {
   const int old_eklz = ComboBox27->id_or_stop();
   const int new_eklz = ComboBox24->id_or_stop();
   refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
+  // The old tape of another register in force stays that register's.
+  refuse_eklz_fitted_elsewhere(tdm_, old_eklz, kkm);
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kInsertEklzAct,
-             {ComboBox25->currentText(), ComboBox17->id_or_stop(), kkm, old_eklz, new_eklz,
-              ComboBox26->id_or_stop(), DateTimePicker4->date(), ComboBox30->id_or_stop(),
-              ComboBox32->currentText(), ComboBox33->currentText(), Edit1->text(), Edit6->text(), Edit19->text()});
-  app::write(tdm_, s, sql::kEklzOut, {kkm, old_eklz});
-  app::write(tdm_, s, sql::kEklzRegister, {kkm, new_eklz});
+  app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  unit.execute(s, sql::kInsertEklzAct,
+               {ComboBox25->currentText(), ComboBox17->id_or_stop(), kkm, old_eklz, new_eklz,
+                ComboBox26->id_or_stop(), DateTimePicker4->date(), ComboBox30->id_or_stop(),
+                ComboBox32->currentText(), ComboBox33->currentText(), Edit1->text(), Edit6->text(), Edit19->text()});
+  unit.execute_changing(s, sql::kEklzOut, {kkm, old_eklz});
+  unit.execute_changing(s, sql::kEklzRegister, {kkm, new_eklz});
   if (CheckBox4->isChecked()) {
-    app::write(tdm_, s, sql::kRegisterEklzOut, {kkm});
-    app::write(tdm_, s, sql::kEklzIn, {new_eklz});
+    unit.execute(s, sql::kRegisterEklzOut, {kkm});
+    unit.execute_changing(s, sql::kEklzIn, {new_eklz});
   }
-  app::write(tdm_, s, sql::kLinkRegisterEklz, {new_eklz, kkm});
+  unit.execute_changing(s, sql::kLinkRegisterEklz, {new_eklz, kkm});
+  unit.commit();
   tdm_.dialogs().message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"),
                          app::Icon::Warning);
   fill_act_list(tdm_, *ComboBox25, sql::kEklzActs);
@@ -470,7 +474,7 @@ void EklzTab::change_eklz_act() {
   }
   check_eklz_act_selections();
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kUpdateEklzAct,
+  app::write_and_commit(tdm_, s, sql::kUpdateEklzAct,
              {ComboBox17->id_or_stop(), ComboBox19->id_or_stop(), ComboBox27->id_or_stop(),
               ComboBox24->id_or_stop(), ComboBox26->id_or_stop(), DateTimePicker4->date(), Edit19->text(),
               ComboBox30->id_or_stop(), ComboBox32->currentText(), ComboBox33->currentText(), Edit6->text(),
@@ -495,9 +499,11 @@ void EklzTab::assign_eklz_without_act() {
   const int new_eklz = ComboBox24->id_or_stop();
   refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kRegisterEklzOut, {kkm});
-  app::write(tdm_, s, sql::kFitEklz, {kkm, new_eklz});
-  app::write(tdm_, s, sql::kLinkRegisterEklz, {new_eklz, kkm});
+  app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  unit.execute(s, sql::kRegisterEklzOut, {kkm});
+  unit.execute_changing(s, sql::kFitEklz, {kkm, new_eklz});
+  unit.execute_changing(s, sql::kLinkRegisterEklz, {new_eklz, kkm});
+  unit.commit();
   tdm_.dialogs().message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"),
                          app::Icon::Warning);
 }

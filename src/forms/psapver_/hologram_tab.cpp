@@ -274,48 +274,61 @@ void HologramTab::write_hologram(const QString& type) {
                            QStringLiteral("\n");
   if (!app::confirm_write(dialogs, question, kCaption, kNotWritten)) return;
   const int kkm = ComboBox34->id_or_stop();
-  db::Statement s(tdm_.database());
-  s.execute(sql::kHologram, {number, type, year_start(date), year_end(date)});
-  const bool found = s.fetch();
-  const int id = found ? static_cast<int>(s.integer(0)) : 0;
-  const int owner = found ? static_cast<int>(s.integer(1)) : 0;
-  s.close();
-
-  if (!found) {
-    if (!status.isChecked()) {
-      dialogs.message(QStringLiteral("Ошибка! Статус новой голограммы не действителен!"), app::kInputErrorCaption,
-                      app::Icon::Error);
-      return;
-    }
-    app::write(tdm_, s, sql::kRegisterHologramsOut, {type, kkm});
-    box.setEditText(number);
-    app::write(tdm_, s, sql::kInsertHologramInForce, {number, type, date, kkm});
-  } else if (!status.isChecked()) {
-    app::write(tdm_, s, sql::kHologramSetStatus, {0, id}, app::kUpdateFailed);
-  } else {
-    // A sticker of another register is moved here only after the operator agrees.
-    const bool elsewhere = owner > 0 && owner != kkm;
-    if (elsewhere) {
-      const QString warning = QStringLiteral("Внимание ! Голограмма ") + number + QLatin1Char(' ') + year +
-                              QStringLiteral(" г. ") + QStringLiteral("присвоена на ккм ") +
-                              register_description(tdm_, owner) +
-                              QStringLiteral("\nПродолжить?");
-      if (!app::confirm_write(dialogs, warning, kCaption, kNotWritten)) return;
-    }
-    app::write(tdm_, s, sql::kRegisterHologramsOut, {type, kkm});
-    if (elsewhere) {
-      app::write(tdm_, s, sql::kHologramMove, {kkm, id});
-      app::write(tdm_, s, is_so ? sql::kLinkRegisterSo : sql::kLinkRegisterGr, {db::null, owner});
-    }
-    app::write(tdm_, s, sql::kHologramSetStatus, {1, id}, app::kUpdateFailed);
+  bool found = false;
+  int id = 0;
+  int owner = 0;
+  app::read_for_write(tdm_, app::kInsertFailed, [&] {
+    db::Statement s(tdm_.database());
+    s.execute(sql::kHologram, {number, type, year_start(date), year_end(date)});
+    found = s.fetch();
+    id = found ? static_cast<int>(s.integer(0)) : 0;
+    owner = found ? static_cast<int>(s.integer(1)) : 0;
+    s.close();
+  });
+  if (!found && !status.isChecked()) {
+    dialogs.message(QStringLiteral("Ошибка! Статус новой голограммы не действителен!"), app::kInputErrorCaption,
+                    app::Icon::Error);
+    return;
   }
-  load_kkm_holograms();
+  // A sticker of another register is moved here, or set out of force, only after the operator
+  // agrees; that register's link is then cleared when it pointed at this very sticker.
+  const bool elsewhere = found && owner > 0 && owner != kkm;
+  if (elsewhere) {
+    const QString warning = QStringLiteral("Внимание ! Голограмма ") + number + QLatin1Char(' ') + year +
+                            QStringLiteral(" г. ") + QStringLiteral("присвоена на ккм ") +
+                            register_description(tdm_, owner) + QStringLiteral("\nПродолжить?");
+    if (!app::confirm_write(dialogs, warning, kCaption, kNotWritten)) return;
+  }
+
+  db::Statement s(tdm_.database());
+  const QString& unlink_other = is_so ? sql::kUnlinkRegisterSo : sql::kUnlinkRegisterGr;
+  app::UnitOfWork unit(tdm_, found && !status.isChecked() ? app::kUpdateFailed : app::kInsertFailed);
+  if (!found) {
+    unit.execute(s, sql::kRegisterHologramsOut, {type, kkm});
+    box.setEditText(number);
+    unit.execute(s, sql::kInsertHologramInForce, {number, type, date, kkm});
+  } else if (!status.isChecked()) {
+    unit.execute_changing(s, sql::kHologramSetStatus, {0, id});
+    if (elsewhere) unit.execute(s, unlink_other, {owner, id});
+  } else {
+    unit.execute(s, sql::kRegisterHologramsOut, {type, kkm});
+    if (elsewhere) {
+      unit.execute_changing(s, sql::kHologramMove, {kkm, id});
+      unit.execute(s, unlink_other, {owner, id});
+    }
+    unit.execute_changing(s, sql::kHologramSetStatus, {1, id});
+  }
   link_active_hologram(type);
+  unit.commit();
+  load_kkm_holograms();
 }
 
+// Points the register at its sticker of this type in force (none: no link); part of the
+// operation's unit when one is open.
 void HologramTab::link_active_hologram(const QString& type) {
   const int kkm = ComboBox34->id_or_stop();
-  const int active = first_id(tdm_, sql::kActiveHologram, {type, kkm});
+  int active = 0;
+  app::read_for_write(tdm_, app::kInsertFailed, [&] { active = first_id(tdm_, sql::kActiveHologram, {type, kkm}); });
   db::Statement s(tdm_.database());
   std::vector<db::Param> values;
   if (active > 0)
@@ -323,7 +336,7 @@ void HologramTab::link_active_hologram(const QString& type) {
   else
     values.emplace_back(db::null);
   values.emplace_back(kkm);
-  app::write(tdm_, s, type == kSo ? sql::kLinkRegisterSo : sql::kLinkRegisterGr, values);
+  app::write_and_commit(tdm_, s, type == kSo ? sql::kLinkRegisterSo : sql::kLinkRegisterGr, values, app::kInsertFailed);
 }
 
 void HologramTab::load_pseudonym_clients() {

@@ -231,7 +231,7 @@ void KkmTab::Button9Click() { print_documents(); }
 void KkmTab::Button13Click() {
   guard([this] {
     const int model = ComboBox48->id_or_zero();
-    const int found = model > 0 ? kkm_exists(tdm_, model, Edit27->text(), Edit28->text()) : 0;
+    const int found = model > 0 ? find_kkm(tdm_, model, Edit27->text(), Edit28->text()) : 0;
     if (found <= 0) throw app::Stop(QStringLiteral("Нет такого ККМ в базе данных"));
     if (on_history) on_history(found);
   });
@@ -403,18 +403,28 @@ void KkmTab::prepare_card_texts() {
     if (c->currentText().isEmpty()) c->setEditText(QStringLiteral("0"));
 }
 
-void KkmTab::link_parts(int kkm_id) {
+void KkmTab::link_parts(app::UnitOfWork& unit, int kkm_id) {
   const int eklz = ComboBox49->id_or_stop();
   const int gr = ComboBox52->id_or_stop();
   const int so = ComboBox53->id_or_stop();
   const int passport = ComboBox54->id_or_stop();
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kFitEklz, {kkm_id, eklz}, app::kUpdateFailed);
-  app::write(tdm_, s, sql::kFitHologram, {kkm_id, gr}, app::kUpdateFailed);
-  app::write(tdm_, s, sql::kFitHologram, {kkm_id, so}, app::kUpdateFailed);
-  app::write(tdm_, s, sql::kFitPassport, {kkm_id, passport}, app::kUpdateFailed);
+  unit.execute(s, sql::kFitEklz, {kkm_id, eklz});
+  unit.execute(s, sql::kFitHologram, {kkm_id, gr});
+  unit.execute(s, sql::kFitHologram, {kkm_id, so});
+  unit.execute(s, sql::kFitPassport, {kkm_id, passport});
 }
 
+// Stops naming the other register when a chosen part is in force there.
+void KkmTab::refuse_parts_fitted_elsewhere(int kkm_id) {
+  if (eklz_shown()) refuse_part_fitted_elsewhere(tdm_, Part::eklz, ComboBox49->id_or_stop(), kkm_id);
+  refuse_part_fitted_elsewhere(tdm_, Part::gr, ComboBox52->id_or_stop(), kkm_id);
+  refuse_part_fitted_elsewhere(tdm_, Part::so, ComboBox53->id_or_stop(), kkm_id);
+  refuse_part_fitted_elsewhere(tdm_, Part::passport, ComboBox54->id_or_stop(), kkm_id);
+}
+
+// The parts not yet in the database are added inside the operation's unit: when it stops, they go
+// with the rest.
 void KkmTab::add_kkm() {
   guard([this] {
     if (Edit27->text().isEmpty()) throw app::Stop(QStringLiteral("Не указан номер ККМ"));
@@ -428,28 +438,28 @@ void KkmTab::add_kkm() {
       return;
     }
     const int model = ComboBox48->id_or_stop();
-    if (kkm_exists(tdm_, model, Edit27->text(), Edit28->text()) != 0) {
+    if (find_kkm(tdm_, model, Edit27->text(), Edit28->text()) != 0) {
       app::tell_not_written(dialogs, QStringLiteral("Такая KKM уже есть!"));
       return;
     }
+    app::UnitOfWork unit(tdm_, app::kInsertFailed);
     prepare_parts();
     const QString ambiguous = ambiguous_parts(eklz_shown());
-    if (!ambiguous.isEmpty() && !CheckBox12->isChecked()) {
-      dialogs.message(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
-      return;
-    }
+    if (!ambiguous.isEmpty() && !CheckBox12->isChecked())
+      unit.fail(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
     const int passport = ComboBox54->id_or_stop();
     const int eklz = ComboBox49->id_or_stop();
     const int gr = ComboBox52->id_or_stop();
     const int so = ComboBox53->id_or_stop();
-    if (eklz_shown()) refuse_eklz_fitted_elsewhere(tdm_, eklz, 0);
+    refuse_parts_fitted_elsewhere(0);
     db::Statement s(tdm_.database());
     // The new row's own key: another workstation may have added the same register meanwhile.
-    const int kkm = static_cast<int>(app::insert_returning_key(
-        tdm_, s, sql::kInsertKkm,
+    const int kkm = static_cast<int>(unit.insert_returning_key(
+        s, sql::kInsertKkm,
         {DateTimePicker9->date(), Edit27->text(), Edit28->text(), model, CheckBox11->isChecked() ? 1 : 0, passport,
          eklz, gr, so, Edit3->text(), Edit30->text()}));
-    link_parts(kkm);
+    link_parts(unit, kkm);
+    unit.commit();
     dialogs.message(QStringLiteral("Новая KKM добавлена"), QStringLiteral("Добавление записи"), app::Icon::Warning);
   });
 }
@@ -467,36 +477,34 @@ void KkmTab::change_kkm() {
       return;
     }
     const int model = ComboBox48->id_or_stop();
-    const int kkm = kkm_exists(tdm_, model, Edit27->text(), Edit28->text());
+    const int kkm = find_kkm(tdm_, model, Edit27->text(), Edit28->text());
     if (kkm == 0) {
       app::tell_not_written(dialogs, QStringLiteral("Такая KKM нет!"));
       return;
     }
+    app::UnitOfWork unit(tdm_, app::kUpdateFailed);
     prepare_parts();
     // The tape list counts only where the model has a tape: else every tape number holding a "0"
     // would make the placeholder ambiguous and no register of such a model could be changed.
     const QString ambiguous = ambiguous_parts(eklz_shown());
-    if (!ambiguous.isEmpty()) {
-      dialogs.message(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
-      return;
-    }
+    if (!ambiguous.isEmpty()) unit.fail(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
     const int passport = ComboBox54->id_or_stop();
     const int eklz = ComboBox49->id_or_stop();
     const int gr = ComboBox52->id_or_stop();
     const int so = ComboBox53->id_or_stop();
-    if (eklz_shown()) refuse_eklz_fitted_elsewhere(tdm_, eklz, kkm);
+    refuse_parts_fitted_elsewhere(kkm);
     db::Statement s(tdm_.database());
-    app::write(tdm_, s, sql::kUpdateKkm,
-               {DateTimePicker9->date(), CheckBox11->isChecked() ? 1 : 0, passport, eklz, gr, so, Edit3->text(),
-                Edit30->text(), kkm},
-               app::kUpdateFailed);
+    unit.execute_changing(s, sql::kUpdateKkm,
+                          {DateTimePicker9->date(), CheckBox11->isChecked() ? 1 : 0, passport, eklz, gr, so,
+                           Edit3->text(), Edit30->text(), kkm});
     // The parts the change replaces go out of force, as a replacement on the sticker tab does, so
     // the register keeps one part of each kind in force; the chosen ones are then linked again.
-    app::write(tdm_, s, sql::kRegisterHologramsOut, {QStringLiteral("GR"), kkm}, app::kUpdateFailed);
-    app::write(tdm_, s, sql::kRegisterHologramsOut, {QStringLiteral("SO"), kkm}, app::kUpdateFailed);
-    app::write(tdm_, s, sql::kRegisterEklzOut, {kkm}, app::kUpdateFailed);
-    app::write(tdm_, s, sql::kRegisterPassportsOut, {kkm}, app::kUpdateFailed);
-    link_parts(kkm);
+    unit.execute(s, sql::kRegisterHologramsOut, {QStringLiteral("GR"), kkm});
+    unit.execute(s, sql::kRegisterHologramsOut, {QStringLiteral("SO"), kkm});
+    unit.execute(s, sql::kRegisterEklzOut, {kkm});
+    unit.execute(s, sql::kRegisterPassportsOut, {kkm});
+    link_parts(unit, kkm);
+    unit.commit();
     dialogs.message(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи"), app::Icon::Warning);
   });
 }
@@ -517,7 +525,7 @@ void KkmTab::change_card_passport() {
                          QStringLiteral("Изменение ПВ"), QStringLiteral("ПВ не изменен")))
     return;
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kChangeCardPassport,
+  app::write_and_commit(tdm_, s, sql::kChangeCardPassport,
              {ComboBox51->currentText(), DateTimePicker13->date(), CheckBox21->isChecked() ? 1 : 0,
               ComboBox54->id_or_stop()},
              app::kUpdateFailed);

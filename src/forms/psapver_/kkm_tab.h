@@ -19,6 +19,7 @@ class QPushButton;
 class QStatusBar;
 
 namespace app {
+class UnitOfWork;
 class LookupCombo;
 class TDM;
 }  // namespace app
@@ -106,7 +107,10 @@ class KkmTab : public PassportTab {
   void prepare_parts();
   // Ambiguity lines of the part lists that do not hold exactly one item.
   QString ambiguous_parts(bool with_eklz) const;
-  void link_parts(int kkm_id);
+  // The chosen parts fitted to the register, inside the operation's unit.
+  void link_parts(app::UnitOfWork& unit, int kkm_id);
+  // Stops naming the other register when a chosen part is in force there (kkm_id 0: a new one).
+  void refuse_parts_fitted_elsewhere(int kkm_id);
 
   app::TDM& tdm_;
   QStatusBar& status_bar_;

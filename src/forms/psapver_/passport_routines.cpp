@@ -40,11 +40,15 @@ QDate year_end(QDate date) { return QDate(date.year(), 12, 31); }
 
 namespace {
 
+// A duplicate test before a write: a refused read shows the write's message.
 bool exists(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& params) {
-  db::Statement s(tdm.database());
-  s.execute(sql, params);
-  const bool found = s.fetch();
-  s.close();
+  bool found = false;
+  app::read_for_write(tdm, app::kInsertFailed, [&] {
+    db::Statement s(tdm.database());
+    s.execute(sql, params);
+    found = s.fetch();
+    s.close();
+  });
   return found;
 }
 
@@ -302,23 +306,25 @@ bool passport_exists(app::TDM& tdm, const QString& version, const QString& numbe
   return exists(tdm, sql::kPassportExists, {version, number});
 }
 
-int kkm_exists(app::TDM& tdm, int model_id, const QString& number, const QString& text_part) {
-  return first_id(tdm, sql::kKkmExists, {model_id, number, text_part});
+int find_kkm(app::TDM& tdm, int model_id, const QString& number, const QString& text_part) {
+  int id = 0;
+  app::read_for_write(tdm, app::kInsertFailed, [&] { id = first_id(tdm, sql::kKkmExists, {model_id, number, text_part}); });
+  return id;
 }
 
 void insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date) {
   db::Statement s(tdm.database());
-  app::write(tdm, s, sql::kInsertEklz, {rn, zn, date});
+  app::write_and_commit(tdm, s, sql::kInsertEklz, {rn, zn, date}, app::kInsertFailed);
 }
 
 void insert_hologram(app::TDM& tdm, const QString& type, const QString& number, QDate date) {
   db::Statement s(tdm.database());
-  app::write(tdm, s, sql::kInsertHologram, {number, type, date});
+  app::write_and_commit(tdm, s, sql::kInsertHologram, {number, type, date}, app::kInsertFailed);
 }
 
 void insert_passport(app::TDM& tdm, const QString& version, const QString& number, QDate date) {
   db::Statement s(tdm.database());
-  app::write(tdm, s, sql::kInsertPassport, {version, number, date});
+  app::write_and_commit(tdm, s, sql::kInsertPassport, {version, number, date}, app::kInsertFailed);
 }
 
 namespace {
@@ -400,18 +406,41 @@ void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& num
                "PASPVER");
 }
 
-void refuse_eklz_fitted_elsewhere(app::TDM& tdm, int eklz_id, int kkm_id) {
-  db::Statement s(tdm.database());
-  s.execute(sql::kEklz, {eklz_id});
-  if (!s.fetch()) return;
-  const bool in_force = s.integer("eklzStat") != 0;
-  const int fitted_to = static_cast<int>(s.integer("eklzkkmid"));
-  const QString zn = s.text("eklzzn");
-  s.close();
-  if (in_force && fitted_to > 0 && fitted_to != kkm_id) {
-    throw app::Stop(QStringLiteral("ЭКЛЗ зав.№ %1 уже установлена на ККМ %2. Сначала замените её на той ККМ!")
-                        .arg(zn, register_description(tdm, fitted_to)));
+void refuse_part_fitted_elsewhere(app::TDM& tdm, Part part, int part_id, int kkm_id) {
+  if (part_id <= 0) return;
+  QString number;
+  QString other;
+  app::read_for_write(tdm, app::kInsertFailed, [&] {
+    db::Statement s(tdm.database());
+    s.execute(part == Part::eklz       ? sql::kEklzOwner
+              : part == Part::passport ? sql::kPassportOwner
+                                       : sql::kHologramOwner,
+              {part_id});
+    if (!s.fetch()) return;
+    number = s.text(0).trimmed();
+    const bool in_force = s.integer(1) != 0;
+    const int fitted_to = static_cast<int>(s.integer(2));
+    s.close();
+    // The "0" placeholder of a part not given is no register's own part.
+    if (in_force && fitted_to > 0 && fitted_to != kkm_id && number != QLatin1String("0"))
+      other = register_description(tdm, fitted_to);
+  });
+  if (other.isEmpty()) return;
+  switch (part) {
+    case Part::eklz:
+      throw app::Stop(
+          QStringLiteral("ЭКЛЗ зав.№ %1 уже установлена на ККМ %2. Сначала замените её на той ККМ!").arg(number, other));
+    case Part::passport:
+      throw app::Stop(QStringLiteral("ПВ № %1 уже установлен на ККМ %2. Сначала замените его на той ККМ!").arg(number, other));
+    case Part::gr:
+    case Part::so:
+      throw app::Stop(QStringLiteral("Голограмма %1 № %2 уже установлена на ККМ %3. Сначала замените её на той ККМ!")
+                          .arg(part == Part::gr ? QStringLiteral("ГР") : QStringLiteral("СО"), number, other));
   }
+}
+
+void refuse_eklz_fitted_elsewhere(app::TDM& tdm, int eklz_id, int kkm_id) {
+  refuse_part_fitted_elsewhere(tdm, Part::eklz, eklz_id, kkm_id);
 }
 
 }  // namespace forms::psapver

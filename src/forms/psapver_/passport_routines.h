@@ -96,9 +96,11 @@ int first_id(app::TDM& tdm, const QString& sql, const std::vector<db::Param>& pa
 bool eklz_exists(app::TDM& tdm, const QString& zn, const QString& rn);
 bool hologram_exists(app::TDM& tdm, const QString& type, const QString& number, QDate date);
 bool passport_exists(app::TDM& tdm, const QString& version, const QString& number);
-// The register of this model, factory number and text part; 0 when there is none.
-int kkm_exists(app::TDM& tdm, int model_id, const QString& number, const QString& text_part);
-// Each insert follows the writing pattern: a failure shows its message and stops the operation.
+// The register of this model, factory number and text part (its kkmid); 0 when there is none.
+// The tests of parts and registers go through read_for_write: a refusal shows the write's message.
+int find_kkm(app::TDM& tdm, int model_id, const QString& number, const QString& text_part);
+// Each insert is written and committed (or joins the open unit of work): a failure shows its
+// message and stops the operation.
 void insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date);
 void insert_hologram(app::TDM& tdm, const QString& type, const QString& number, QDate date);
 void insert_passport(app::TDM& tdm, const QString& version, const QString& number, QDate date);
@@ -126,7 +128,10 @@ void find_holograms(app::TDM& tdm, app::LookupCombo& numbers, QDateEdit& year, c
 void follow_years(QComboBox& list, QDateEdit& year, const std::vector<QDate>& years);
 void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& numbers, Typed typed = Typed::part);
 
-// Stops with a message when the EKLZ is in force on another register than this one.
+// Stops with a message naming the other register when the part is in force on a register other
+// than this one (kkm_id 0: a register not yet written), so that no part is taken silently.
+enum class Part { eklz, gr, so, passport };
+void refuse_part_fitted_elsewhere(app::TDM& tdm, Part part, int part_id, int kkm_id);
 void refuse_eklz_fitted_elsewhere(app::TDM& tdm, int eklz_id, int kkm_id);
 
 }  // namespace forms::psapver

@@ -276,7 +276,7 @@ void PassportVersionTab::write_passport() {
                                       Edit10->text(),                ComboBox1->id_or_stop(),
                                       ComboBox46->id_or_stop()};
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kWritePassport, values);
+  app::write_and_commit(tdm_, s, sql::kWritePassport, values, app::kInsertFailed);
 }
 
 void PassportVersionTab::change_passport() {

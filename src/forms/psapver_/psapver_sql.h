@@ -76,6 +76,17 @@ inline const QString kUpdateKkm = QStringLiteral(
 inline const QString kLinkRegisterEklz = QStringLiteral("update kkm set kkmeklzid = ? where kkmid = ?");
 inline const QString kLinkRegisterSo = QStringLiteral("update kkm set kkmsoid = ? where kkmid = ?");
 inline const QString kLinkRegisterGr = QStringLiteral("update kkm set kkmgpid = ? where kkmid = ?");
+// A register's link to a sticker is cleared only when it points at that very sticker.
+inline const QString kUnlinkRegisterSo =
+    QStringLiteral("update kkm set kkmsoid = null where kkmid = ? and kkmsoid = ?");
+inline const QString kUnlinkRegisterGr =
+    QStringLiteral("update kkm set kkmgpid = null where kkmid = ? and kkmgpid = ?");
+// Number, in force, register of a part.
+inline const QString kEklzOwner = QStringLiteral("select eklzzn, eklzstat, eklzkkmid from eklz where eklzid = ?");
+inline const QString kHologramOwner =
+    QStringLiteral("select gologrnum, gologrstat, gologrkkmid from gologr where gologrid = ?");
+inline const QString kPassportOwner =
+    QStringLiteral("select paspvernum, paspverstat, paspverkkmid from paspver where paspver = ?");
 
 // ---------------------------------------------------------------------------------------------
 // EKLZ

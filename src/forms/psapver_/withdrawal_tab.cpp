@@ -209,19 +209,24 @@ void WithdrawalTab::add_withdrawal() {
                          QStringLiteral("Добавление нового акта снятия с ТО"), kNotAdded))
     return;
   if (refuse_existing_act(tdm_, sql::kWithdrawalId, ComboBox62->currentText())) return;
-  const int contract = find_contract();
+  int contract = -1;
+  app::read_for_write(tdm_, app::kInsertFailed, [&] { contract = find_contract(); });
+  // The act and the end of its contract are one operation.
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kInsertWithdrawal,
-             {ComboBox43->id_or_stop(), ComboBox42->id_or_stop(), contract, ComboBox45->id_or_stop(),
-              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
-              office::money_text(Edit24->text()), Edit31->text(), ComboBox65->id_or_stop(), Edit18->text()});
+  app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  unit.execute(s, sql::kInsertWithdrawal,
+               {ComboBox43->id_or_stop(), ComboBox42->id_or_stop(), contract, ComboBox45->id_or_stop(),
+                ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()),
+                office::money_text(Edit22->text()), office::money_text(Edit24->text()), Edit31->text(),
+                ComboBox65->id_or_stop(), Edit18->text()});
+  if (contract != -1) unit.execute_changing(s, sql::kTerminateContract, {tdm_.constants.dogfalse, contract});
+  unit.commit();
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
   fill_act_list(tdm_, *ComboBox62, sql::kWithdrawals);
   if (contract == -1) {
     app::tell_not_written(dialogs, QStringLiteral("Статус договора не рассторгнут! Нет такого договора!"));
     return;
   }
-  app::write(tdm_, s, sql::kTerminateContract, {tdm_.constants.dogfalse, contract}, app::kUpdateFailed);
   dialogs.message(QStringLiteral("Договору № ") + contract_text() + QStringLiteral("\nприсвоен статус недействующего."),
                   QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
@@ -242,11 +247,12 @@ void WithdrawalTab::change_withdrawal() {
     app::tell_not_written(dialogs, QStringLiteral("Нет такого акта!"));
     return;
   }
-  const int contract = find_contract();
+  int contract = -1;
+  app::read_for_write(tdm_, app::kUpdateFailed, [&] { contract = find_contract(); });
   if (contract == -1 && !app::confirm_write(dialogs, QStringLiteral("Нет такого договора! Продолжить?"), caption, kNotAdded))
     return;
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kUpdateWithdrawal,
+  app::write_and_commit(tdm_, s, sql::kUpdateWithdrawal,
              {ComboBox43->id_or_stop(), ComboBox42->id_or_stop(), contract, ComboBox45->id_or_stop(),
               ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
               office::money_text(Edit24->text()), Edit31->text(), ComboBox65->id_or_stop(), Edit18->text(), act},

@@ -321,11 +321,12 @@ void ZeroActTab::add_zero_act() {
     return;
   if (refuse_existing_act(tdm_, sql::kZeroActId, ComboBox15->currentText())) return;
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kInsertZeroAct,
+  app::write_and_commit(tdm_, s, sql::kInsertZeroAct,
              {ComboBox15->currentText(), ComboBox28->id_or_stop(), ComboBox14->id_or_stop(),
               DateTimePicker3->date(), ComboBox18->id_or_stop(), money(Edit11), money(Edit13), money(Edit15),
               money(Edit12), money(Edit14), money(Edit16), ComboBox29->id_or_stop(), ComboBox16->id_or_stop(),
-              Edit8->text(), Edit5->text(), Edit20->text(), Edit21->text()});
+              Edit8->text(), Edit5->text(), Edit20->text(), Edit21->text()},
+             app::kInsertFailed);
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
   fill_act_list(tdm_, *ComboBox15, sql::kZeroActs);
 }
@@ -343,7 +344,7 @@ void ZeroActTab::change_zero_act() {
     return;
   }
   db::Statement s(tdm_.database());
-  app::write(tdm_, s, sql::kUpdateZeroAct,
+  app::write_and_commit(tdm_, s, sql::kUpdateZeroAct,
              {ComboBox28->id_or_stop(), ComboBox14->id_or_stop(), DateTimePicker3->date(),
               ComboBox18->id_or_stop(), money(Edit11), money(Edit13), money(Edit15), money(Edit12),
               money(Edit14), money(Edit16), Edit8->text(), Edit20->text(), Edit21->text(), Edit5->text(),

@@ -20,10 +20,19 @@ BulkResult change_contracts(app::TDM& tdm, db::Statement& statement, const QStri
     }
     params.back() = db::Param(contract_ids[static_cast<std::size_t>(i)]);
     try {
-      app::write(tdm, statement, sql, params, app::kUpdateFailed);
+      // One unit per contract; a contract deleted meanwhile (no row changed) is not changed.
+      app::UnitOfWork unit(tdm, app::kUpdateFailed);
+      unit.execute_changing(statement, sql, params);
+      unit.commit();
       ++result.changed;
+    } catch (const app::ConnectionLost&) {
+      // The unit has shown the write's message; nothing more can be written.
+      ++result.failed;
+      result.stopped = true;
+      result.left = total - i - 1;
+      break;
     } catch (const app::Stop&) {
-      // The writing pattern has shown the failure and rolled the statement back.
+      // The unit has shown the failure and rolled the contract's change back.
       ++result.failed;
     }
   }

@@ -1,7 +1,9 @@
 #pragma once
-// One change applied to many contracts: each contract's statement is written and committed on its
-// own; a failing one is reported, rolled back and the run goes on with the next; the operator may
-// stop the run between two contracts. The end says how many were changed and how many failed.
+// One change applied to many contracts: each contract's statement is its own unit of work; a failing
+// one (a contract deleted meanwhile changes no row and fails too) is reported, rolled back and the
+// run goes on with the next; a lost connection stops the run there; the operator may stop the run
+// between two contracts. The end says how many were changed, how many failed and how many were
+// not reached.
 
 #include "db/param.h"
 
@@ -23,7 +25,7 @@ namespace forms::reestr {
 struct BulkResult {
   int changed = 0;
   int failed = 0;
-  int left = 0;  // not reached because the run was stopped
+  int left = 0;  // not reached because the run was stopped or the connection lost
   bool stopped = false;
 };
 

@@ -89,7 +89,7 @@ void ExtraPage::assign_client_pseudonym() {
   const int pseudonym = ComboBox13->id_or_stop();
   const int client = ComboBox1->id_or_stop();
   db::Statement statement(tdm_.database());
-  app::write(tdm_, statement, reestr_sql::kSetClientPseudonym, {pseudonym, client}, app::kUpdateFailed);
+  app::write_and_commit(tdm_, statement, reestr_sql::kSetClientPseudonym, {pseudonym, client}, app::kUpdateFailed);
   show_client_pseudonym();
   tdm_.dialogs().message(QStringLiteral("Псевдоним клиента изменен!"), QStringLiteral("Добавление данных"),
                          app::Icon::Warning);

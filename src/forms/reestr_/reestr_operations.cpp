@@ -268,7 +268,12 @@ void TReestr::assign_to_one(int row) {
     }
     std::vector<db::Param> params = change.values;
     params.emplace_back(contract);
-    app::write(tdm_, IBSQL2, change.sql, params, app::kUpdateFailed);
+    {
+      // A contract deleted meanwhile changes no row: not changed.
+      app::UnitOfWork unit(tdm_, app::kUpdateFailed);
+      unit.execute_changing(IBSQL2, change.sql, params);
+      unit.commit();
+    }
     if (field == reestr::kPlace) {
       TabSheet1->ComboBox6->setEditText(QString());
       load_descriptors();

@@ -229,7 +229,7 @@ void ReferenceTab::add() {
     refuse_duplicate();
     return;
   }
-  app::write(context_.tdm, context_.statement, description_.insert_sql, row, app::kInsertFailed);
+  app::write_and_commit(context_.tdm, context_.statement, description_.insert_sql, row, app::kInsertFailed);
   reload_after_write();
 }
 
@@ -242,7 +242,7 @@ void ReferenceTab::change() {
   if (!may_change()) return;
   std::vector<db::Param> params = values(description_.update_fields);
   params.push_back(integer_param(text(description_.id_field)));
-  app::write(context_.tdm, context_.statement, description_.update_sql, params, app::kUpdateFailed);
+  app::write_and_commit(context_.tdm, context_.statement, description_.update_sql, params, app::kUpdateFailed);
   reload_after_write();
 }
 

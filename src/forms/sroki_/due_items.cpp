@@ -5,6 +5,8 @@
 #include "db/statement.h"
 #include "forms/sroki_/sroki_sql.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -23,34 +25,48 @@ struct Columns {
         master(s.column_index("dogmastid")),
         pseudonym(s.column_index("dogdescrid")),
         town(s.column_index("dogcityid")),
+        street(s.column_index("dogstreetid")),
         house(s.column_index("doghous")),
         place(s.column_index("dogdescription")),
         place_phone(s.column_index("dogtel")),
         client(s.column_index("klientname")),
         client_phone(s.column_index("klienttel")),
-        town_name(s.column_index("cityname")),
-        street_kind(s.column_index("streetsokr")),
-        street(s.column_index("streetname")),
-        master_name(s.column_index("sotrnameshort")),
-        model(s.column_index("kktname")),
-        eklz_model(s.column_index("kkteklz")),
+        model(s.column_index("kkmkktid")),
         number_text(s.column_index("kkmnumstring")),
         number(s.column_index("kkmnum")),
         eklz_date(s.column_index("eklzdate")),
         so_year(s.column_index("so_year")),
         visited(s.column_index("visited")) {}
-  int dogid, dognum, dognumsuff, client_id, master, pseudonym, town, house, place, place_phone, client, client_phone, town_name,
-      street_kind, street, master_name, model, eklz_model, number_text, number, eklz_date, so_year, visited;
+  int dogid, dognum, dognumsuff, client_id, master, pseudonym, town, street, house, place, place_phone, client,
+      client_phone, model, number_text, number, eklz_date, so_year, visited;
 };
+
+// The names of the small lists by id.
+struct Names {
+  QHash<int, QString> towns, streets, masters, models;
+  QSet<int> eklz_models;
+};
+
+QHash<int, QString> names_of(db::Statement& statement, const QString& sql, QSet<int>* flagged = nullptr) {
+  QHash<int, QString> names;
+  statement.execute(sql);
+  while (statement.fetch()) {
+    const int id = static_cast<int>(statement.integer(1));
+    names.insert(id, statement.text(0));
+    if (flagged && statement.integer(2) == 1) flagged->insert(id);
+  }
+  statement.close();
+  return names;
+}
 
 // A value the contract card writes as "0" when it was not given counts as none.
 bool given(const QString& text) { return !text.isEmpty() && text != QLatin1String("0"); }
 
-QString address_of(const db::Statement& s, const Columns& c) {
+QString address_of(const db::Statement& s, const Columns& c, const Names& n) {
   QStringList parts;
-  const QString town = s.text(c.town_name).trimmed();
+  const QString town = n.towns.value(static_cast<int>(s.integer(c.town))).trimmed();
   if (!town.isEmpty()) parts << town;
-  const QString street = (s.text(c.street_kind) + QLatin1Char(' ') + s.text(c.street)).trimmed();
+  const QString street = n.streets.value(static_cast<int>(s.integer(c.street)));
   if (!street.isEmpty()) parts << street;
   const QString house = s.text(c.house).trimmed();
   if (given(house)) parts << QStringLiteral("д. ") + house;
@@ -59,7 +75,7 @@ QString address_of(const db::Statement& s, const Columns& c) {
   return parts.join(QStringLiteral(", "));
 }
 
-DueRegister register_of(const db::Statement& s, const Columns& c) {
+DueRegister register_of(const db::Statement& s, const Columns& c, const Names& n) {
   DueRegister r;
   r.contract = static_cast<int>(s.integer(c.dogid));
   r.client_id = static_cast<int>(s.integer(c.client_id));
@@ -68,13 +84,14 @@ DueRegister register_of(const db::Statement& s, const Columns& c) {
   r.town = static_cast<int>(s.integer(c.town));
   r.client = s.text(c.client);
   r.contract_text = app::contract_text(s.integer(c.dognum), s.integer(c.dognumsuff));
-  r.address = address_of(s, c);
-  r.master_name = s.text(c.master_name);
-  r.model = s.text(c.model);
+  r.address = address_of(s, c, n);
+  r.master_name = n.masters.value(r.master);
+  const int model = static_cast<int>(s.integer(c.model));
+  r.model = n.models.value(model);
   r.factory_number = s.text(c.number_text) + s.text(c.number);
   const QString place_phone = s.text(c.place_phone).trimmed();
   r.phone = given(place_phone) ? place_phone : s.text(c.client_phone).trimmed();
-  r.eklz_model = s.integer(c.eklz_model) == 1;
+  r.eklz_model = n.eklz_models.contains(model);
   r.eklz_activated = s.date(c.eklz_date);
   r.sticker_year = s.date(c.so_year);
   r.visited = s.integer(c.visited) != 0;
@@ -162,9 +179,14 @@ std::vector<DueRegister> read_due_registers(db::Statement& statement, int in_for
   }
   std::vector<DueRegister> registers;
   try {
+    Names names;
+    names.towns = names_of(statement, sroki_sql::kTownNames);
+    names.streets = names_of(statement, sroki_sql::kStreetNames);
+    names.masters = names_of(statement, sroki_sql::kMasterNames);
+    names.models = names_of(statement, sroki_sql::kModelNames, &names.eklz_models);
     statement.execute(sql, params);
     const Columns columns(statement);
-    while (statement.fetch()) registers.push_back(register_of(statement, columns));
+    while (statement.fetch()) registers.push_back(register_of(statement, columns, names));
   } catch (...) {
     statement.close();
     throw;

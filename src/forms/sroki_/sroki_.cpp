@@ -3,11 +3,12 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/grid_export.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
+#include "app/progress.h"
 #include "app/reference_lists.h"
 #include "app/result_grid.h"
-#include "app/grid_export.h"
 #include "app/status_bar.h"
 #include "app/widgets.h"
 #include "forms/dogovor_/dogovor_.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace forms {
@@ -176,20 +178,27 @@ bool Tsroki::passes(const DueItem& item) const {
 }
 
 void Tsroki::show_items() {
-  std::vector<QStringList> rows;
-  std::vector<qint64> keys;
-  std::vector<QRgb> colours;
+  app::GridRows rows(sroki::column::kCount);
+  rows.reserve(items_.size());
   sroki::DueCounts counts;
+  std::array<QString, sroki::kKinds> kinds;
+  for (int k = 0; k < sroki::kKinds; ++k) kinds[static_cast<std::size_t>(k)] = sroki::kind_text(static_cast<DueKind>(k));
+  QDate date;
+  QString date_text;
   for (const DueItem& item : items_) {
     if (!passes(item)) continue;
     const sroki::DueRegister& r = registers_[static_cast<std::size_t>(item.register_index)];
-    rows.push_back({item.due.toString(app::kDateFormat), sroki::kind_text(item.kind), r.client, r.contract_text,
-                    r.address, r.master_name, r.model, r.factory_number, r.phone});
-    keys.push_back(r.contract);
-    colours.push_back(sroki::tone_colour(item.tone));
+    // The items come by due date: each date is written out once.
+    if (item.due != date) {
+      date = item.due;
+      date_text = date.toString(app::kDateFormat);
+    }
+    rows.add({date_text, kinds[static_cast<std::size_t>(item.kind)], r.client, r.contract_text, r.address, r.master_name,
+              r.model, r.factory_number, r.phone},
+             r.contract, sroki::tone_colour(item.tone));
     ++counts.of[static_cast<std::size_t>(item.kind)][static_cast<std::size_t>(item.tone)];
   }
-  StringGrid1->fill(std::move(rows), std::move(keys), std::move(colours));
+  StringGrid1->fill(std::move(rows));
   show_counts(counts);
 }
 

@@ -6,7 +6,6 @@
 // Enter opens the contract card on the row's contract and reads the contract again after it
 // closes. Opened from the main window, which passes its client list and today.
 
-#include "app/progress.h"
 #include "app/window.h"
 #include "db/statement.h"
 #include "forms/sroki_/due_items.h"
@@ -68,9 +67,6 @@ class Tsroki : public app::Window {
   void Button1Click();    // "Excel"
   void Button2Click();    // "Печать"
   void Button3Click();    // "Выход"
-
-  const std::vector<sroki::DueItem>& items() const { return items_; }
-  const std::vector<sroki::DueRegister>& registers() const { return registers_; }
 
   // Asked now and then while a workbook is written (rows done, rows in all); false stops it. By
   // default a progress window with "Отмена" once the work is large.

@@ -359,15 +359,15 @@ void Ttuning::save_constants() {
   try {
     for (const int row : kUpdateOrder) {
       const int id = combo_of_row(row)->id_or_stop();
-      app::write(tdm_, IBSQL1, tuning_sql::kUpdateConstant, {QString::number(id), row}, app::kInsertFailed);
+      app::write_and_commit(tdm_, IBSQL1, tuning_sql::kUpdateConstant, {QString::number(id), row}, app::kInsertFailed);
     }
     const std::array<int, 2> settings = {SpinEdit1->value(), SpinEdit2->value()};
     for (std::size_t i = 0; i < settings.size(); ++i) {
       const app::DueSettingRow& r = app::kDueSettingRows[i];
-      app::write(tdm_, IBSQL1, tuning_sql::kWriteSetting,
-                 {r.row, QString::fromUtf8(r.name.data(), static_cast<qsizetype>(r.name.size())),
-                  QString::number(settings[i]),
-                  QString::fromUtf8(r.description.data(), static_cast<qsizetype>(r.description.size()))},
+      app::write_and_commit(tdm_, IBSQL1, tuning_sql::kWriteSetting,
+                            {r.row, QString::fromUtf8(r.name.data(), static_cast<qsizetype>(r.name.size())),
+                             QString::number(settings[i]),
+                             QString::fromUtf8(r.description.data(), static_cast<qsizetype>(r.description.size()))},
                  app::kInsertFailed);
     }
   } catch (...) {

@@ -154,8 +154,8 @@ void ClosingPage::close_request() {
                               QStringLiteral(" сотрудником ") + employee_full_name(context_, master),
                           QStringLiteral("Изменение новой заявки"), kNotAdded))
     return;
-  app::write(context_.tdm, context_.IBSQL1, zaivka_sql::kClose,
-             {master, Edit6->text(), DateTimePicker12->date(), DateTimePicker13->time(), picked_id_});
+  app::write_and_commit(context_.tdm, context_.IBSQL1, zaivka_sql::kClose,
+             {master, Edit6->text(), DateTimePicker12->date(), DateTimePicker13->time(), picked_id_}, app::kInsertFailed);
   context_.refresh_request_list();
   dialogs.message(QStringLiteral("Заявка закрыта"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
@@ -167,8 +167,8 @@ void ClosingPage::change_closing() {
     return;
   const int master = ComboBox7->id_or_stop();
   require_request(context_, picked_id_);
-  app::write(context_.tdm, context_.IBSQL1, zaivka_sql::kChangeClosing,
-             {master, DateTimePicker12->date(), DateTimePicker13->time(), Edit6->text(), picked_id_});
+  app::write_and_commit(context_.tdm, context_.IBSQL1, zaivka_sql::kChangeClosing,
+             {master, DateTimePicker12->date(), DateTimePicker13->time(), Edit6->text(), picked_id_}, app::kInsertFailed);
   context_.refresh_request_list();
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
 }

@@ -141,7 +141,8 @@ void CurrentPage::assign(bool checked) {
   } else {
     require_request(context_, picked_id_);
   }
-  app::write(context_.tdm, context_.IBSQL1, zaivka_sql::kAssign, {master, Edit5->text(), picked_id_});
+  app::write_and_commit(context_.tdm, context_.IBSQL1, zaivka_sql::kAssign, {master, Edit5->text(), picked_id_},
+                        app::kInsertFailed);
   context_.refresh_request_list();
   if (checked)
     dialogs.message(QStringLiteral("Заявка присвоена"), QStringLiteral("Изменение записи"), app::Icon::Warning);

@@ -417,20 +417,27 @@ void IntakePage::save_new_request() {
   db::Statement& s = context_.IBSQL1;
   QString number = ComboBox1->currentText();
   if (all_digits(number) && number.size() <= 9) {
-    s.execute(zaivka_sql::kRequestsOfNumber, {number.toInt()});
-    const bool exists = s.fetch();
-    s.close();
+    bool exists = false;
+    app::read_for_write(tdm, app::kInsertFailed, [&] {
+      s.execute(zaivka_sql::kRequestsOfNumber, {number.toInt()});
+      exists = s.fetch();
+      s.close();
+    });
     if (exists) {
       if (!tdm.dialogs().ask(QStringLiteral("Заявка с таким номером уже есть! Присвоить новый номер?"), kAddCaption))
         return;
-      s.execute(zaivka_sql::kMaxNumber);
-      const qint64 max = s.fetch() ? s.integer(0) : 0;
-      s.close();
+      qint64 max = 0;
+      app::read_for_write(tdm, app::kInsertFailed, [&] {
+        s.execute(zaivka_sql::kMaxNumber);
+        max = s.fetch() ? s.integer(0) : 0;
+        s.close();
+      });
       number = QString::number(max + 1);
       ComboBox1->setEditText(number);
     }
   }
-  const qint64 contract = contract_of_text();
+  qint64 contract = 0;
+  app::read_for_write(tdm, app::kInsertFailed, [&] { contract = contract_of_text(); });
   const int client = ComboBox2->id_or_stop();
   const int street = ComboBox20->id_or_stop();
   const int town = ComboBox18->id_or_stop();
@@ -438,11 +445,12 @@ void IntakePage::save_new_request() {
   const int taker = ComboBox3->id_or_stop();
   const QString caller = client == tdm.constants.klientnotiddog_open ? ComboBox19->currentText() : QString();
   const db::Param number_param = all_digits(number) && number.size() <= 9 ? db::Param(number.toInt()) : db::Param(number);
-  app::insert_returning_key(
+  app::insert_and_commit(
       tdm, s, zaivka_sql::kInsertRequest,
       {number_param, DateTimePicker2->time(), DateTimePicker1->date(), client, caller, Edit1->text(), street,
        Edit12->text(), town, Edit3->text(), Edit4->text(), urgency, DateTimePicker3->date(), DateTimePicker4->time(),
-       taker, Edit2->text(), contract});
+       taker, Edit2->text(), contract},
+      app::kInsertFailed);
   tdm.dialogs().message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"),
                         app::Icon::Warning);
   load_request_numbers();
@@ -463,10 +471,13 @@ void IntakePage::change_request() {
   const int urgency = ComboBox21->id_or_stop();
   const int taker = ComboBox3->id_or_stop();
   const QString caller = client == tdm.constants.klientnotiddog_open ? ComboBox19->currentText() : QString();
-  app::write(tdm, context_.IBSQL1, zaivka_sql::kChangeRequest,
-             {taker, DateTimePicker1->date(), DateTimePicker2->time(), client, caller, Edit1->text(), street,
-              Edit12->text(), town, Edit2->text(), Edit3->text(), Edit4->text(), urgency, DateTimePicker3->date(),
-              DateTimePicker4->time(), id});
+  // A request deleted meanwhile changes no row and is not changed.
+  app::UnitOfWork unit(tdm, app::kInsertFailed);
+  unit.execute_changing(context_.IBSQL1, zaivka_sql::kChangeRequest,
+                        {taker, DateTimePicker1->date(), DateTimePicker2->time(), client, caller, Edit1->text(), street,
+                         Edit12->text(), town, Edit2->text(), Edit3->text(), Edit4->text(), urgency,
+                         DateTimePicker3->date(), DateTimePicker4->time(), id});
+  unit.commit();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -46,17 +46,21 @@ TEST_F(SavingTest, ARequiredSelectionMissingStopsBeforeAnyQuestion) {
   struct Case {
     app::LookupCombo* (*combo)(forms::Tdogovor&);
     const char* message;
+    bool keeps_items;  // the list has items and none is chosen
   };
   const Case cases[] = {
-      {[](forms::Tdogovor& c) { return c.address->ComboBox13; }, "Укажите улицу"},
-      {[](forms::Tdogovor& c) { return c.header->ComboBox7; }, "Укажите тип договора"},
-      {[](forms::Tdogovor& c) { return c.address->ComboBox17; }, "Укажите ИФНС"},
-      {[](forms::Tdogovor& c) { return c.header->ComboBox16; }, "Укажите секцию"},
+      {[](forms::Tdogovor& c) { return c.address->ComboBox13; }, "Укажите улицу", false},
+      {[](forms::Tdogovor& c) { return c.header->ComboBox7; }, "Укажите тип договора", false},
+      {[](forms::Tdogovor& c) { return c.address->ComboBox17; }, "Укажите ИФНС", false},
+      {[](forms::Tdogovor& c) { return c.header->ComboBox16; }, "Укажите секцию", true},
   };
   for (const Case& k : cases) {
     auto& c = loaded();
     app::LookupCombo* combo = k.combo(c);
-    combo->clear_items();
+    if (k.keeps_items)
+      combo->setCurrentIndex(-1);
+    else
+      combo->clear_items();
     c.Button1Click();
     c.Button6Click();
     const Shown stop = error(app::error_display_text(QString::fromUtf8(k.message)));
@@ -250,8 +254,19 @@ TEST_F(SavingTest, ChangingTheHoldingContractAsksNothingAndKeepsItInForce) {
             std::vector<QString>{QStringLiteral("%1|0").arg(kRomashka2)});
   EXPECT_EQ(link_of(kHeld), QStringLiteral("%1/%2").arg(held_contract).arg(kRomashka2));
 
+  // The loaded contract is changed by its key: a new number renumbers it.
   dialogs.clear();
   c.header->ComboBox1->setEditText(QStringLiteral("88"));
+  dialogs.answer({true});
+  c.Button6Click();
+  EXPECT_EQ(dialogs.last().text, kChanged);
+  EXPECT_EQ(dogid_of(88, 1), held_contract);
+
+  // With no contract loaded (F3 found none) there is nothing to change.
+  c.header->ComboBox1->setEditText(QStringLiteral("77"));
+  c.NumberKeyDown(Qt::Key_F3);
+  dialogs.clear();
+  c.header->ComboBox1->setEditText(QStringLiteral("77"));
   dialogs.answer({true});
   c.Button6Click();
   EXPECT_EQ(dialogs.last(), message(QStringLiteral("Такого договора нет!"), QStringLiteral("Отмена записи"),
@@ -271,7 +286,8 @@ TEST_F(SavingTest, AContractWithoutADateShowsNoneAndAChangeKeepsItWithout) {
   EXPECT_EQ(exec(QStringLiteral("select count(*) from dogovor where dogid = ? and dogdate is null"), {held_contract}), 1);
 }
 
-TEST_F(SavingTest, AFailedLinkIsReportedWithoutSuccess) {
+// The link is part of the add: when it fails, the new contract goes too.
+TEST_F(SavingTest, AFailedLinkUndoesTheWholeAdd) {
   // Another workstation is changing the free register and has not committed.
   db::Database other;
   other.attach(database_path, {QStringLiteral("SYSDBA"), QStringLiteral("test")});
@@ -283,12 +299,113 @@ TEST_F(SavingTest, AFailedLinkIsReportedWithoutSuccess) {
   auto& c = filled(QStringLiteral("13"), QStringLiteral("0"), QStringLiteral("87654321"));
   dialogs.answer({true});
   c.Button1Click();
-  EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAddQuestion, kUpdateFailed}));
+  EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAddQuestion, kInsertFailed}));
   EXPECT_EQ(dialogs.last().caption, QStringLiteral("Ошибка Ввода"));
-  // The contract is written; the register is not linked.
-  EXPECT_GT(dogid_of(13, 0), 0);
+  EXPECT_EQ(dogid_of(13, 0), 0);
+  EXPECT_EQ(contracts(), 2);
   EXPECT_EQ(link_of(kFree), QStringLiteral("0/0"));
   other.rollback_retaining();
+}
+
+// Every statement of an add or change is refused in turn (a trigger on its table): the operator
+// sees the operation's failure and no success, and the contracts and registers are exactly as
+// before, the holder's end and the link included.
+TEST_F(SavingTest, ARefusedStepUndoesTheWholeOperation) {
+  exec(QStringLiteral("create exception E_FAULT 'refused by the server'"));
+  const int other = dogid_of(40, 0);
+  struct Case {
+    const char* step;
+    bool adding;
+    const char* table;
+    QString condition;
+  };
+  const Case cases[] = {
+      {"the insert", true, "dogovor", QStringLiteral("new.dognum = 30")},
+      {"the end of the holder", true, "dogovor", QStringLiteral("new.dogstatusid = %1").arg(kEnded)},
+      {"the link", true, "kkm", QStringLiteral("new.kkmklientid = %1").arg(kRomashka2)},
+      {"the update", false, "dogovor", QStringLiteral("new.dogid = %1").arg(held_contract)},
+      {"the end of the holder", false, "dogovor", QStringLiteral("new.dogstatusid = %1").arg(kEnded)},
+      {"the link", false, "kkm", QStringLiteral("new.kkmid = %1").arg(kFree)},
+  };
+  const QString everything = QStringLiteral(
+      "select d.dogid, d.dognum, d.dogkkmid, d.dogstatusid, d.dogclientid, d.doghous from dogovor d "
+      "union all select k.kkmid, 0, coalesce(k.kkmdogovorid, 0), coalesce(k.kkmklientid, 0), 0, '' from kkm k");
+  int refusal = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.adding ? "adding, " : "changing, ") + k.step);
+    // Contract 40/0 holds the free register for the change.
+    exec(QStringLiteral("update kkm set kkmdogovorid = ? where kkmid = ?"), {other, kFree});
+    const auto before = rows_of(everything);
+    const QString table = QString::fromLatin1(k.table);
+    const QString name = QStringLiteral("T_FAULT_%1").arg(++refusal);
+    exec(QStringLiteral("create trigger %1 for %2 before insert or update as begin if (%3) then "
+                        "exception E_FAULT; end")
+             .arg(name, table, k.condition));
+    if (k.adding) {
+      new_contract_on_held_register();
+      card->address->Edit10->setText(QStringLiteral("5"));
+      dialogs.answer({true, true});
+      card->Button1Click();
+    } else {
+      loaded();
+      card->kkm->Edit7->setText(QStringLiteral("87654321"));
+      card->address->Edit10->setText(QStringLiteral("5"));
+      dialogs.answer({true, true});
+      card->Button6Click();
+    }
+    const QString failure = k.adding ? kInsertFailed : kUpdateFailed;
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.last(), message(failure, QStringLiteral("Ошибка Ввода"), app::Icon::Error));
+    EXPECT_EQ(rows_of(everything), before);
+    exec(QStringLiteral("drop trigger %1").arg(name));
+  }
+}
+
+// Two clients hold contract 12/1: the change rewrites the one loaded on the card, never the
+// other client's row of the same number.
+TEST_F(SavingTest, TheChangeRewritesTheLoadedContractNotAnotherOfTheSameNumber) {
+  const int others = contract(kRomashka2, 12, 1, kTwin);
+  const QString row = QStringLiteral("select dogclientid, doghous from dogovor where dogid = ?");
+  const auto held_before = rows_of(row, {held_contract});
+  open_on(kRomashka2);
+  card->header->ComboBox1->setEditText(QStringLiteral("12"));
+  card->header->ComboBox2->setEditText(QStringLiteral("1"));
+  card->NumberKeyDown(Qt::Key_F3);
+  ASSERT_EQ(card->loaded_contract, others);
+  card->address->Edit10->setText(QStringLiteral("77"));
+  dialogs.clear();
+  dialogs.answer({true, true});
+  card->Button6Click();
+  EXPECT_EQ(dialogs.last().text, kChanged);
+  EXPECT_EQ(rows_of(row, {others}), std::vector<QString>{QStringLiteral("%1|77").arg(kRomashka2)});
+  EXPECT_EQ(rows_of(row, {held_contract}), held_before);
+}
+
+// A group without subdivisions: adding and changing write DOGSEKTION -1 without asking for one.
+TEST_F(SavingTest, AGroupWithoutSubdivisionsWritesSectionMinusOne) {
+  auto& c = filled(QStringLiteral("13"), QStringLiteral("0"), QStringLiteral("87654321"));
+  c.header->ComboBox15->select_id(1);
+  c.ComboBox15Change();
+  ASSERT_EQ(c.header->ComboBox16->count(), 0);
+  dialogs.answer({true});
+  c.Button1Click();
+  EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kAddQuestion, kAdded}));
+  const int dogid = dogid_of(13, 0);
+  EXPECT_EQ(exec(QStringLiteral("select dogsektion from dogovor where dogid = ?"), {dogid}), -1);
+
+  c.header->ComboBox1->setEditText(QStringLiteral("13"));
+  c.header->ComboBox2->setEditText(QStringLiteral("0"));
+  c.NumberKeyDown(Qt::Key_F3);
+  ASSERT_EQ(c.loaded_contract, dogid);
+  ASSERT_EQ(c.header->ComboBox16->count(), 0);
+  c.address->Edit10->setText(QStringLiteral("9"));
+  dialogs.clear();
+  dialogs.answer({true, true});  // the free register has no parts: Yes to the soft check's list
+  c.Button6Click();
+  EXPECT_EQ(dialogs.texts().front(), kChangeQuestion);
+  EXPECT_EQ(dialogs.last(), message(kChanged, QStringLiteral("Изменение записи"), app::Icon::Warning));
+  EXPECT_EQ(rows_of(QStringLiteral("select dogsektion, doghous from dogovor where dogid = ?"), {dogid}),
+            std::vector<QString>{QStringLiteral("-1|9")});
 }
 
 }  // namespace

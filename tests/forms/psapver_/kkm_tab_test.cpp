@@ -285,7 +285,10 @@ TEST_F(KkmCardTest, ModelWithoutEklzUsesTheZeroTapeForEveryRegister) {
     k.Edit28->setText(QStringLiteral("АБ"));
     k.ComboBox49->setEditText(QString());
     k.ComboBox50->setEditText(QString());
+    // Each register its own stickers and passport: a part in force on the first is not taken.
     k.ComboBox52->setEditText(QStringLiteral("11111") + QString::fromLatin1(number).left(2));
+    k.ComboBox53->setEditText(QStringLiteral("22222") + QString::fromLatin1(number).left(2));
+    k.ComboBox54->setEditText(QStringLiteral("33333") + QString::fromLatin1(number).left(2));
     dialogs.clear();
     dialogs.answer({true});
     k.add_kkm();
