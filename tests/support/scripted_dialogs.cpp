@@ -8,6 +8,7 @@ void ScriptedDialogs::message(const QString& text, const QString& caption, app::
 
 bool ScriptedDialogs::ask(const QString& text, const QString& caption) {
   shown.push_back({Shown::Kind::Question, text, caption, app::Icon::Question});
+  if (on_question) on_question(text);
   if (answers.empty()) {
     ++unexpected_questions;
     return false;

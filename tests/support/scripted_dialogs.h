@@ -56,6 +56,8 @@ class ScriptedDialogs : public app::Dialogs {
   std::deque<QString> files;
   std::map<QString, std::function<void(QDialog&)>> windows;
   int unexpected_questions = 0;
+  // Runs while a question is open, before it is answered (another workstation acting meanwhile).
+  std::function<void(const QString& question)> on_question;
   bool documents_open = true;       // whether a program takes the documents handed over
   std::vector<QString> documents;   // every document handed over, in order
   QString last_file_folder;

@@ -104,6 +104,8 @@ void Tistoriya::show_events() {
   const int item = ComboBox1->currentIndex();
   std::vector<int> shown;
   std::vector<QStringList> rows;
+  shown.reserve(events_.size());
+  rows.reserve(events_.size());
   for (std::size_t i = 0; i < events_.size(); ++i) {
     const RegisterEvent& e = events_[i];
     if (!filter_shows(item, e.kind)) continue;

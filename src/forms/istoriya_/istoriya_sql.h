@@ -56,17 +56,20 @@ inline const QString kPassports = QStringLiteral(
     "from paspver p left join \"sotr\" m on m.sotrid = p.paspversotrid "
     "left join klient c on c.klientid = p.paspverklientid where p.paspverkkmid = ?");
 
-// The maintenance visits under the register's contracts, with the contract's number.
+// The maintenance visits under the register's contracts, with the contract's number. The outer
+// join keeps the register's contracts the first stream, found by their register index, and the
+// visits found by theirs; an inner join lets the engine scan every visit instead.
 inline const QString kVisits = QStringLiteral(
     "select t.ttoid, t.ttodate, d.dognum, d.dognumsuff, m.sotrnameshort, t.ttodopwork, t.ttodescr from dogovor d "
-    "join tto t on t.ttodogid = d.dogid left join \"sotr\" m on m.sotrid = t.ttomastid where d.dogkkmid = ?");
+    "left join tto t on t.ttodogid = d.dogid left join \"sotr\" m on m.sotrid = t.ttomastid "
+    "where d.dogkkmid = ? and t.ttoid is not null");
 
 // The service requests on the register's contracts: taken (when, by whom), closed (when, by
-// whom) and the work done.
+// whom) and the work done; joined to the contracts as the visits are.
 inline const QString kRequests = QStringLiteral(
     "select z.zaivkaid, z.zaivkadate, z.zaivkanum, z.zaivkatime, z.zaivkastatusid, a.sotrnameshort, "
     "z.zaivkafinishdate, f.sotrnameshort, z.zaivkawork, z.zaivkadescr from dogovor d "
-    "join zaivka z on z.zaivkadogid = d.dogid left join \"sotr\" a on a.sotrid = z.zaivkamastid "
-    "left join \"sotr\" f on f.sotrid = z.zaivkafinishmastid where d.dogkkmid = ?");
+    "left join zaivka z on z.zaivkadogid = d.dogid left join \"sotr\" a on a.sotrid = z.zaivkamastid "
+    "left join \"sotr\" f on f.sotrid = z.zaivkafinishmastid where d.dogkkmid = ? and z.zaivkaid is not null");
 
 }  // namespace forms::istoriya_sql

@@ -73,7 +73,11 @@ QString kind_text(EventKind kind) {
 
 QString date_text(const RegisterEvent& event) {
   if (!event.date.isValid()) return {};
-  return event.year_only ? QString::number(event.date.year()) : event.date.toString(app::kDateFormat);
+  if (event.year_only) return QString::number(event.date.year());
+  // dd.MM.yyyy, written directly: a list of hundreds of rows formats a date for each.
+  const auto two = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+  return two(event.date.day()) + u'.' + two(event.date.month()) + u'.' +
+         QString::number(event.date.year()).rightJustified(4, u'0');
 }
 
 std::optional<EventTarget> target_of(const RegisterEvent& event) {

@@ -3,6 +3,7 @@
 
 #include "forms/psapver_/eklz_tab.h"
 
+#include "app/errors.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/lookup_combo.h"
@@ -28,7 +29,7 @@ bool replacement_written_or_accepted(app::TDM& tdm, const QString& number) {
 }  // namespace
 
 void EklzTab::print_documents() {
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     if (!replacement_written_or_accepted(tdm_, ComboBox25->currentText())) return;
     const bool application = !RadioGroup1[1]->isChecked();
     const bool conclusion = !RadioGroup1[0]->isChecked();

@@ -131,9 +131,9 @@ void EklzTab::connect_controls() {
   app::keep_eklz_pair_coloured(*ComboBox27, *ComboBox21);
   app::keep_eklz_pair_coloured(*ComboBox24, *ComboBox22);
   connect(ComboBox30, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          [this] { guard([this] { app::show_ifns_city(tdm_, *ComboBox30, *ComboBox31); }); });
+          [this] { app::guarded(tdm_.dialogs(), [this] { app::show_ifns_city(tdm_, *ComboBox30, *ComboBox31); }); });
   app::on_key_down(ComboBox30, [this](int) {
-    guard([this] { app::show_ifns_city(tdm_, *ComboBox30, *ComboBox31); });
+    app::guarded(tdm_.dialogs(), [this] { app::show_ifns_city(tdm_, *ComboBox30, *ComboBox31); });
     return false;
   });
   connect(DateTimePicker4, &QDateEdit::dateChanged, this, [this](QDate d) { DateTimePicker6->setDate(d); });
@@ -144,7 +144,7 @@ void EklzTab::connect_controls() {
 }
 
 void EklzTab::limit_inputs() {
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     // The change writes the same columns as the insert.
     app::limit_to_marks(tdm_.database(), sql::kInsertEklzAct,
                         {ComboBox25->lineEdit(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -154,14 +154,12 @@ void EklzTab::limit_inputs() {
   });
 }
 
-void EklzTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
-
 void EklzTab::write_record() {
-  guard([this] { add_eklz_act(); });
+  app::guarded(tdm_.dialogs(), [this] { add_eklz_act(); });
 }
 
 void EklzTab::change_record() {
-  guard([this] { change_eklz_act(); });
+  app::guarded(tdm_.dialogs(), [this] { change_eklz_act(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -169,7 +167,7 @@ void EklzTab::change_record() {
 
 bool EklzTab::ComboBox25KeyDown(int key) {
   if (key != Qt::Key_F3) return false;
-  guard([this] { load_eklz_act(); });
+  app::guarded(tdm_.dialogs(), [this] { load_eklz_act(); });
   return true;
 }
 
@@ -183,13 +181,13 @@ void EklzTab::register_keys_f3() {
 bool EklzTab::ComboBox19KeyDown(int key) {
   switch (key) {
     case Qt::Key_F2:
-      guard([this] {
+      app::guarded(tdm_.dialogs(), [this] {
         app::require_choice(*ComboBox19, QStringLiteral("Укажите ККМ"));
         load_kkm_all_eklz();
       });
       return true;
     case Qt::Key_F7:
-      guard([this] {
+      app::guarded(tdm_.dialogs(), [this] {
         load_all_clients(tdm_, *ComboBox17);
         load_kkm_contract(tdm_, *ComboBox19, *ComboBox17, *ComboBox31, *ComboBox30, *ComboBox33, *ComboBox32);
       });
@@ -207,7 +205,7 @@ bool EklzTab::EklzBoxKeyDown(app::LookupCombo& box, int key) {
     return true;
   }
   if (key != Qt::Key_F5) return false;
-  guard([&] {
+  app::guarded(tdm_.dialogs(), [&] {
     if (&box == ComboBox27) find_eklz_by_zn(tdm_, *ComboBox27, *ComboBox21);
     if (&box == ComboBox21) find_eklz_by_rn(tdm_, *ComboBox21, *ComboBox27);
     if (&box == ComboBox24) find_eklz_by_zn(tdm_, *ComboBox24, *ComboBox22);
@@ -224,15 +222,15 @@ void EklzTab::CheckBox5Click() {
 }
 
 void EklzTab::Button5Click() {
-  guard([this] { add_eklz_row(true); });
+  app::guarded(tdm_.dialogs(), [this] { add_eklz_row(true); });
 }
 
 void EklzTab::Button6Click() {
-  guard([this] { add_eklz_row(false); });
+  app::guarded(tdm_.dialogs(), [this] { add_eklz_row(false); });
 }
 
 void EklzTab::Button10Click() {
-  guard([this] { assign_eklz_without_act(); });
+  app::guarded(tdm_.dialogs(), [this] { assign_eklz_without_act(); });
 }
 
 // ---------------------------------------------------------------------------------------------

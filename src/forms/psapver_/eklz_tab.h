@@ -88,7 +88,6 @@ class EklzTab : public PassportTab {
   void connect_controls();
   // Each input holds no more than the column it is written to.
   void limit_inputs();
-  void guard(const std::function<void()>& operation);
   void register_keys_f3();
   // Steps 2 to 4 of adding a row, for the act: returns false when the row is refused.
   bool insert_eklz_row(bool old);

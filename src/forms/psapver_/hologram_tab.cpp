@@ -49,7 +49,7 @@ HologramTab::HologramTab(app::TDM& tdm, QWidget* parent) : PassportTab(parent), 
   lay_out();
   connect_controls();
   // A sticker number holds no more than its column (the "/year" of a list item is cut off anyway).
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     for (app::LookupCombo* box : {ComboBox37, ComboBox40})
       app::limit_to_marks(tdm_.database(), sql::kInsertHologramInForce, {box->lineEdit()});
   });
@@ -108,7 +108,7 @@ void HologramTab::connect_controls() {
   // A key press shows the status of the number as it stands before the key is taken.
   for (app::LookupCombo* box : {ComboBox37, ComboBox40})
     app::on_key_down(box, [this](int) {
-      guard([this] { show_hologram_status(); });
+      app::guarded(tdm_.dialogs(), [this] { show_hologram_status(); });
       return false;
     });
   // The year pickers follow the sticker selected in their list.
@@ -117,8 +117,6 @@ void HologramTab::connect_controls() {
   connect(Button7, &QPushButton::clicked, this, &HologramTab::Button7Click);
   connect(Button8, &QPushButton::clicked, this, &HologramTab::Button8Click);
 }
-
-void HologramTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
 
 // ---------------------------------------------------------------------------------------------
 // Handlers
@@ -133,18 +131,18 @@ bool HologramTab::ComboBox36KeyDown(int key) {
   if (!ComboBox36->has_choice())
     ComboBox36->setFocus();
   else
-    guard([this] { load_client_pseudonym(); });
+    app::guarded(tdm_.dialogs(), [this] { load_client_pseudonym(); });
   return handled;
 }
 
 bool HologramTab::ComboBox41KeyDown(int key) {
   if (key != Qt::Key_F3) return false;
-  guard([this] { load_pseudonym_clients(); });
+  app::guarded(tdm_.dialogs(), [this] { load_pseudonym_clients(); });
   return true;
 }
 
 void HologramTab::ComboBox38Change() {
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     if (ComboBox38->currentText().isEmpty()) {
       ComboBox38->setEditText(QStringLiteral("0"));
       return;  // the change of the text runs this again
@@ -168,15 +166,15 @@ void HologramTab::number_changed(app::LookupCombo& box) {
     return;
   }
   app::colour_number(box, app::hologram_number_valid);
-  guard([this] { show_hologram_status(); });
+  app::guarded(tdm_.dialogs(), [this] { show_hologram_status(); });
 }
 
 void HologramTab::Button7Click() {
-  guard([this] { write_hologram(kSo); });
+  app::guarded(tdm_.dialogs(), [this] { write_hologram(kSo); });
 }
 
 void HologramTab::Button8Click() {
-  guard([this] { write_hologram(kGr); });
+  app::guarded(tdm_.dialogs(), [this] { write_hologram(kGr); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -61,7 +61,6 @@ class HologramTab : public PassportTab {
   void create_controls();
   void lay_out();
   void connect_controls();
-  void guard(const std::function<void()>& operation);
   void number_changed(app::LookupCombo& box);
 
   app::TDM& tdm_;

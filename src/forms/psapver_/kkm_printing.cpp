@@ -2,6 +2,8 @@
 
 #include "forms/psapver_/kkm_tab.h"
 
+#include "app/Udmss.h"
+#include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "documents/passport_documents.h"
 
@@ -12,7 +14,7 @@
 namespace forms {
 
 void KkmTab::print_documents() {
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     documents::DuplicatePassportValues v;
     v.model_text = ComboBox48->currentText();
     v.model_id = ComboBox48->id_or_zero();

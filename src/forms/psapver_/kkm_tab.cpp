@@ -39,7 +39,7 @@ KkmTab::KkmTab(app::TDM& tdm, QStatusBar& status_bar, QWidget* parent)
   create_controls();
   lay_out();
   connect_controls();
-  guard([this] { limit_inputs(); });
+  app::guarded(tdm_.dialogs(), [this] { limit_inputs(); });
 }
 
 void KkmTab::create_controls() {
@@ -181,8 +181,6 @@ void KkmTab::limit_inputs() {
   text_width_ = Edit28->maxLength();
 }
 
-void KkmTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
-
 int KkmTab::required_number_length() const { return app::status_panel_text(status_bar_, 0).toInt(); }
 int KkmTab::required_text_length() const { return app::status_panel_text(status_bar_, 1).toInt(); }
 app::NumberRule KkmTab::number_rule() const {
@@ -198,12 +196,12 @@ bool KkmTab::eklz_shown() const { return !ComboBox49->isHidden(); }
 
 bool KkmTab::ComboBox55KeyDown(int key) {
   if (key == Qt::Key_F3) {
-    guard([this] {
+    app::guarded(tdm_.dialogs(), [this] {
       if (ComboBox55->count() == 0) throw app::Stop(QStringLiteral("Укажите условие отбора."));
       load_kkm_card();
     });
   } else if (key == Qt::Key_F5) {
-    guard([this] { search_kkm_card(); });
+    app::guarded(tdm_.dialogs(), [this] { search_kkm_card(); });
   } else if (key == Qt::Key_F8) {
     ComboBox55->clear_items();
   } else {
@@ -213,7 +211,7 @@ bool KkmTab::ComboBox55KeyDown(int key) {
 }
 
 void KkmTab::ComboBox48Change() {
-  guard([this] { apply_kkt_model(); });
+  app::guarded(tdm_.dialogs(), [this] { apply_kkt_model(); });
 }
 
 void KkmTab::DateTimePicker9Change() {
@@ -223,13 +221,13 @@ void KkmTab::DateTimePicker9Change() {
 }
 
 void KkmTab::Button11Click() {
-  guard([this] { change_card_passport(); });
+  app::guarded(tdm_.dialogs(), [this] { change_card_passport(); });
 }
 
 void KkmTab::Button9Click() { print_documents(); }
 
 void KkmTab::Button13Click() {
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     const int model = ComboBox48->id_or_zero();
     const int found = model > 0 ? find_kkm(tdm_, model, Edit27->text(), Edit28->text()) : 0;
     if (found <= 0) throw app::Stop(QStringLiteral("Нет такого ККМ в базе данных"));
@@ -425,88 +423,92 @@ void KkmTab::refuse_parts_fitted_elsewhere(int kkm_id) {
 
 // The parts not yet in the database are added inside the operation's unit: when it stops, they go
 // with the rest.
+void KkmTab::write_record() {
+  app::guarded(tdm_.dialogs(), [this] { add_kkm(); });
+}
+
+void KkmTab::change_record() {
+  app::guarded(tdm_.dialogs(), [this] { change_kkm(); });
+}
+
 void KkmTab::add_kkm() {
-  guard([this] {
-    if (Edit27->text().isEmpty()) throw app::Stop(QStringLiteral("Не указан номер ККМ"));
-    prepare_card_texts();
-    auto& dialogs = tdm_.dialogs();
-    if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новую ККМ?"),
-                           QStringLiteral("Добавление новой ККМ"), QStringLiteral("Новая ККМ не добавлена")))
-      return;
-    if (!check_kkm_card()) {
-      app::tell_not_written(dialogs, QStringLiteral("Новая KKM не добавлена"));
-      return;
-    }
-    const int model = ComboBox48->id_or_stop();
-    if (find_kkm(tdm_, model, Edit27->text(), Edit28->text()) != 0) {
-      app::tell_not_written(dialogs, QStringLiteral("Такая KKM уже есть!"));
-      return;
-    }
-    app::UnitOfWork unit(tdm_, app::kInsertFailed);
-    prepare_parts();
-    const QString ambiguous = ambiguous_parts(eklz_shown());
-    if (!ambiguous.isEmpty() && !CheckBox12->isChecked())
-      unit.fail(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
-    const int passport = ComboBox54->id_or_stop();
-    const int eklz = ComboBox49->id_or_stop();
-    const int gr = ComboBox52->id_or_stop();
-    const int so = ComboBox53->id_or_stop();
-    refuse_parts_fitted_elsewhere(0);
-    db::Statement s(tdm_.database());
-    // The new row's own key: another workstation may have added the same register meanwhile.
-    const int kkm = static_cast<int>(unit.insert_returning_key(
-        s, sql::kInsertKkm,
-        {DateTimePicker9->date(), Edit27->text(), Edit28->text(), model, CheckBox11->isChecked() ? 1 : 0, passport,
-         eklz, gr, so, Edit3->text(), Edit30->text()}));
-    link_parts(unit, kkm);
-    unit.commit();
-    dialogs.message(QStringLiteral("Новая KKM добавлена"), QStringLiteral("Добавление записи"), app::Icon::Warning);
-  });
+  if (Edit27->text().isEmpty()) throw app::Stop(QStringLiteral("Не указан номер ККМ"));
+  prepare_card_texts();
+  auto& dialogs = tdm_.dialogs();
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите добавить новую ККМ?"),
+                          QStringLiteral("Добавление новой ККМ"), QStringLiteral("Новая ККМ не добавлена")))
+    return;
+  if (!check_kkm_card()) {
+    app::tell_not_written(dialogs, QStringLiteral("Новая KKM не добавлена"));
+    return;
+  }
+  const int model = ComboBox48->id_or_stop();
+  if (find_kkm(tdm_, model, Edit27->text(), Edit28->text()) != 0) {
+    app::tell_not_written(dialogs, QStringLiteral("Такая KKM уже есть!"));
+    return;
+  }
+  app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  prepare_parts();
+  const QString ambiguous = ambiguous_parts(eklz_shown());
+  if (!ambiguous.isEmpty() && !CheckBox12->isChecked())
+    unit.fail(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
+  const int passport = ComboBox54->id_or_stop();
+  const int eklz = ComboBox49->id_or_stop();
+  const int gr = ComboBox52->id_or_stop();
+  const int so = ComboBox53->id_or_stop();
+  refuse_parts_fitted_elsewhere(0);
+  db::Statement s(tdm_.database());
+  // The new row's own key: another workstation may have added the same register meanwhile.
+  const int kkm = static_cast<int>(unit.insert_returning_key(
+      s, sql::kInsertKkm,
+      {DateTimePicker9->date(), Edit27->text(), Edit28->text(), model, CheckBox11->isChecked() ? 1 : 0, passport,
+       eklz, gr, so, Edit3->text(), Edit30->text()}));
+  link_parts(unit, kkm);
+  unit.commit();
+  dialogs.message(QStringLiteral("Новая KKM добавлена"), QStringLiteral("Добавление записи"), app::Icon::Warning);
 }
 
 void KkmTab::change_kkm() {
-  guard([this] {
-    // A change writes what an addition writes: an empty part is the "0" placeholder, never a blank row.
-    prepare_card_texts();
-    auto& dialogs = tdm_.dialogs();
-    if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить новую ККМ?"), QStringLiteral("Изменение ККМ"),
-                           QStringLiteral("ККМ не изменена")))
-      return;
-    if (!check_kkm_card()) {
-      app::tell_not_written(dialogs, QStringLiteral("Новая KKM не изменена"));
-      return;
-    }
-    const int model = ComboBox48->id_or_stop();
-    const int kkm = find_kkm(tdm_, model, Edit27->text(), Edit28->text());
-    if (kkm == 0) {
-      app::tell_not_written(dialogs, QStringLiteral("Такая KKM нет!"));
-      return;
-    }
-    app::UnitOfWork unit(tdm_, app::kUpdateFailed);
-    prepare_parts();
-    // The tape list counts only where the model has a tape: else every tape number holding a "0"
-    // would make the placeholder ambiguous and no register of such a model could be changed.
-    const QString ambiguous = ambiguous_parts(eklz_shown());
-    if (!ambiguous.isEmpty()) unit.fail(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
-    const int passport = ComboBox54->id_or_stop();
-    const int eklz = ComboBox49->id_or_stop();
-    const int gr = ComboBox52->id_or_stop();
-    const int so = ComboBox53->id_or_stop();
-    refuse_parts_fitted_elsewhere(kkm);
-    db::Statement s(tdm_.database());
-    unit.execute_changing(s, sql::kUpdateKkm,
-                          {DateTimePicker9->date(), CheckBox11->isChecked() ? 1 : 0, passport, eklz, gr, so,
-                           Edit3->text(), Edit30->text(), kkm});
-    // The parts the change replaces go out of force, as a replacement on the sticker tab does, so
-    // the register keeps one part of each kind in force; the chosen ones are then linked again.
-    unit.execute(s, sql::kRegisterHologramsOut, {QStringLiteral("GR"), kkm});
-    unit.execute(s, sql::kRegisterHologramsOut, {QStringLiteral("SO"), kkm});
-    unit.execute(s, sql::kRegisterEklzOut, {kkm});
-    unit.execute(s, sql::kRegisterPassportsOut, {kkm});
-    link_parts(unit, kkm);
-    unit.commit();
-    dialogs.message(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи"), app::Icon::Warning);
-  });
+  // A change writes what an addition writes: an empty part is the "0" placeholder, never a blank row.
+  prepare_card_texts();
+  auto& dialogs = tdm_.dialogs();
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить новую ККМ?"), QStringLiteral("Изменение ККМ"),
+                          QStringLiteral("ККМ не изменена")))
+    return;
+  if (!check_kkm_card()) {
+    app::tell_not_written(dialogs, QStringLiteral("Новая KKM не изменена"));
+    return;
+  }
+  const int model = ComboBox48->id_or_stop();
+  const int kkm = find_kkm(tdm_, model, Edit27->text(), Edit28->text());
+  if (kkm == 0) {
+    app::tell_not_written(dialogs, QStringLiteral("Такая KKM нет!"));
+    return;
+  }
+  app::UnitOfWork unit(tdm_, app::kUpdateFailed);
+  prepare_parts();
+  // The tape list counts only where the model has a tape: else every tape number holding a "0"
+  // would make the placeholder ambiguous and no register of such a model could be changed.
+  const QString ambiguous = ambiguous_parts(eklz_shown());
+  if (!ambiguous.isEmpty()) unit.fail(ambiguous, QStringLiteral("Данные требуют ручного ввода"), app::Icon::Question);
+  const int passport = ComboBox54->id_or_stop();
+  const int eklz = ComboBox49->id_or_stop();
+  const int gr = ComboBox52->id_or_stop();
+  const int so = ComboBox53->id_or_stop();
+  refuse_parts_fitted_elsewhere(kkm);
+  db::Statement s(tdm_.database());
+  unit.execute_changing(s, sql::kUpdateKkm,
+                        {DateTimePicker9->date(), CheckBox11->isChecked() ? 1 : 0, passport, eklz, gr, so,
+                         Edit3->text(), Edit30->text(), kkm});
+  // The parts the change replaces go out of force, as a replacement on the sticker tab does, so
+  // the register keeps one part of each kind in force; the chosen ones are then linked again.
+  unit.execute(s, sql::kRegisterHologramsOut, {QStringLiteral("GR"), kkm});
+  unit.execute(s, sql::kRegisterHologramsOut, {QStringLiteral("SO"), kkm});
+  unit.execute(s, sql::kRegisterEklzOut, {kkm});
+  unit.execute(s, sql::kRegisterPassportsOut, {kkm});
+  link_parts(unit, kkm);
+  unit.commit();
+  dialogs.message(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи"), app::Icon::Warning);
 }
 
 void KkmTab::change_card_passport() {

@@ -64,8 +64,8 @@ class KkmTab : public PassportTab {
   // Opens the history of the register of this key; set by the window.
   std::function<void(int register_id)> on_history;
 
-  void write_record() override { add_kkm(); }
-  void change_record() override { change_kkm(); }
+  void write_record() override;
+  void change_record() override;
   void print_documents() override;
 
   // Key handlers; true when the key was handled.
@@ -96,7 +96,6 @@ class KkmTab : public PassportTab {
   void lay_out();
   void connect_controls();
   void limit_inputs();
-  void guard(const std::function<void()>& operation);
   void colour_fields();
   // Edit27 and Edit28: the model's count of characters.
   app::NumberRule number_rule() const;

@@ -1,6 +1,8 @@
 #pragma once
 // One tab of the passport window. The frame's "Записать", "Изменить" and "Печать" act on the
-// active tab; a tab without that action leaves it empty.
+// active tab; a tab without that action leaves it empty. These three are the tab's handlers of
+// the frame's buttons: each runs its operation inside app::guarded, and the operations behind
+// them throw.
 
 #include <QWidget>
 

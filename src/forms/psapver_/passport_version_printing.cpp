@@ -2,6 +2,8 @@
 
 #include "forms/psapver_/passport_version_tab.h"
 
+#include "app/Udmss.h"
+#include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "documents/passport_documents.h"
 
@@ -11,7 +13,7 @@
 namespace forms {
 
 void PassportVersionTab::print_documents() {
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     documents::VersionPassportValues v;
     v.printer_number = ComboBox3->currentText();
     v.printer_name = ComboBox8->currentText();

@@ -28,7 +28,7 @@ PassportVersionTab::PassportVersionTab(app::TDM& tdm, QWidget* parent) : Passpor
   lay_out();
   connect_controls();
   // The client's side is written with the passport: no more than its column.
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     app::limit_to_marks(tdm_.database(), sql::kWritePassport,
                         {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Edit10});
   });
@@ -127,22 +127,20 @@ void PassportVersionTab::connect_controls() {
   app::on_key_down(ComboBox56, [this](int key) { return ComboBox56KeyDown(key); });
   app::on_key_down(ComboBox47, [this](int key) { return ComboBox47KeyDown(key); });
   connect(ComboBox47, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          [this] { guard([this] { show_client_signer(); }); });
+          [this] { app::guarded(tdm_.dialogs(), [this] { show_client_signer(); }); });
 }
 
-void PassportVersionTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
-
 void PassportVersionTab::write_record() {
-  guard([this] { write_passport(); });
+  app::guarded(tdm_.dialogs(), [this] { write_passport(); });
 }
 
 void PassportVersionTab::change_record() {
-  guard([this] { change_passport(); });
+  app::guarded(tdm_.dialogs(), [this] { change_passport(); });
 }
 
 bool PassportVersionTab::ComboBox1KeyDown(int key) {
   if (!app::is_enter(key)) return false;
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     load_passport_versions();
     load_passport_components();
   });
@@ -151,17 +149,17 @@ bool PassportVersionTab::ComboBox1KeyDown(int key) {
 
 bool PassportVersionTab::ComboBox2KeyDown(int key) {
   if (key != Qt::Key_F3) return false;
-  guard([this] { load_passport_components(); });
+  app::guarded(tdm_.dialogs(), [this] { load_passport_components(); });
   return true;
 }
 
 bool PassportVersionTab::ComboBox46KeyDown(int key) {
   if (key == Qt::Key_F3)
-    guard([this] { load_passport_versions(); });
+    app::guarded(tdm_.dialogs(), [this] { load_passport_versions(); });
   else if (key == Qt::Key_F5)
-    guard([this] { find_passports(tdm_, ComboBox2->currentText(), *ComboBox46); });
+    app::guarded(tdm_.dialogs(), [this] { find_passports(tdm_, ComboBox2->currentText(), *ComboBox46); });
   else if (key == Qt::Key_F7)
-    guard([this] { find_passport_kkm(); });
+    app::guarded(tdm_.dialogs(), [this] { find_passport_kkm(); });
   else
     return false;
   return true;
@@ -169,9 +167,9 @@ bool PassportVersionTab::ComboBox46KeyDown(int key) {
 
 bool PassportVersionTab::ComboBox56KeyDown(int key) {
   if (key == Qt::Key_F5)
-    guard([this] { find_kkm_by_number(tdm_, *ComboBox56, *ComboBox1); });
+    app::guarded(tdm_.dialogs(), [this] { find_kkm_by_number(tdm_, *ComboBox56, *ComboBox1); });
   else if (key == Qt::Key_F7)
-    guard([this] { find_kkm_passport(); });
+    app::guarded(tdm_.dialogs(), [this] { find_kkm_passport(); });
   else
     return false;
   return true;

@@ -72,7 +72,6 @@ class PassportVersionTab : public PassportTab {
   void create_controls();
   void lay_out();
   void connect_controls();
-  void guard(const std::function<void()>& operation);
 
   app::TDM& tdm_;
 };

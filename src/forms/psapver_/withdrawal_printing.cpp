@@ -3,6 +3,7 @@
 
 #include "forms/psapver_/withdrawal_tab.h"
 
+#include "app/errors.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/lookup_combo.h"
@@ -16,7 +17,7 @@
 namespace forms {
 
 void WithdrawalTab::print_documents() {
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     if (RadioGroup2[1]->isChecked()) {
       tdm_.dialogs().message(QStringLiteral("Для снятия с ТО печатается только акт КМ-1. Выберите «КМ1»."),
                              QStringLiteral("Печать"), app::Icon::Information);

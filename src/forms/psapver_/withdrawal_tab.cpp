@@ -106,12 +106,12 @@ void WithdrawalTab::connect_controls() {
   app::on_key_down(ComboBox62, [this](int key) { return ComboBox62KeyDown(key); });
   app::on_key_down(ComboBox42, [this](int key) { return ComboBox42KeyDown(key); });
   connect(ComboBox65, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          [this] { guard([this] { app::show_ifns_city(tdm_, *ComboBox65, *ComboBox66); }); });
+          [this] { app::guarded(tdm_.dialogs(), [this] { app::show_ifns_city(tdm_, *ComboBox65, *ComboBox66); }); });
   connect(Edit7, &QLineEdit::textChanged, this, [this] { Edit7Change(); });
 }
 
 void WithdrawalTab::limit_inputs() {
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     // The change writes the same columns as the insert.
     app::limit_to_marks(tdm_.database(), sql::kInsertWithdrawal,
                         {nullptr, nullptr, nullptr, nullptr, ComboBox62->lineEdit(), nullptr, Edit26, Edit7, Edit22,
@@ -119,14 +119,12 @@ void WithdrawalTab::limit_inputs() {
   });
 }
 
-void WithdrawalTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
-
 void WithdrawalTab::write_record() {
-  guard([this] { add_withdrawal(); });
+  app::guarded(tdm_.dialogs(), [this] { add_withdrawal(); });
 }
 
 void WithdrawalTab::change_record() {
-  guard([this] { change_withdrawal(); });
+  app::guarded(tdm_.dialogs(), [this] { change_withdrawal(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -143,9 +141,9 @@ bool WithdrawalTab::ComboBox43KeyDown(int key) {
 
 bool WithdrawalTab::ComboBox62KeyDown(int key) {
   if (key == Qt::Key_F3)
-    guard([this] { load_withdrawal(); });
+    app::guarded(tdm_.dialogs(), [this] { load_withdrawal(); });
   else if (key == Qt::Key_F8)
-    guard([this] { fill_act_list(tdm_, *ComboBox62, sql::kWithdrawals); });
+    app::guarded(tdm_.dialogs(), [this] { fill_act_list(tdm_, *ComboBox62, sql::kWithdrawals); });
   else
     return false;
   return true;

@@ -69,7 +69,6 @@ class WithdrawalTab : public PassportTab {
   void connect_controls();
   // Each input holds no more than the column it is written to.
   void limit_inputs();
-  void guard(const std::function<void()>& operation);
   void register_keys_f3();
   QString question(const QString& first_line) const;
   QString contract_text() const;

@@ -2,6 +2,7 @@
 
 #include "forms/psapver_/zero_act_tab.h"
 
+#include "app/errors.h"
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/lookup_combo.h"
@@ -16,7 +17,7 @@
 namespace forms {
 
 void ZeroActTab::print_documents() {
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     const bool written = psapver::act_id(tdm_, psapver_sql::kZeroActId, ComboBox15->currentText()) != 0;
     if (!written && !tdm_.dialogs().ask(QStringLiteral("Данный акт КМ2 не записана в БД. Продолжить?"),
                                         QStringLiteral("Ошибка")))

@@ -139,7 +139,7 @@ void ZeroActTab::connect_controls() {
 }
 
 void ZeroActTab::limit_inputs() {
-  guard([this] {
+  app::guarded(tdm_.dialogs(), [this] {
     // The change writes the same columns as the insert.
     app::limit_to_marks(tdm_.database(), sql::kInsertZeroAct,
                         {ComboBox15->lineEdit(), nullptr, nullptr, nullptr, nullptr, Edit11, Edit13, Edit15, Edit12,
@@ -147,14 +147,12 @@ void ZeroActTab::limit_inputs() {
   });
 }
 
-void ZeroActTab::guard(const std::function<void()>& operation) { app::guarded(tdm_.dialogs(), operation); }
-
 void ZeroActTab::write_record() {
-  guard([this] { add_zero_act(); });
+  app::guarded(tdm_.dialogs(), [this] { add_zero_act(); });
 }
 
 void ZeroActTab::change_record() {
-  guard([this] { change_zero_act(); });
+  app::guarded(tdm_.dialogs(), [this] { change_zero_act(); });
 }
 
 void ZeroActTab::set_quietly(QLineEdit* field, const QString& text) {
@@ -169,9 +167,9 @@ void ZeroActTab::set_quietly(QLineEdit* field, const QString& text) {
 
 bool ZeroActTab::ComboBox15KeyDown(int key) {
   if (key == Qt::Key_F3)
-    guard([this] { load_zero_act(); });
+    app::guarded(tdm_.dialogs(), [this] { load_zero_act(); });
   else if (key == Qt::Key_F8)
-    guard([this] { fill_act_list(tdm_, *ComboBox15, sql::kZeroActs); });
+    app::guarded(tdm_.dialogs(), [this] { fill_act_list(tdm_, *ComboBox15, sql::kZeroActs); });
   else
     return false;
   return true;
@@ -179,13 +177,13 @@ bool ZeroActTab::ComboBox15KeyDown(int key) {
 
 bool ZeroActTab::ComboBox16KeyDown(int key) {
   if (key != Qt::Key_F3) return false;
-  guard([this] { load_eklz_act_into_zero(); });
+  app::guarded(tdm_.dialogs(), [this] { load_eklz_act_into_zero(); });
   return true;
 }
 
 bool ZeroActTab::ComboBox14KeyDown(int key) {
   if (key == Qt::Key_F5)
-    guard([this] { find_kkm_by_number(tdm_, *ComboBox14, *ComboBox20); });
+    app::guarded(tdm_.dialogs(), [this] { find_kkm_by_number(tdm_, *ComboBox14, *ComboBox20); });
   else if (key == Qt::Key_F8)
     ComboBox14->clear_items();
   else

@@ -80,7 +80,6 @@ class ZeroActTab : public PassportTab {
   void connect_controls();
   // Each input holds no more than the column it is written to.
   void limit_inputs();
-  void guard(const std::function<void()>& operation);
   // Sets a field without running the amount rules.
   void set_quietly(QLineEdit* field, const QString& text);
   // The amounts shown as money texts with the system's separator (the fields take no other).

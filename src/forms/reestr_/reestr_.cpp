@@ -67,8 +67,10 @@ void TReestr::create_form() {
   layout->addWidget(StatusBar1);
   resize(1200, 800);
 
-  // Every operation guards itself: a stop or a database error ends in the standard error display.
-  const auto handler = [this](void (TReestr::*operation)()) { return [this, operation] { (this->*operation)(); }; };
+  // Handlers guard, operations throw: each key or click runs its operation inside the one guard.
+  const auto handler = [this](void (TReestr::*operation)()) {
+    return [this, operation] { app::guarded(tdm_.dialogs(), [this, operation] { (this->*operation)(); }); };
+  };
   const auto key = [&handler](QWidget* w, int k, void (TReestr::*operation)()) {
     app::on_key(w, k, handler(operation));
   };
@@ -157,13 +159,14 @@ void TReestr::FormCreate(const links::ClientChoice& client) {
       p.ComboBox10->select_id(tdm_.constants.mast_open);
       e.ComboBox18->select_id(tdm_.constants.mast_open);
     }
-  });
 
-  apply_filter_states();
-  r.ComboBox6->setEditText(QString());
-  load_descriptors();
-  apply_field_choice();
-  show_client_pseudonym();
+    // A list that failed to load stops the opening here, shown once.
+    apply_filter_states();
+    r.ComboBox6->setEditText(QString());
+    load_descriptors();
+    apply_field_choice();
+    show_client_pseudonym();
+  });
 }
 
 void TReestr::preset_periods(QDate today) {
@@ -184,7 +187,7 @@ void TReestr::fill_clients(app::LookupCombo& combo, const QString& statement, co
       "klientid");
 }
 
-TReestr::Progress TReestr::progress(const QString& text, int total, app::ShowWhen when) {
+TReestr::GoOn TReestr::progress(const QString& text, int total, app::ShowWhen when) {
   if (make_progress_) return make_progress_(text, total);
   auto shown = std::make_shared<app::Progress>(this, text, total, when);
   return [shown, step = shown->callback()](int done, int now_total) { return step(done, now_total); };

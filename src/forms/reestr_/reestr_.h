@@ -86,8 +86,8 @@ class TReestr : public app::Window {
   // Asked now and then during a long selection, export or bulk change with the work done and
   // the whole (0: unknown); false stops the work. By default a progress window with "Отмена"
   // that appears after a second (an export's: once it is large, app::ShowWhen::Large).
-  using Progress = std::function<bool(int done, int total)>;
-  void set_progress(std::function<Progress(const QString& text, int total)> make) { make_progress_ = std::move(make); }
+  using GoOn = std::function<bool(int done, int total)>;  // one step of a progress: go on?
+  void set_progress(std::function<GoOn(const QString& text, int total)> make) { make_progress_ = std::move(make); }
 
   // The contract ids of the listed rows, in grid order, each once.
   std::vector<int> listed_contracts() const;
@@ -101,14 +101,14 @@ class TReestr : public app::Window {
   // "Импорт" (register_sheet false) or "Реестр" into a new workbook handed to the operator.
   void export_sheet(bool register_sheet);
   // The default progress restarts its bar when asked with a total other than the last.
-  Progress progress(const QString& text, int total, app::ShowWhen when = app::ShowWhen::AfterASecond);
+  GoOn progress(const QString& text, int total, app::ShowWhen when = app::ShowWhen::AfterASecond);
   // Runs the statement into the grid; the tariff amounts of the rows read (none when stopped).
   std::vector<QString> fill_grid(const QString& sql, const std::vector<db::Param>& params, const QString& work);
 
   db::Statement IBSQL1;
   db::Statement IBSQL2;
   QHash<int, QString> contract_texts_;  // contract text by dogid of the listed rows
-  std::function<Progress(const QString&, int)> make_progress_;
+  std::function<GoOn(const QString&, int)> make_progress_;
 };
 
 }  // namespace forms

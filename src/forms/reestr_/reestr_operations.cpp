@@ -68,7 +68,7 @@ void TReestr::apply_filter_states() { TabSheet1->apply_filter_states(); }
 std::vector<QString> TReestr::fill_grid(const QString& statement, const std::vector<db::Param>& params,
                                         const QString& work) {
   contract_texts_.clear();
-  const Progress go_on = progress(work, 0);
+  const GoOn go_on = progress(work, 0);
   std::optional<reestr::FilledRows> filled;
   try {
     filled = reestr::fill_register_grid(*StringGrid1, IBSQL1, statement, params,
@@ -88,49 +88,41 @@ std::vector<QString> TReestr::fill_grid(const QString& statement, const std::vec
 }
 
 void TReestr::select_contracts() {
-  app::guarded(tdm_.dialogs(), [this] {
-    const RegisterFilters filters = TabSheet1->filters();
-    build_register_columns();
-    const Selection selection = register_selection(filters);
-    fill_grid(selection.sql, selection.params, QStringLiteral("Выборка договоров"));
-  });
+  const RegisterFilters filters = TabSheet1->filters();
+  build_register_columns();
+  const Selection selection = register_selection(filters);
+  fill_grid(selection.sql, selection.params, QStringLiteral("Выборка договоров"));
 }
 
 // The items the window reads from the ini file at opening are written back under the same keys,
 // so the next opening starts with this choice.
 void TReestr::save_column_choice() {
-  app::guarded(tdm_.dialogs(), [this] {
-    const QString& path = tdm_.database_ini_path;
-    app::IniFile ini;
-    if (path.isEmpty() || !ini.open(path)) throw app::Stop(QStringLiteral("Не удалось прочитать файл настроек ") + path);
-    const auto& items = register_column_items();
-    const std::vector<bool> checked = TabSheet1->checked_items();
-    for (std::size_t i = 0; i < items.size() && i < checked.size(); ++i)
-      if (items[i].ini_key) ini.set_boolean("reestr", items[i].ini_key, checked[i]);
-    if (!ini.save()) throw app::Stop(QStringLiteral("Не удалось записать файл настроек ") + path);
-    tdm_.dialogs().message(QStringLiteral("Данные сохранены!"), QStringLiteral("Сохранение настроек"),
-                           app::Icon::Information);
-  });
+  const QString& path = tdm_.database_ini_path;
+  app::IniFile ini;
+  if (path.isEmpty() || !ini.open(path)) throw app::Stop(QStringLiteral("Не удалось прочитать файл настроек ") + path);
+  const auto& items = register_column_items();
+  const std::vector<bool> checked = TabSheet1->checked_items();
+  for (std::size_t i = 0; i < items.size() && i < checked.size(); ++i)
+    if (items[i].ini_key) ini.set_boolean("reestr", items[i].ini_key, checked[i]);
+  if (!ini.save()) throw app::Stop(QStringLiteral("Не удалось записать файл настроек ") + path);
+  tdm_.dialogs().message(QStringLiteral("Данные сохранены!"), QStringLiteral("Сохранение настроек"),
+                         app::Icon::Information);
 }
 
 void TReestr::search_streets() {
-  app::guarded(tdm_.dialogs(), [this] {
-    reestr::RegisterPage& r = *TabSheet1;
-    const QString start = r.ComboBox4->currentText();
-    if (start.isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
-    r.ComboBox4->fill(IBSQL2, app::lists::kStreetsStartingWith, {db::like_starts(start), r.ComboBox14->currentText()});
-  });
+  reestr::RegisterPage& r = *TabSheet1;
+  const QString start = r.ComboBox4->currentText();
+  if (start.isEmpty()) throw app::Stop(QStringLiteral("Укажите условие отбора."));
+  r.ComboBox4->fill(IBSQL2, app::lists::kStreetsStartingWith, {db::like_starts(start), r.ComboBox14->currentText()});
 }
 
 void TReestr::search_clients() {
-  app::guarded(tdm_.dialogs(), [this] {
-    app::LookupCombo& combo = *TabSheet1->ComboBox9;
-    fill_clients(combo, sql::kClientsByName, {db::like_contains(app::client_name_part(combo.currentText()))});
-  });
+  app::LookupCombo& combo = *TabSheet1->ComboBox9;
+  fill_clients(combo, sql::kClientsByName, {db::like_contains(app::client_name_part(combo.currentText()))});
 }
 
 void TReestr::load_all_clients() {
-  app::guarded(tdm_.dialogs(), [this] { app::fill_client_entries(*TabSheet1->ComboBox9, IBSQL1); });
+  app::fill_client_entries(*TabSheet1->ComboBox9, IBSQL1);
 }
 
 namespace {
@@ -152,26 +144,22 @@ void replace_items(QComboBox& combo, const QStringList& items) {
 }  // namespace
 
 void TReestr::load_descriptors() {
-  app::guarded(tdm_.dialogs(), [this] {
-    QComboBox& places = *TabSheet1->ComboBox6;
-    const QStringList items = texts_of(IBSQL2, sql::kPlaces, {db::like_contains(places.currentText().trimmed())});
-    replace_items(places, items);
-    replace_items(*TabSheet2->ComboBox17, items);
-  });
+  QComboBox& places = *TabSheet1->ComboBox6;
+  const QStringList items = texts_of(IBSQL2, sql::kPlaces, {db::like_contains(places.currentText().trimmed())});
+  replace_items(places, items);
+  replace_items(*TabSheet2->ComboBox17, items);
 }
 
 void TReestr::load_client_descriptors() {
-  app::guarded(tdm_.dialogs(), [this] {
-    reestr::RegisterPage& r = *TabSheet1;
-    if (!r.CheckBox8->isChecked()) {
-      tdm_.dialogs().message(QStringLiteral("Не выбран клиент!"), QStringLiteral("Ошибка ввода данных"),
-                             app::Icon::Warning);
-      return;
-    }
-    const QString former = r.ComboBox6->currentText().trimmed();
-    const int client = r.ComboBox9->id_or_stop();
-    replace_items(*r.ComboBox6, texts_of(IBSQL2, sql::kPlacesOfClient, {client, db::like_contains(former)}));
-  });
+  reestr::RegisterPage& r = *TabSheet1;
+  if (!r.CheckBox8->isChecked()) {
+    tdm_.dialogs().message(QStringLiteral("Не выбран клиент!"), QStringLiteral("Ошибка ввода данных"),
+                           app::Icon::Warning);
+    return;
+  }
+  const QString former = r.ComboBox6->currentText().trimmed();
+  const int client = r.ComboBox9->id_or_stop();
+  replace_items(*r.ComboBox6, texts_of(IBSQL2, sql::kPlacesOfClient, {client, db::like_contains(former)}));
 }
 
 void TReestr::clear_descriptors() {
@@ -183,137 +171,129 @@ void TReestr::clear_descriptors() {
 // Tab "Процедуры"
 
 void TReestr::apply_field_choice() {
-  app::guarded(tdm_.dialogs(), [this] { TabSheet2->apply_field_choice(); });
+  TabSheet2->apply_field_choice();
 }
 
 void TReestr::load_sections() {
-  app::guarded(tdm_.dialogs(), [this] { TabSheet2->load_sections(); });
+  TabSheet2->load_sections();
 }
 
 void TReestr::load_sections_sorted() {
-  app::guarded(tdm_.dialogs(), [this] { TabSheet2->load_sections_sorted(); });
+  TabSheet2->load_sections_sorted();
 }
 
 void TReestr::add_pseudonym_entry() {
-  app::guarded(tdm_.dialogs(),
-               [this] { add_reference_entry(tdm_, *TabSheet2->ComboBox15, TabSheet2->ComboBox16, 1, this); });
+  add_reference_entry(tdm_, *TabSheet2->ComboBox15, TabSheet2->ComboBox16, 1, this);
 }
 
 void TReestr::add_section_entry() {
-  app::guarded(tdm_.dialogs(),
-               [this] { add_reference_entry(tdm_, *TabSheet2->ComboBox15, TabSheet2->ComboBox16, 11, this); });
+  add_reference_entry(tdm_, *TabSheet2->ComboBox15, TabSheet2->ComboBox16, 11, this);
 }
 
 void TReestr::assign_to_all() {
-  app::guarded(tdm_.dialogs(), [this] {
-    reestr::ProceduresPage& p = *TabSheet2;
-    const int field = p.field();
-    // The installation place is changed one contract at a time.
-    if (field == reestr::kNone || field == reestr::kPlace) return;
-    const reestr::FieldChange change = p.field_change();
-    QString question;
-    switch (field) {
-      case reestr::kMaster:
-        question = QStringLiteral("Внимание!!! Вы хотите присвоить мастера: ") + p.ComboBox10->currentText();
-        break;
-      case reestr::kStatus:
-        question = QStringLiteral("Внимание!!! Вы хотите присвоить статус: ") + p.ComboBox11->currentText();
-        break;
-      case reestr::kTariff:
-        question = QStringLiteral("Внимание!!! Вы хотите присвоить тариф: ") + p.ComboBox20->currentText();
-        break;
-      default:
-        question = QStringLiteral("Внимание!!! Вы хотите присвоить дескриптор : ") + p.ComboBox15->currentText();
-        break;
-    }
-    question += QStringLiteral(" всем  выбранным договорам");
-    app::Dialogs& dialogs = tdm_.dialogs();
-    if (!app::confirm_write(dialogs, question, QStringLiteral("Изменение договоров"),
-                            QStringLiteral("Договора не изменены")))
-      return;
-    const std::vector<int> contracts = listed_contracts();
-    if (contracts.empty()) throw app::Stop(kNoContract);
-    const Progress go_on = progress(QStringLiteral("Изменение договоров"), static_cast<int>(contracts.size()));
-    const reestr::BulkResult result =
-        reestr::change_contracts(tdm_, IBSQL2, change.sql, change.values, contracts, go_on);
-    dialogs.message(reestr::bulk_result_text(result), reestr::kBulkCaption, app::Icon::Warning);
-  });
+  reestr::ProceduresPage& p = *TabSheet2;
+  const int field = p.field();
+  // The installation place is changed one contract at a time.
+  if (field == reestr::kNone || field == reestr::kPlace) return;
+  const reestr::FieldChange change = p.field_change();
+  QString question;
+  switch (field) {
+    case reestr::kMaster:
+      question = QStringLiteral("Внимание!!! Вы хотите присвоить мастера: ") + p.ComboBox10->currentText();
+      break;
+    case reestr::kStatus:
+      question = QStringLiteral("Внимание!!! Вы хотите присвоить статус: ") + p.ComboBox11->currentText();
+      break;
+    case reestr::kTariff:
+      question = QStringLiteral("Внимание!!! Вы хотите присвоить тариф: ") + p.ComboBox20->currentText();
+      break;
+    default:
+      question = QStringLiteral("Внимание!!! Вы хотите присвоить дескриптор : ") + p.ComboBox15->currentText();
+      break;
+  }
+  question += QStringLiteral(" всем  выбранным договорам");
+  app::Dialogs& dialogs = tdm_.dialogs();
+  if (!app::confirm_write(dialogs, question, QStringLiteral("Изменение договоров"),
+                          QStringLiteral("Договора не изменены")))
+    return;
+  const std::vector<int> contracts = listed_contracts();
+  if (contracts.empty()) throw app::Stop(kNoContract);
+  const GoOn go_on = progress(QStringLiteral("Изменение договоров"), static_cast<int>(contracts.size()));
+  const reestr::BulkResult result =
+      reestr::change_contracts(tdm_, IBSQL2, change.sql, change.values, contracts, go_on);
+  dialogs.message(reestr::bulk_result_text(result), reestr::kBulkCaption, app::Icon::Warning);
 }
 
 void TReestr::assign_to_one(int row) {
-  app::guarded(tdm_.dialogs(), [this, row] {
-    reestr::ProceduresPage& p = *TabSheet2;
-    const int field = p.field();
-    if (field == reestr::kNone) return;
-    const int contract = static_cast<int>(StringGrid1->row_key(row));
-    if (contract == 0) throw app::Stop(kNoContract);
-    const reestr::FieldChange change = p.field_change();
-    const bool confirm = !p.CheckBox10->isChecked();
-    app::Dialogs& dialogs = tdm_.dialogs();
-    if (confirm) {
-      static const char* const kStarts[] = {"",
-                                            "Вы хотите присвоить мастера: ",
-                                            "Вы хотите присвоить статус договора: ",
-                                            "Вы хотите присвоить дескриптор: ",
-                                            "Вы хотите присвоить секцию: ",
-                                            "Вы хотите присвоить место установки: ",
-                                            "Вы хотите присвоить тариф : "};
-      const QString middle =
-          field == reestr::kStatus ? QStringLiteral(" в договоре № ") : QStringLiteral(" к договору № ");
-      const QString question =
-          QString::fromUtf8(kStarts[field]) + change.shown_value + middle + contract_texts_.value(contract);
-      if (!app::confirm_write(dialogs, question, QStringLiteral("Изменение договора"),
-                              QStringLiteral("Договор не изменен")))
-        return;
-    }
-    std::vector<db::Param> params = change.values;
-    params.emplace_back(contract);
-    {
-      // A contract deleted meanwhile changes no row: not changed.
-      app::UnitOfWork unit(tdm_, app::kUpdateFailed);
-      unit.execute_changing(IBSQL2, change.sql, params);
-      unit.commit();
-    }
-    if (field == reestr::kPlace) {
-      TabSheet1->ComboBox6->setEditText(QString());
-      load_descriptors();
-    }
-    if (confirm)
-      dialogs.message(QStringLiteral("Договор изменен"), QStringLiteral("Подтверждение записи"),
-                      app::Icon::Information);
-  });
+  reestr::ProceduresPage& p = *TabSheet2;
+  const int field = p.field();
+  if (field == reestr::kNone) return;
+  const int contract = static_cast<int>(StringGrid1->row_key(row));
+  if (contract == 0) throw app::Stop(kNoContract);
+  const reestr::FieldChange change = p.field_change();
+  const bool confirm = !p.CheckBox10->isChecked();
+  app::Dialogs& dialogs = tdm_.dialogs();
+  if (confirm) {
+    static const char* const kStarts[] = {"",
+                                          "Вы хотите присвоить мастера: ",
+                                          "Вы хотите присвоить статус договора: ",
+                                          "Вы хотите присвоить дескриптор: ",
+                                          "Вы хотите присвоить секцию: ",
+                                          "Вы хотите присвоить место установки: ",
+                                          "Вы хотите присвоить тариф : "};
+    const QString middle =
+        field == reestr::kStatus ? QStringLiteral(" в договоре № ") : QStringLiteral(" к договору № ");
+    const QString question =
+        QString::fromUtf8(kStarts[field]) + change.shown_value + middle + contract_texts_.value(contract);
+    if (!app::confirm_write(dialogs, question, QStringLiteral("Изменение договора"),
+                            QStringLiteral("Договор не изменен")))
+      return;
+  }
+  std::vector<db::Param> params = change.values;
+  params.emplace_back(contract);
+  {
+    // A contract deleted meanwhile changes no row: not changed.
+    app::UnitOfWork unit(tdm_, app::kUpdateFailed);
+    unit.execute_changing(IBSQL2, change.sql, params);
+    unit.commit();
+  }
+  if (field == reestr::kPlace) {
+    TabSheet1->ComboBox6->setEditText(QString());
+    load_descriptors();
+  }
+  if (confirm)
+    dialogs.message(QStringLiteral("Договор изменен"), QStringLiteral("Подтверждение записи"),
+                    app::Icon::Information);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Tab "Дополнительно"
 
 void TReestr::show_client_pseudonym() {
-  app::guarded(tdm_.dialogs(), [this] { TabSheet3->show_client_pseudonym(); });
+  TabSheet3->show_client_pseudonym();
 }
 
 void TReestr::assign_client_pseudonym() {
-  app::guarded(tdm_.dialogs(), [this] { TabSheet3->assign_client_pseudonym(); });
+  TabSheet3->assign_client_pseudonym();
 }
 
 void TReestr::show_sum() { TabSheet3->show_sum(); }
 
 void TReestr::analyse_visits() {
-  app::guarded(tdm_.dialogs(), [this] {
-    reestr::ExtraPage& e = *TabSheet3;
-    const int master = e.analysis_master();
-    build_register_columns();
-    QString statement = sql::kAnalysisHead + (e.CheckBox18->isChecked() ? sql::kWithoutVisit : sql::kWithVisit);
-    std::vector<db::Param> params{tdm_.constants.dogtrue, e.DateTimePicker6->date(), e.DateTimePicker7->date()};
-    if (master != 0) {
-      statement += sql::kAnalysisByMaster;
-      params.emplace_back(master);
-    }
-    statement += sql::kAnalysisOrder;
-    double total = 0;
-    for (const QString& amount : fill_grid(statement, params, QStringLiteral("Анализ ТО")))
-      total += std::round(amount_of(amount) * 10000.0) / 10000.0;
-    e.Edit1->setText(office::money_text(QString::number(total, 'f', 4)));
-  });
+  reestr::ExtraPage& e = *TabSheet3;
+  const int master = e.analysis_master();
+  build_register_columns();
+  QString statement = sql::kAnalysisHead + (e.CheckBox18->isChecked() ? sql::kWithoutVisit : sql::kWithVisit);
+  std::vector<db::Param> params{tdm_.constants.dogtrue, e.DateTimePicker6->date(), e.DateTimePicker7->date()};
+  if (master != 0) {
+    statement += sql::kAnalysisByMaster;
+    params.emplace_back(master);
+  }
+  statement += sql::kAnalysisOrder;
+  double total = 0;
+  for (const QString& amount : fill_grid(statement, params, QStringLiteral("Анализ ТО")))
+    total += std::round(amount_of(amount) * 10000.0) / 10000.0;
+  e.Edit1->setText(office::money_text(QString::number(total, 'f', 4)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -333,11 +313,11 @@ void TReestr::export_sheet(bool register_sheet) {
 }
 
 void TReestr::export_grid() {
-  app::guarded(tdm_.dialogs(), [this] { export_sheet(false); });
+  export_sheet(false);
 }
 
 void TReestr::make_register_sheet() {
-  app::guarded(tdm_.dialogs(), [this] { export_sheet(true); });
+  export_sheet(true);
 }
 
 }  // namespace forms

@@ -131,7 +131,14 @@ void Tsroki::create_form() {
   const auto guarded = [this](void (Tsroki::*operation)()) {
     return [this, operation] { app::guarded(tdm_.dialogs(), [this, operation] { (this->*operation)(); }); };
   };
-  for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) connect(box, &QCheckBox::toggled, this, guarded(&Tsroki::show_items));
+  // A filter's list takes a choice only while its box is ticked.
+  const std::array<std::pair<QCheckBox*, app::LookupCombo*>, 3> filters_of = {
+      {{CheckBox1, ComboBox1}, {CheckBox2, ComboBox2}, {CheckBox3, ComboBox3}}};
+  for (const auto& [box, combo] : filters_of) {
+    combo->setEnabled(false);
+    connect(box, &QCheckBox::toggled, combo, &QWidget::setEnabled);
+    connect(box, &QCheckBox::toggled, this, guarded(&Tsroki::show_items));
+  }
   for (app::LookupCombo* combo : {ComboBox1, ComboBox2, ComboBox3})
     connect(combo, &QComboBox::activated, this, guarded(&Tsroki::show_items));
   connect(ComboBox4, &QComboBox::currentIndexChanged, this, guarded(&Tsroki::show_items));

@@ -368,7 +368,7 @@ void Ttuning::save_constants() {
                             {r.row, QString::fromUtf8(r.name.data(), static_cast<qsizetype>(r.name.size())),
                              QString::number(settings[i]),
                              QString::fromUtf8(r.description.data(), static_cast<qsizetype>(r.description.size()))},
-                 app::kInsertFailed);
+                            app::kInsertFailed);
     }
   } catch (...) {
     // The rows before the refused one are committed: the session takes what the table holds now.

@@ -271,6 +271,43 @@ TEST_F(EklzActTest, AMissingTapeIsAddedInsideTheActUnderTheProposedNumber) {
   EXPECT_TRUE(e.Edit19->isReadOnly());
 }
 
+// Each statement of the replacement act refused in turn (a trigger on its table): the tapes, the
+// register's link and the acts are exactly as before, the operator sees the failure and no success.
+TEST_F(EklzActTest, ARefusedStepUndoesTheWholeAct) {
+  exec(QStringLiteral("create exception E_FAULT 'refused by the server'"));
+  const struct {
+    const char* step;
+    const char* table;
+    QString condition;
+  } cases[] = {
+      {"the act", "eklzchange", QStringLiteral("1 = 1")},
+      {"the old tape out", "eklz", QStringLiteral("new.eklzid = %1 and new.eklzstat = 0").arg(old_eklz)},
+      {"the new tape in force", "eklz", QStringLiteral("new.eklzid = %1 and new.eklzstat = 1").arg(new_eklz)},
+      {"the register's link", "kkm", QStringLiteral("new.kkmeklzid = %1").arg(new_eklz)},
+  };
+  const QString everything = QStringLiteral(
+      "select eklzid, coalesce(eklzstat, 0), coalesce(eklzkkmid, 0) from eklz union all "
+      "select kkmid, coalesce(kkmeklzid, 0), 0 from kkm union all select count(*), 0, 0 from eklzchange");
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    const auto before = rows_of(everything);
+    const QString trigger = QStringLiteral("T_FAULT_%1").arg(++n);
+    exec(QStringLiteral("create trigger %1 for %2 before insert or update as begin if (%3) then exception E_FAULT; end")
+             .arg(trigger, QString::fromLatin1(c.table), c.condition));
+    auto w = open_act();
+    w->eklz->CheckBox4->setChecked(true);
+    dialogs.answer({true});
+    w->eklz->write_record();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.last(), (Shown{Shown::Kind::Message, QStringLiteral("Ошибка при добавлении данных! Данные не введены."),
+                                     QStringLiteral("Ошибка Ввода"), app::Icon::Error}));
+    for (const Shown& shown : dialogs.shown) EXPECT_NE(shown.text, kWritten.text);
+    EXPECT_EQ(rows_of(everything), before);
+    exec(QStringLiteral("drop trigger %1").arg(trigger));
+  }
+}
+
 class ZeroActTest : public PassportTest {};
 
 TEST_F(ZeroActTest, AmountRulesCascadeExactlyWithTheSystemSeparator) {

@@ -167,13 +167,13 @@ TEST_F(KkmCardTest, RefusesADuplicateAndAnswersNoWithoutWriting) {
   kkm(QStringLiteral("12345678"));
   auto w = open_card();
   dialogs.answer({true});
-  w->kkm->add_kkm();
+  w->kkm->write_record();
   EXPECT_EQ(dialogs.shown,
             (std::vector<Shown>{kAskAdd, warning(QStringLiteral("Такая KKM уже есть!"), QStringLiteral("Отмена записи"))}));
 
   dialogs.clear();
   dialogs.answer({false});
-  w->kkm->add_kkm();
+  w->kkm->write_record();
   EXPECT_EQ(dialogs.shown,
             (std::vector<Shown>{kAskAdd, warning(QStringLiteral("Новая ККМ не добавлена"), QStringLiteral("Отмена записи"))}));
   EXPECT_EQ(registers(), 1);
@@ -191,7 +191,7 @@ TEST_F(KkmCardTest, ListsEveryWrongShapeAndWritesOnlyAfterYes) {
   k.ComboBox49->setEditText(QStringLiteral("1234567890127"));
   k.ComboBox50->setEditText(QStringLiteral("12345"));
   dialogs.answer({true, false});
-  k.add_kkm();
+  k.write_record();
   const QString faults = QStringLiteral(
       "Не правильно введен заводской номер KKM\n"
       "Не правильно введен рег. номер KKM\n"
@@ -208,7 +208,7 @@ TEST_F(KkmCardTest, ListsEveryWrongShapeAndWritesOnlyAfterYes) {
   // The same card written anyway.
   dialogs.clear();
   dialogs.answer({true, true});
-  k.add_kkm();
+  k.write_record();
   EXPECT_EQ(dialogs.last(), kAdded);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm where kkmnum = '1234567'")), 1);
 }
@@ -219,7 +219,7 @@ TEST_F(KkmCardTest, AmbiguousPartsStopUnlessManualThenOnlyTheTypedOneIsLinked) {
   const int longer = hologram(QStringLiteral("11111119"), QStringLiteral("GR"), year);
   auto w = open_card();
   dialogs.answer({true});
-  w->kkm->add_kkm();
+  w->kkm->write_record();
   EXPECT_EQ(dialogs.shown,
             (std::vector<Shown>{kAskAdd, {Shown::Kind::Message,
                                           QStringLiteral("На данный номер зарегестрировано более 1 голограммы ГР\n"
@@ -230,7 +230,7 @@ TEST_F(KkmCardTest, AmbiguousPartsStopUnlessManualThenOnlyTheTypedOneIsLinked) {
   dialogs.clear();
   w->kkm->CheckBox12->setChecked(true);
   dialogs.answer({true});
-  w->kkm->add_kkm();
+  w->kkm->write_record();
   EXPECT_EQ(dialogs.last(), kAdded);
   const qint64 id = exec(QStringLiteral("select kkmid from kkm"));
   EXPECT_EQ(exec(QStringLiteral("select kkmgpid from kkm")), typed);
@@ -248,7 +248,7 @@ TEST_F(KkmCardTest, AFailedPartInsertStopsBeforeAnythingElseIsWritten) {
                       "if (new.gologrtype = 'SO') then exception e_refused; end"));
   auto w = open_card();
   dialogs.answer({true});
-  w->kkm->add_kkm();
+  w->kkm->write_record();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskAdd, {Shown::Kind::Message,
                                                          QStringLiteral("Ошибка при добавлении данных! Данные не введены."),
                                                          QStringLiteral("Ошибка Ввода"), app::Icon::Error}}));
@@ -262,7 +262,7 @@ TEST_F(KkmCardTest, RefusesAnEklzInForceOnAnotherRegister) {
   eklz(kZn, kRn, 1, other);
   auto w = open_card();
   dialogs.answer({true});
-  w->kkm->add_kkm();
+  w->kkm->write_record();
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].icon, app::Icon::Error);
   EXPECT_TRUE(dialogs.shown[1].text.startsWith(QStringLiteral("ЭКЛЗ зав.№ 1234567890128 уже установлена на ККМ "
@@ -291,7 +291,7 @@ TEST_F(KkmCardTest, ModelWithoutEklzUsesTheZeroTapeForEveryRegister) {
     k.ComboBox54->setEditText(QStringLiteral("33333") + QString::fromLatin1(number).left(2));
     dialogs.clear();
     dialogs.answer({true});
-    k.add_kkm();
+    k.write_record();
     EXPECT_EQ(dialogs.last(), kAdded) << number;
   }
   EXPECT_EQ(rows_of(QStringLiteral("select eklzzn, eklzrn, eklzstat from eklz")), std::vector<QString>{"0|0|1"});
@@ -311,12 +311,12 @@ TEST_F(KkmCardTest, ARegisterOfAModelWithoutEklzCanBeChangedWhileOtherTapesHoldA
   k.ComboBox49->setEditText(QString());
   k.ComboBox50->setEditText(QString());
   dialogs.answer({true});
-  k.add_kkm();
+  k.write_record();
   ASSERT_EQ(dialogs.last(), kAdded);
   k.Edit3->setText(QStringLiteral("ПЕРЕДАНА"));
   dialogs.clear();
   dialogs.answer({true});
-  k.change_kkm();
+  k.change_record();
   EXPECT_EQ(dialogs.last(), warning(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи")));
   EXPECT_EQ(rows_of(QStringLiteral("select k.kkmdeskr, e.eklzzn from kkm k join eklz e on e.eklzid = k.kkmeklzid")),
             std::vector<QString>{"ПЕРЕДАНА|0"});
@@ -325,14 +325,14 @@ TEST_F(KkmCardTest, ARegisterOfAModelWithoutEklzCanBeChangedWhileOtherTapesHoldA
 TEST_F(KkmCardTest, ChangesTheRegisterThatExists) {
   auto w = open_card();
   dialogs.answer({true});
-  w->kkm->change_kkm();
+  w->kkm->change_record();
   EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Такая KKM нет!"), QStringLiteral("Отмена записи")));
 
   const int id = kkm(QStringLiteral("12345678"));
   dialogs.clear();
   w->kkm->Edit3->setText(QStringLiteral("ПЕРЕДАНА"));
   dialogs.answer({true});
-  w->kkm->change_kkm();
+  w->kkm->change_record();
   EXPECT_EQ(dialogs.shown,
             (std::vector<Shown>{question(QStringLiteral("Вы хотите изменить новую ККМ?"), QStringLiteral("Изменение ККМ")),
                                 warning(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи"))}));
@@ -347,11 +347,11 @@ TEST_F(KkmCardTest, ChangesTheRegisterThatExists) {
 TEST_F(KkmCardTest, AChangeWithAnEmptyStickerLinksTheZeroStickerNotABlankOne) {
   auto w = open_card();
   dialogs.answer({true});
-  w->kkm->add_kkm();
+  w->kkm->write_record();
   w->kkm->ComboBox53->setEditText(QString());
   dialogs.clear();
   dialogs.answer({true, true});  // the change, then the card check's finding on the sticker "0"
-  w->kkm->change_kkm();
+  w->kkm->change_record();
   EXPECT_EQ(dialogs.last(), warning(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи")));
   EXPECT_EQ(exec(QStringLiteral("select count(*) from gologr where gologrnum = ''")), 0);
   EXPECT_EQ(rows_of(QStringLiteral("select g.gologrnum, g.gologrstat from kkm k join gologr g on g.gologrid = k.kkmsoid")),
@@ -362,12 +362,12 @@ TEST_F(KkmCardTest, AChangeOfPartsPutsTheReplacedOnesOutOfForce) {
   auto w = open_card();
   auto& k = *w->kkm;
   dialogs.answer({true});
-  k.add_kkm();
+  k.write_record();
   k.ComboBox53->setEditText(QStringLiteral("2222223"));
   k.ComboBox54->setEditText(QStringLiteral("3333334"));
   dialogs.clear();
   dialogs.answer({true});
-  k.change_kkm();
+  k.change_record();
   EXPECT_EQ(dialogs.last(), warning(QStringLiteral("KKM изменена"), QStringLiteral("Изменена записи")));
   EXPECT_EQ(rows_of(QStringLiteral("select gologrtype, gologrnum, gologrstat from gologr order by gologrtype, gologrnum")),
             (std::vector<QString>{"GR|1111111|1", "SO|2222222|0", "SO|2222223|1"}));
@@ -381,7 +381,7 @@ TEST_F(KkmCardTest, AChangeOfPartsPutsTheReplacedOnesOutOfForce) {
 TEST_F(KkmCardTest, LoadsAFoundRegisterAndTheYearPickerFollowsTheSelectedSticker) {
   auto w = open_card();
   dialogs.answer({true});
-  w->kkm->add_kkm();
+  w->kkm->write_record();
   auto& k = *w->kkm;
   k.Edit27->clear();
   k.ComboBox52->clear_items();
@@ -522,7 +522,7 @@ TEST_F(KkmCardTest, StopsBeforeAskingInTheOrderOfTheChecks) {
   auto w = open();
   auto& k = *w->kkm;
   dialogs.clear();
-  k.add_kkm();
+  k.write_record();
   EXPECT_EQ(dialogs.shown, std::vector<Shown>{error(QStringLiteral("Не указан номер ККМ."))});
 
   // The passport change: each missing field in turn, with the focus moved to it (the error display

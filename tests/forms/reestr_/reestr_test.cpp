@@ -146,7 +146,7 @@ TEST_F(RegisterWindowTest, MissingDefaultsAreReportedAndLeaveTheFirstItem) {
 TEST_F(RegisterWindowTest, SelectionFillsEveryColumnByItsCodeAndListsContractsWithoutEklz) {
   auto w = open();
   check_all(*w);
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_TRUE(dialogs.shown.empty());
   ASSERT_EQ(w->StringGrid1->column_count(), 27);
   EXPECT_EQ(w->StringGrid1->cell(26, 0), QStringLiteral("26.Сумма"));
@@ -164,7 +164,7 @@ TEST_F(RegisterWindowTest, SelectionFillsEveryColumnByItsCodeAndListsContractsWi
   // The street filter on without a street stops before the statement.
   w->TabSheet1->CheckBox4->click();
   dialogs.clear();
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Укажите улицу."))}));
 }
 
@@ -173,12 +173,12 @@ TEST_F(RegisterWindowTest, StoppedSelectionShowsNoRowsAndTheNextOneRuns) {
   auto w = open();
   bool stop = true;
   w->set_progress([&stop](const QString&, int) { return [&stop](int, int) { return !stop; }; });
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_EQ(w->StringGrid1->row_count(), 2);
   EXPECT_EQ(w->StringGrid1->row_key(1), 0);
   EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), QStringLiteral("Выборка прервана"));
   stop = false;
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_EQ(w->StringGrid1->record_count(), 303);
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -188,26 +188,26 @@ TEST_F(RegisterWindowTest, StreetIsAskedForOnlyWhenItsFilterIsOnAndF5FindsIt) {
   forms::reestr::RegisterPage& r = *w->TabSheet1;
   r.CheckBox4->click();
   r.DateTimePicker1->setDate(QDate(2024, 3, 15));
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Укажите улицу."))}));
   // The stop comes first: the EKLZ pickers are left as they were.
   EXPECT_EQ(r.DateTimePicker1->date(), QDate(2024, 3, 15));
 
   dialogs.clear();
-  w->search_streets();
+  support::press_key(w->TabSheet1->ComboBox4->lineEdit(), Qt::Key_F5);
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Укажите условие отбора."))}));
   dialogs.clear();
   r.ComboBox4->setEditText(QStringLiteral("ЛЕН"));
-  w->search_streets();
+  support::press_key(w->TabSheet1->ComboBox4->lineEdit(), Qt::Key_F5);
   ASSERT_EQ(r.ComboBox4->id_or_stop(), lenina);
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(w->listed_contracts(), (std::vector<int>{a, c}));
 
   // Off again, the street is not needed.
   r.CheckBox4->click();
   r.ComboBox4->clear_items();
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(w->StringGrid1->record_count(), 3);
 }
@@ -217,19 +217,19 @@ TEST_F(RegisterWindowTest, EklzPeriodMovesToWholeMonthsAndTheFiltersReachTheStat
   forms::reestr::RegisterPage& r = *w->TabSheet1;
   r.DateTimePicker1->setDate(QDate(2024, 3, 15));
   r.DateTimePicker2->setDate(QDate(2024, 4, 10));
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_EQ(r.DateTimePicker1->date(), QDate(2024, 3, 1));
   EXPECT_EQ(r.DateTimePicker2->date(), QDate(2024, 4, 30));
   EXPECT_EQ(w->StringGrid1->record_count(), 3);
 
   r.CheckBox12->click();
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_EQ(w->listed_contracts(), (std::vector<int>{a}));
   r.CheckBox12->click();
 
   // Visits of the preset month: A twice; the client filter and "contains" of the place.
   r.CheckBox15->click();
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_EQ(w->StringGrid1->record_count(), 3);
   EXPECT_EQ(w->listed_contracts(), (std::vector<int>{a, c}));
   r.CheckBox15->click();
@@ -237,14 +237,14 @@ TEST_F(RegisterWindowTest, EklzPeriodMovesToWholeMonthsAndTheFiltersReachTheStat
   r.CheckBox7->click();
   r.CheckBox9->click();
   r.ComboBox6->setEditText(QStringLiteral("МАГ"));
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   EXPECT_EQ(w->listed_contracts(), (std::vector<int>{a}));
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(RegisterWindowTest, BulkChangeGoesOnPastAFailingRowAndCountsBoth) {
   auto w = open();
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   refuse_changes_of(b);
   forms::reestr::ProceduresPage& p = *w->TabSheet2;
   p.set_field(forms::reestr::kMaster);
@@ -254,7 +254,7 @@ TEST_F(RegisterWindowTest, BulkChangeGoesOnPastAFailingRowAndCountsBoth) {
   p.ComboBox10->select_id(petrov);
 
   dialogs.answer({true});
-  w->assign_to_all();
+  w->TabSheet2->Button7->click();
   EXPECT_EQ(dialogs.shown,
             (std::vector<Shown>{
                 question(
@@ -269,11 +269,11 @@ TEST_F(RegisterWindowTest, BulkChangeGoesOnPastAFailingRowAndCountsBoth) {
   dialogs.clear();
   p.set_field(forms::reestr::kTariff);
   p.ComboBox20->select_id(second_tariff);
-  w->select_contracts();  // the window's own selection again
+  w->TabSheet1->Button1->click();  // the window's own selection again
   exec(QStringLiteral("drop trigger refuse"));
   dialogs.answer({true, false});
-  w->assign_to_all();
-  w->assign_to_all();
+  w->TabSheet2->Button7->click();
+  w->TabSheet2->Button7->click();
   EXPECT_EQ(dialogs.texts(),
             (std::vector<QString>{"Внимание!!! Вы хотите присвоить тариф: ТО2 / 1000.5 всем  выбранным договорам",
                                   "Договора изменены\nИзменено договоров: 3",
@@ -285,12 +285,12 @@ TEST_F(RegisterWindowTest, BulkChangeGoesOnPastAFailingRowAndCountsBoth) {
 
 TEST_F(RegisterWindowTest, StoppedBulkChangeSaysHowManyWereChanged) {
   auto w = open();
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   w->set_progress([](const QString&, int) { return [](int done, int) { return done < 1; }; });
   w->TabSheet2->set_field(forms::reestr::kStatus);
   w->TabSheet2->ComboBox11->select_id(2);
   dialogs.answer({true});
-  w->assign_to_all();
+  w->TabSheet2->Button7->click();
   EXPECT_EQ(dialogs.last().text,
             QStringLiteral("Изменение договоров прервано\nИзменено договоров: 1\nНе обработано: 2"));
   EXPECT_EQ(rows_of(QStringLiteral("select dogstatusid from dogovor order by dogid")),
@@ -303,29 +303,29 @@ TEST_F(RegisterWindowTest, BulkChangeOfNothingOrOfThePlaceDoesNothing) {
   // The grid holds its one empty row.
   p.set_field(forms::reestr::kMaster);
   dialogs.answer({true});
-  w->assign_to_all();
+  w->TabSheet2->Button7->click();
   EXPECT_EQ(dialogs.shown.back(), error(QStringLiteral("Не выбран договор!")));
 
   dialogs.clear();
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   p.set_field(forms::reestr::kPlace);
-  w->assign_to_all();
+  w->TabSheet2->Button7->click();
   p.set_field(forms::reestr::kNone);
-  w->assign_to_all();
+  w->TabSheet2->Button7->click();
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(masters(), (std::vector<QString>{QString::number(petrov), "1", "1"}));
 }
 
 TEST_F(RegisterWindowTest, SectionWritesPseudonymAndSubdivisionOfEveryListedContract) {
   auto w = open();
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   forms::reestr::ProceduresPage& p = *w->TabSheet2;
   p.set_field(forms::reestr::kSection);
   p.ComboBox15->select_id(chain);
-  w->load_sections();
+  support::press_key(w->TabSheet2->ComboBox16->lineEdit(), Qt::Key_F7);
   ASSERT_EQ(p.ComboBox16->id_or_stop(), department);
   dialogs.answer({true});
-  w->assign_to_all();
+  w->TabSheet2->Button7->click();
   EXPECT_EQ(dialogs.shown.front().text,
             QStringLiteral("Внимание!!! Вы хотите присвоить дескриптор : СЕТЬ всем  выбранным договорам"));
   EXPECT_EQ(rows_of(QStringLiteral("select dogdescrid, dogsektion from dogovor order by dogid")),
@@ -334,13 +334,13 @@ TEST_F(RegisterWindowTest, SectionWritesPseudonymAndSubdivisionOfEveryListedCont
   // Without a pseudonym the sections cannot be read.
   dialogs.clear();
   p.ComboBox15->setCurrentIndex(-1);
-  w->load_sections();
+  support::press_key(w->TabSheet2->ComboBox16->lineEdit(), Qt::Key_F7);
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error(QStringLiteral("Нет такого псевдонима."))}));
 }
 
 TEST_F(RegisterWindowTest, DoubleClickChangesTheClickedContractEvenAfterSorting) {
   auto w = open();
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   // Sorted by the place column: КИОСК (b) first.
   w->StringGrid1DblClick(forms::reestr::grid_column_of(*w->StringGrid1, 9), 0);
   ASSERT_EQ(w->StringGrid1->cell(1, 1), QStringLiteral("0012/3"));

@@ -1,6 +1,7 @@
 #include "forms/reestr_/register_export.h"
 
 #include "app/errors.h"
+#include "forms/reestr_/register_page.h"
 #include "office/xlsx/cell_value.h"
 #include "office/xlsx_reader.h"
 #include "register_window.h"
@@ -10,6 +11,7 @@
 #include "office/template_files.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,8 +40,8 @@ class RegisterExportTest : public RegisterWindowTest {
 TEST_F(RegisterExportTest, ImportWritesEveryColumnPastZTextsAsTextAndDatesAsDates) {
   auto w = open();
   check_all(*w);
-  w->select_contracts();
-  w->export_grid();
+  w->TabSheet1->Button1->click();
+  w->TabSheet1->Button2->click();
   const office_test::ReadBook book = handed_over();
 
   EXPECT_EQ(book.text("A1"), QStringLiteral("№"));
@@ -88,8 +90,8 @@ TEST_F(RegisterExportTest, BothSheetsArePageSetForPrint) {
     SCOPED_TRACE(register_sheet);
     auto w = open();
     check_all(*w);
-    w->select_contracts();
-    register_sheet ? w->make_register_sheet() : w->export_grid();
+    w->TabSheet1->Button1->click();
+    (register_sheet ? w->TabSheet1->Button3 : w->TabSheet1->Button2)->click();
     ASSERT_EQ(dialogs.documents.size(), register_sheet ? 2u : 1u);
     const office_test::ReadBook book(std::filesystem::path(dialogs.documents.back().toStdString()));
     const pugi::xml_node ws = book.sheet.child("worksheet");
@@ -124,8 +126,8 @@ TEST_F(RegisterExportTest, EachSheetPrintsOnOnePageWithItsLastColumn) {
   for (const bool register_sheet : {false, true}) {
     auto w = open();
     check_all(*w);
-    w->select_contracts();
-    register_sheet ? w->make_register_sheet() : w->export_grid();
+    w->TabSheet1->Button1->click();
+    (register_sheet ? w->TabSheet1->Button3 : w->TabSheet1->Button2)->click();
     ASSERT_EQ(dialogs.documents.size(), register_sheet ? 2u : 1u);
     files << dialogs.documents.back();
   }
@@ -160,8 +162,8 @@ TEST_F(RegisterExportTest, EachSheetPrintsOnOnePageWithItsLastColumn) {
 
 TEST_F(RegisterExportTest, RegisterSheetFillsItsColumnsFromTheDefaultItemsAndLeavesHouseZeroOut) {
   auto w = open();  // the default items: no client, no INN
-  w->select_contracts();
-  w->make_register_sheet();
+  w->TabSheet1->Button1->click();
+  w->TabSheet1->Button3->click();
   const office_test::ReadBook book = handed_over();
 
   const std::vector<std::pair<const char*, const char*>> headings = {
@@ -190,17 +192,17 @@ TEST_F(RegisterExportTest, RegisterSheetFillsItsColumnsFromTheDefaultItemsAndLea
 
 TEST_F(RegisterExportTest, StoppedExportLeavesNoFileAndAnEmptyGridNamesNoContract) {
   auto w = open();
-  w->export_grid();
+  w->TabSheet1->Button2->click();
   EXPECT_EQ(dialogs.shown, (std::vector<support::Shown>{{support::Shown::Kind::Message,
                                                          QStringLiteral("Не выбран договор!"), app::kTitle,
                                                          app::Icon::Error}}));
   EXPECT_TRUE(dialogs.documents.empty());
 
   dialogs.clear();
-  w->select_contracts();
+  w->TabSheet1->Button1->click();
   w->set_progress([](const QString&, int) { return [](int done, int) { return done < 2; }; });
-  w->export_grid();
-  w->make_register_sheet();
+  w->TabSheet1->Button2->click();
+  w->TabSheet1->Button3->click();
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_TRUE(dialogs.documents.empty());
   EXPECT_TRUE(files().isEmpty()) << files().join(QLatin1Char(' ')).toStdString();

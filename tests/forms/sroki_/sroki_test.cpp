@@ -100,7 +100,7 @@ TEST_F(BoardTest, FiltersCombine) {
     return out;
   };
   const std::vector<Case> cases = {
-      {"master", [&] { w->ComboBox1->select_id(petrov); w->CheckBox1->click(); }, {"0001", "0003"}},
+      {"master", [&] { EXPECT_FALSE(w->ComboBox1->isEnabled()); w->ComboBox1->select_id(petrov); w->CheckBox1->click(); EXPECT_TRUE(w->ComboBox1->isEnabled()); }, {"0001", "0003"}},
       {"master, only overdue", [&] { w->CheckBox4->click(); }, {"0001"}},
       {"master off, only overdue", [&] { w->CheckBox1->click(); }, {"0005", "0001"}},
       {"overdue off, town", [&] { w->CheckBox4->click(); w->ComboBox3->select_id(samara); w->CheckBox3->click(); },
