@@ -447,6 +447,43 @@ TEST_F(WithdrawalTest, TerminatesTheContractThatHoldsTheRegister) {
   EXPECT_EQ(t.ComboBox43->id_or_stop(), r);
 }
 
+// The act and the end of its contract are one operation: either refused, neither stays, and the
+// operator is told of the failure only.
+TEST_F(WithdrawalTest, ARefusedStepUndoesTheActAndTheContractsEnd) {
+  exec(QStringLiteral("create exception E_FAULT 'refused by the server'"));
+  const int r = kkm(QStringLiteral("11111111"));
+  const int holding = contract(5, 0, kCentre, r);
+  card.client_no = kCentre;
+  const struct {
+    const char* step;
+    const char* table;
+  } cases[] = {{"the act", "kkmend"}, {"the contract's end", "dogovor"}};
+  const QString everything = QStringLiteral(
+      "select count(*), 0 from kkmend union all select dogid, dogstatusid from dogovor");
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    const auto before = rows_of(everything);
+    const QString trigger = QStringLiteral("T_FAULT_%1").arg(++n);
+    exec(QStringLiteral("create trigger %1 for %2 before insert or update as begin exception E_FAULT; end")
+             .arg(trigger, QString::fromLatin1(c.table)));
+    auto w = open();
+    auto& t = *w->withdrawal;
+    t.ComboBox43->set_items({{QStringLiteral("11111111"), r}});
+    t.ComboBox60->setEditText(QStringLiteral("5"));
+    t.ComboBox61->setEditText(QStringLiteral("0"));
+    t.ComboBox62->setEditText(QStringLiteral("3"));
+    dialogs.clear();
+    dialogs.answer({true});
+    t.write_record();
+    EXPECT_EQ(dialogs.texts(), (std::vector<QString>{dialogs.shown.front().text,
+                                                     "Ошибка при добавлении данных! Данные не введены."}));
+    EXPECT_EQ(rows_of(everything), before);
+    EXPECT_EQ(exec(QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {holding}), 1);
+    exec(QStringLiteral("drop trigger %1").arg(trigger));
+  }
+}
+
 TEST_F(WithdrawalTest, AnActForNoContractStoresMinusOneAndChangesNoStatus) {
   const int r = kkm(QStringLiteral("11111111"));
   card.client_no = kCentre;

@@ -131,6 +131,50 @@ TEST_F(HologramTest, StickerOfAnotherRegisterMovesOnlyAfterYes) {
   }
 }
 
+// Each statement of a sticker move refused in turn: both registers' stickers and links are exactly
+// as before, and the operator sees the failure.
+TEST_F(HologramTest, ARefusedStepUndoesTheWholeMove) {
+  exec(QStringLiteral("create exception E_FAULT 'refused by the server'"));
+  const int a = kkm(QStringLiteral("11111111"));
+  const int b = kkm(QStringLiteral("22222222"));
+  const int own = hologram(QStringLiteral("4444444"), QStringLiteral("SO"), QDate(2022, 3, 3), 1, a);
+  const int sticker = hologram(QStringLiteral("5555555"), QStringLiteral("SO"), QDate(2023, 3, 3), 1, b);
+  exec(QStringLiteral("update kkm set kkmsoid = ? where kkmid = ?"), {own, a});
+  exec(QStringLiteral("update kkm set kkmsoid = ? where kkmid = ?"), {sticker, b});
+  const struct {
+    const char* step;
+    const char* table;
+    QString condition;
+  } cases[] = {
+      {"the register's own sticker out", "gologr", QStringLiteral("new.gologrid = %1 and new.gologrstat = 0").arg(own)},
+      {"the move", "gologr", QStringLiteral("new.gologrid = %1 and new.gologrkkmid = %2").arg(sticker).arg(a)},
+      {"the other register's link", "kkm", QStringLiteral("new.kkmid = %1").arg(b)},
+      {"the register's link", "kkm", QStringLiteral("new.kkmid = %1").arg(a)},
+  };
+  const QString everything = QStringLiteral(
+      "select gologrid, gologrstat, gologrkkmid from gologr union all "
+      "select kkmid, coalesce(kkmsoid, 0), 0 from kkm");
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    const auto before = rows_of(everything);
+    const QString trigger = QStringLiteral("T_FAULT_%1").arg(++n);
+    exec(QStringLiteral("create trigger %1 for %2 before insert or update as begin if (%3) then exception E_FAULT; end")
+             .arg(trigger, QString::fromLatin1(c.table), c.condition));
+    auto w = open_register(a, QStringLiteral("11111111"));
+    auto& h = *w->holograms;
+    h.ComboBox37->setEditText(QStringLiteral("5555555"));
+    h.DateTimePicker7->setDate(QDate(2023, 1, 1));
+    h.CheckBox7->setChecked(true);
+    dialogs.answer({true, true});
+    h.Button7Click();
+    EXPECT_EQ(dialogs.last(), (Shown{Shown::Kind::Message, QStringLiteral("Ошибка при добавлении данных! Данные не введены."),
+                                     QStringLiteral("Ошибка Ввода"), app::Icon::Error}));
+    EXPECT_EQ(rows_of(everything), before);
+    exec(QStringLiteral("drop trigger %1").arg(trigger));
+  }
+}
+
 TEST_F(HologramTest, TheYearPickerFollowsTheSelectedSticker) {
   const int a = kkm(QStringLiteral("11111111"));
   const int first = hologram(QStringLiteral("1000001"), QStringLiteral("GR"), QDate(2021, 4, 4), 1, a);

@@ -6,6 +6,7 @@
 #include "app/status_bar.h"
 #include "app/writing.h"
 #include "forms/links/client_choice.h"
+#include "forms/reestr_/bulk_change.h"
 #include "forms/reestr_/extra_page.h"
 #include "forms/reestr_/procedures_page.h"
 #include "forms/reestr_/register_grid.h"
@@ -493,6 +494,20 @@ TEST_F(RegisterWindowTest, PlacesOfTheClientNeedTheClientFilter) {
   w->load_descriptors();
   EXPECT_EQ(r.ComboBox6->count(), 0);
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A contract deleted meanwhile changes no row: it is counted among the failed, never as changed.
+TEST_F(RegisterWindowTest, BulkChangeCountsAContractDeletedMeanwhileAsNotChanged) {
+  const int kept = static_cast<int>(exec(QStringLiteral("select min(dogid) from dogovor")));
+  const int gone = static_cast<int>(exec(QStringLiteral("select max(dogid) from dogovor"))) + 1000;
+  db::Statement st(tdm.database());
+  const forms::reestr::BulkResult result = forms::reestr::change_contracts(
+      tdm, st, QStringLiteral("update dogovor set dogmastid = ? where dogid = ?"), {1}, {kept, gone}, {});
+  EXPECT_EQ(result.changed, 1);
+  EXPECT_EQ(result.failed, 1);
+  EXPECT_EQ(forms::reestr::bulk_result_text(result),
+            QStringLiteral("Изменены не все договора\nИзменено договоров: 1\nНе изменено из-за ошибок: 1"));
+  EXPECT_EQ(dialogs.texts(), std::vector<QString>{"Ошибка при добавлении данных! Данные не изменены."});
 }
 
 }  // namespace
