@@ -28,14 +28,29 @@ void QtDialogs::message(const QString& text, const QString& caption, Icon icon) 
   box.exec();
 }
 
-bool QtDialogs::ask(const QString& text, const QString& caption) {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
-  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-  box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-  box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-  box.setDefaultButton(yes);
+std::unique_ptr<QMessageBox> question_box(const QString& text, const QString& caption, bool default_no) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, caption, text, QMessageBox::NoButton,
+                                           QApplication::activeWindow());
+  QPushButton* yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  box->addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  box->setDefaultButton(default_no ? no : yes);
+  return box;
+}
+
+namespace {
+bool answered_yes(QMessageBox& box) {
   box.exec();
-  return box.clickedButton() == yes;
+  return box.clickedButton() && box.buttonRole(box.clickedButton()) == QMessageBox::YesRole;
+}
+}  // namespace
+
+bool QtDialogs::ask(const QString& text, const QString& caption) {
+  return answered_yes(*question_box(text, caption, false));
+}
+
+bool QtDialogs::ask_default_no(const QString& text, const QString& caption) {
+  return answered_yes(*question_box(text, caption, true));
 }
 
 QString QtDialogs::open_file(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace app {
@@ -18,6 +21,9 @@ class Dialogs {
   virtual void message(const QString& text, const QString& caption, Icon icon) = 0;
   // A question with Yes, No and Cancel; true only for Yes.
   virtual bool ask(const QString& text, const QString& caption) = 0;
+  // The same question with No as the default button, for a question whose Yes loses work
+  // (Enter after a stray Escape keeps the window).
+  virtual bool ask_default_no(const QString& text, const QString& caption) { return ask(text, caption); }
   // A file-open dialog; the chosen file's full path, or empty when cancelled.
   virtual QString open_file(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter, const QString& default_suffix) = 0;
@@ -33,10 +39,14 @@ class QtDialogs : public Dialogs {
  public:
   void message(const QString& text, const QString& caption, Icon icon) override;
   bool ask(const QString& text, const QString& caption) override;
+  bool ask_default_no(const QString& text, const QString& caption) override;
   QString open_file(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
                     const QString& default_suffix) override;
   int show_modal(QDialog& window) override;
   bool open_document(const QString& file) override;
 };
+
+// The box of QtDialogs' questions: "Да", "Нет" and "Отмена", with "Да" or "Нет" as the default.
+std::unique_ptr<QMessageBox> question_box(const QString& text, const QString& caption, bool default_no);
 
 }  // namespace app

@@ -43,6 +43,7 @@ LookupCombo::LookupCombo(QWidget* parent, bool editable, bool upper, Placeholder
   if (editable) {
     setCompleter(nullptr);
     if (upper) force_upper_case(lineEdit());
+    show_start_on_load(lineEdit());
   }
 }
 

@@ -1,5 +1,7 @@
 #include "app/result_grid.h"
 
+#include "app/grid_widths.h"
+
 #include "db/statement.h"
 #include "db/win1251.h"
 
@@ -7,6 +9,9 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
 
 #include <cmath>
 
@@ -204,11 +209,17 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new GridMod
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setWordWrap(false);
+  setTabKeyNavigation(false);
   verticalHeader()->setVisible(false);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // A width the operator drags on the title row is kept when the button is let go.
+  horizontalHeader()->viewport()->installEventFilter(this);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    if (dragging_ && !applying_widths_) widths_changed_ = true;
+  });
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
           [this](int section) { emit cell_double_clicked(section, 0); });
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -219,7 +230,36 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new GridMod
           [this](const QModelIndex& index) { emit cell_clicked(index.column(), index.row() + 1); });
 }
 
+ResultGrid::~ResultGrid() { keep_widths(); }
+
+QString ResultGrid::widths_key() const {
+  return grid_widths_key(window()->objectName(), objectName(), model_->titles());
+}
+
+void ResultGrid::keep_widths() {
+  if (!widths_changed_) return;
+  widths_changed_ = false;
+  std::vector<int> widths;
+  for (int c = 0; c < model_->columnCount(); ++c) widths.push_back(columnWidth(c));
+  keep_grid_widths(widths_key(), widths);
+}
+
+bool ResultGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == horizontalHeader()->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) dragging_ = true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+      dragging_ = false;
+      // After the header has handled the release (a double-click on an edge resizes on release).
+      QTimer::singleShot(0, this, [this] { keep_widths(); });
+    }
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+void ResultGrid::to_first_column() { horizontalScrollBar()->setValue(0); }
+
 void ResultGrid::set_columns(const std::vector<GridColumn>& columns) {
+  keep_widths();  // of the titles shown until now
   QStringList titles;
   widths_.clear();
   for (const auto& c : columns) {
@@ -237,13 +277,31 @@ int ResultGrid::scaled_width(int width) const {
   return static_cast<int>(std::ceil(width * scale));
 }
 
+int ResultGrid::title_width(int column) const {
+  const QHeaderView& header = *horizontalHeader();
+  const int margin = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 4;
+  return header.fontMetrics().horizontalAdvance(model_->titles().value(column)) + margin;
+}
+
 void ResultGrid::apply_widths() {
-  for (std::size_t i = 0; i < widths_.size(); ++i) setColumnWidth(static_cast<int>(i), scaled_width(widths_[i]));
+  applying_widths_ = true;
+  const std::vector<int> kept = kept_grid_widths(widths_key(), static_cast<int>(widths_.size()));
+  for (std::size_t i = 0; i < widths_.size(); ++i) {
+    const int c = static_cast<int>(i);
+    setColumnWidth(c, std::max(kept.empty() ? scaled_width(widths_[i]) : kept[i], title_width(c)));
+  }
+  applying_widths_ = false;
 }
 
 void ResultGrid::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange) apply_widths();
+}
+
+void ResultGrid::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  if (!widths_changed_) apply_widths();
+  to_first_column();
 }
 
 void ResultGrid::reset() {
@@ -253,6 +311,7 @@ void ResultGrid::reset() {
   }
   model_->replace_rows({QStringList()});
   record_count_ = 0;
+  to_first_column();
 }
 
 void ResultGrid::fill(db::Statement& statement, const std::function<void(const db::Statement&, QStringList&)>& row_of,
@@ -288,6 +347,7 @@ void ResultGrid::fill(db::Statement& statement, const std::function<void(const d
     return;
   }
   model_->append_rows(std::move(rows), std::move(ends), std::move(keys));
+  to_first_column();
 }
 
 void ResultGrid::fill(std::vector<QStringList> rows, std::vector<qint64> keys, std::vector<QRgb> colours) {
@@ -297,6 +357,7 @@ void ResultGrid::fill(std::vector<QStringList> rows, std::vector<qint64> keys, s
     return;
   }
   model_->replace_rows(std::move(rows), std::move(keys), std::move(colours));
+  to_first_column();
 }
 
 void ResultGrid::fill(GridRows rows) {

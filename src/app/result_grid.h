@@ -1,6 +1,9 @@
 #pragma once
 // The read-only result grid: a title row of fixed texts and data rows filled from one query.
 // Rows are addressed as in a string grid: row 0 is the title row, data rows start at 1.
+// Arrows move inside the grid, Tab leaves it. No column is narrower than its title; the widths
+// the operator drags are kept per user (app/grid_widths) and come back with the same titles. A
+// grid shown again, filled or emptied starts at its first column.
 
 #include <QAbstractTableModel>
 #include <QRgb>
@@ -81,6 +84,7 @@ class ResultGrid : public QTableView {
   Q_OBJECT
  public:
   explicit ResultGrid(QWidget* parent = nullptr);
+  ~ResultGrid() override;
 
   // Sets the title row and the widths; the grid then holds the titles and one empty data row.
   void set_columns(const std::vector<GridColumn>& columns);
@@ -129,11 +133,21 @@ class ResultGrid : public QTableView {
  protected:
   // A new font widens or narrows the columns with it.
   void changeEvent(QEvent* event) override;
+  // The widths kept for the grid come back once it is in its window; it starts at its first column.
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void apply_widths();
+  int title_width(int column) const;
+  QString widths_key() const;
+  void keep_widths();
+  void to_first_column();
 
   std::vector<int> widths_;  // as given to set_columns
+  bool applying_widths_ = false;
+  bool dragging_ = false;        // a mouse button is down on the title row
+  bool widths_changed_ = false;  // by the operator, not yet kept
   GridModel* model_;
   int record_count_ = 0;
   bool model_resetting_ = false;

@@ -49,12 +49,10 @@ int structure_version(TDM& tdm) {
 Tstart::Tstart(TDM& tdm, StartTarget& main, QWidget* parent)
     : Window(tdm, parent, QStringLiteral("Tstart"), kTitle), main_(main) {
   set_close_question(false);
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1 = make_edit(this, QStringLiteral("Edit1"), false);
   Button1 = make_button(this, QStringLiteral("Button1"), QStringLiteral("..."));
   Edit2 = make_edit(this, QStringLiteral("Edit2"), false);
-  Edit3 = new QLineEdit(this);
-  Edit3->setObjectName(QStringLiteral("Edit3"));
+  Edit3 = make_edit(this, QStringLiteral("Edit3"), false);
   Edit3->setEchoMode(QLineEdit::Password);
   Edit3->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
   Button2 = new QPushButton(QStringLiteral("Открыть"), this);

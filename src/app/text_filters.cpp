@@ -2,9 +2,11 @@
 
 #include "office/numtext.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
 
 #include <functional>
@@ -56,12 +58,56 @@ class RuleValidator : public QValidator {
   std::function<QChar(QChar)> rule_;
 };
 
+// Whether the operator's typing is changing a field's text just now. Also keeps the start in
+// view when Tab selects the whole text (the selection then runs from the end to the start).
+class TypingWatch : public QObject {
+ public:
+  explicit TypingWatch(QLineEdit* field) : QObject(field), field_(field) {
+    // An editable combo keeps the focus itself and hands its focus events to its line edit.
+    holder_ = qobject_cast<QComboBox*>(field->parentWidget());
+    if (!holder_) holder_ = field;
+    holder_->installEventFilter(this);
+  }
+  bool typing = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      QTimer::singleShot(0, this, [this] {
+        const int length = static_cast<int>(field_->text().size());
+        if (holder_->hasFocus() && length > 0 && field_->selectedText().size() == length &&
+            field_->cursorPosition() == length)
+          field_->setSelection(length, -length);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* field_;
+  QWidget* holder_;
+};
+
 void install_rule(QLineEdit* edit, const std::function<QChar(QChar)>& rule) {
   new CharFilter(edit, rule);
   edit->setValidator(new RuleValidator(edit, rule));
 }
 
 }  // namespace
+
+void show_start_on_load(QLineEdit* edit) {
+  // Typing sends textEdited before textChanged; a change within the same turn of the event loop
+  // (an upper-case rewrite of the typed text, a window's reaction to it) is still the typing.
+  auto* watch = new TypingWatch(edit);
+  QObject::connect(edit, &QLineEdit::textEdited, watch, [watch] {
+    if (watch->typing) return;
+    watch->typing = true;
+    QTimer::singleShot(0, watch, [watch] { watch->typing = false; });
+  });
+  QObject::connect(edit, &QLineEdit::textChanged, watch, [watch, edit] {
+    if (!watch->typing) edit->setCursorPosition(0);
+  });
+}
 
 void force_upper_case(QLineEdit* edit) {
   QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {

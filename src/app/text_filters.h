@@ -11,6 +11,10 @@ class QWidget;
 
 namespace app {
 
+// A text the program puts into the field (a load, a choice from a list) is shown from its start,
+// with the caret at the start; what the operator types keeps the caret where the typing put it.
+void show_start_on_load(QLineEdit* edit);
+
 // Every typed character becomes its upper-case form.
 void force_upper_case(QLineEdit* edit);
 

@@ -9,6 +9,19 @@
 #include <QPushButton>
 
 namespace app {
+namespace {
+
+// A date picker is one Tab stop: Tab leaves it instead of moving to its next section (the arrows
+// and the section keys still move inside it).
+class DatePicker : public QDateEdit {
+ public:
+  using QDateEdit::QDateEdit;
+
+ protected:
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+}  // namespace
 
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
@@ -22,11 +35,12 @@ QLineEdit* make_edit(QWidget* parent, const QString& name, bool upper) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   if (upper) force_upper_case(edit);
+  show_start_on_load(edit);
   return edit;
 }
 
 QDateEdit* make_date_picker(QWidget* parent, const QString& name) {
-  auto* picker = new QDateEdit(app::today(), parent);
+  auto* picker = new DatePicker(app::today(), parent);
   picker->setObjectName(name);
   picker->setDisplayFormat(kDateFormat);
   picker->setCalendarPopup(true);
@@ -37,6 +51,14 @@ QDateEdit* make_year_picker(QWidget* parent, const QString& name) {
   QDateEdit* picker = make_date_picker(parent, name);
   picker->setDisplayFormat(QStringLiteral("yyyy"));
   return picker;
+}
+
+void chain_tab_order(std::initializer_list<QWidget*> widgets) {
+  QWidget* previous = nullptr;
+  for (QWidget* w : widgets) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label, bool editable, bool upper,

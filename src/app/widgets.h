@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
@@ -18,10 +20,13 @@ inline const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption);
 QLineEdit* make_edit(QWidget* parent, const QString& name, bool upper = true);
-// A date picker set to today with a calendar pop-up.
+// A date picker set to today with a calendar pop-up; one Tab stop.
 QDateEdit* make_date_picker(QWidget* parent, const QString& name);
 // The same picker showing the year only.
 QDateEdit* make_year_picker(QWidget* parent, const QString& name);
+// Tab goes through the widgets in the order given (the reading order where creation order differs).
+void chain_tab_order(std::initializer_list<QWidget*> widgets);
+
 // label names the list in the message shown when an operation needs a choice it lacks;
 // placeholder: whether an item with an id of 0 or below counts as a choice (see LookupCombo).
 LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label = QString(), bool editable = true,

@@ -10,7 +10,7 @@
 namespace app {
 
 bool ask_close(TDM& tdm) {
-  return tdm.dialogs().ask(QStringLiteral("Вы хотите выйти?"), QStringLiteral("Закрытие формы"));
+  return tdm.dialogs().ask_default_no(QStringLiteral("Вы хотите выйти?"), QStringLiteral("Закрытие формы"));
 }
 
 Window::Window(TDM& tdm, QWidget* parent, const QString& object_name, const QString& caption)

@@ -8,7 +8,7 @@ namespace app {
 
 class TDM;
 
-// Asks "Вы хотите выйти?" (caption "Закрытие формы"); true only for Yes.
+// Asks "Вы хотите выйти?" (caption "Закрытие формы"), "Нет" the default; true only for Yes.
 bool ask_close(TDM& tdm);
 
 class Window : public QDialog {

@@ -6,6 +6,7 @@
 
 #include "generator.h"
 
+#include "app/clock.h"
 #include "app/errors.h"
 #include "app/reference_lists.h"
 #include "app/start_.h"
@@ -52,7 +53,7 @@ namespace {
 using support::Shown;
 
 // Texts of the database engine that must never reach the operator.
-// The day the demo data is made around and the main window's today.
+// The day the demo data is made around and the windows' today.
 const QDate kToday(2026, 6, 15);
 
 const char* const kEngineTexts[] = {"Dynamic SQL Error", "conversion error", "string right truncation",
@@ -68,15 +69,17 @@ class WalkThrough : public support::SessionTest {
     options.big_pseudonym = 12;
     options.commit_every = 150;
     options.today = kToday;
+    app::set_today(kToday);
     summary = demo::generate(tdm.database(), options);
     // What the start dialog does once connected.
     app::load_session_constants(tdm);
     db::Statement employees(tdm.database());
     main.employee_list().fill(employees, app::lists::kEmployees.sql);
     EXPECT_EQ(app::structure_version(tdm), app::kStructureVersion);
-    main.set_today(kToday);
     main.first_load();
   }
+
+  ~WalkThrough() override { app::set_today({}); }
 
   // Everything shown since the last check was ordinary; the record is cleared.
   void expect_clean(const char* step) {

@@ -118,10 +118,7 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
 
   Label6 = new QLabel(QStringLiteral("Актуальность ТО"), this);
   Label6->setObjectName(QStringLiteral("Label6"));
-  DateTimePicker1 = new QDateEdit(this);
-  DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-  DateTimePicker1->setDisplayFormat(app::kDateFormat);
-  DateTimePicker1->setCalendarPopup(true);
+  DateTimePicker1 = app::make_date_picker(this, QStringLiteral("DateTimePicker1"));
   CheckBox1 = new QCheckBox(QStringLiteral("Текущая"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setChecked(true);

@@ -37,6 +37,7 @@ QComboBox* pick_list(QWidget* parent, const QString& name, const QStringList& it
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->addItems(items);
   app::force_upper_case(combo->lineEdit());
+  app::show_start_on_load(combo->lineEdit());
   return combo;
 }
 

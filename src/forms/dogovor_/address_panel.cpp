@@ -75,6 +75,8 @@ void AddressPanel::lay_out() {
   grid->addWidget(Edit16, 5, 3, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(5, 1);
+  app::chain_tab_order({ComboBox9, ComboBox10, ComboBox11, ComboBox14, ComboBox13, Edit10, Edit11, Edit3, Edit12,
+                        ComboBox17, ComboBox18, CheckBox6, Edit15, Edit16});
 }
 
 }  // namespace forms

@@ -89,6 +89,8 @@ void ContractHeader::lay_out() {
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   grid->setColumnStretch(5, 1);
+  app::chain_tab_order({ComboBox3, Button2, ComboBox1, ComboBox2, ComboBox19, DateTimePicker1, ComboBox6, ComboBox4,
+                        ComboBox20, ComboBox5, ComboBox7, ComboBox15, ComboBox16, Edit13});
 }
 
 }  // namespace forms

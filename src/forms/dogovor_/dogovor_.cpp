@@ -68,6 +68,9 @@ void Tdogovor::lay_out() {
   layout->addWidget(kkm);
   layout->addWidget(address);
   layout->addLayout(bottom);
+  app::chain_tab_order({Button1, Button6, documents->Button7, documents->Button3, documents->Button4,
+                        documents->Button9, documents->Button13, documents->CheckBox4, Button12, Button14, Button11,
+                        Button10});
   resize(900, 640);
 }
 

@@ -105,7 +105,8 @@ void TKlient::lay_out() {
     }
     ++row;
   };
-  grid->addWidget(ComboBox1, row, 0, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Клиент"), this), row, 0);
+  grid->addWidget(ComboBox1, row, 1, 1, 2);
   grid->addWidget(CheckBox1, row++, 3);
   pair(QStringLiteral("Псевдоним"), ComboBox2, QStringLiteral("Сокращенное имя для документов"), Edit6);
   pair(QStringLiteral("Форма"), ComboBox3, QStringLiteral("Название"), Edit2);
@@ -117,11 +118,24 @@ void TKlient::lay_out() {
   pair(QStringLiteral("ОГРН"), Edit15, QStringLiteral("Св-воСер"), Edit12);
   pair(QStringLiteral("Св-во№"), Edit21, QStringLiteral("Св-воДат"), DateTimePicker2);
   pair(QStringLiteral("Банк:"), Edit16, QStringLiteral("ИФНС Головное"), ComboBox4);
-  pair(QStringLiteral("Р/с:"), Edit17, QString(), ComboBox5);
+  pair(QStringLiteral("Р/с:"), Edit17, QStringLiteral("Город ИФНС"), ComboBox5);
   pair(QStringLiteral("БИК:"), Edit19, QStringLiteral("К/с:"), Edit1);
-  pair(QStringLiteral("Дополнительная информация"), Edit14, QString(), nullptr);
+  grid->addWidget(new QLabel(QStringLiteral("Дополнительная информация"), this), row, 0);
+  grid->addWidget(Edit14, row++, 1, 1, 3);
+  // The fields share the window's width; the captions keep theirs.
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
+  for (int r = 0; r < grid->rowCount(); ++r)
+    for (int c : {0, 2})
+      if (QLayoutItem* item = grid->itemAtPosition(r, c); item && qobject_cast<QLabel*>(item->widget()))
+        item->widget()->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  for (QWidget* field : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2),
+                         static_cast<QWidget*>(ComboBox3), static_cast<QWidget*>(ComboBox4),
+                         static_cast<QWidget*>(ComboBox5)})
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+  // The additional information, made before the bank's fields, is read after them.
+  app::chain_tab_order({DateTimePicker2, Edit16, ComboBox4, Edit17, ComboBox5, Edit19, Edit1, Edit14, Button3});
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {Button3, Button2, Button1, Button4}) buttons->addWidget(b);

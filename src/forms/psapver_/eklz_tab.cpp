@@ -110,6 +110,8 @@ void EklzTab::lay_out() {
   rows.add({"ИФНС", ComboBox30, "ИФНС город", ComboBox31, "Договор", ComboBox32, ComboBox33});
   rows.add({"ККТ тип", ComboBox23, "ККМ номер", ComboBox19, CheckBox10});
   rows.add({"РНМ", Edit1, "Мастер", ComboBox26});
+  // The removed tape's column and the fitted one's.
+  rows.add({"", "Снимаемая ЭКЛЗ", "", "Новая ЭКЛЗ"});
   rows.add({"ЭКЛЗ зав №", ComboBox27, "", ComboBox24});
   rows.add({"ЭКЛЗ рег. №", ComboBox21, "", ComboBox22});
   rows.add({"Дата", DateTimePicker5, "", DateTimePicker6});

@@ -14,6 +14,7 @@ QComboBox* text_combo(QWidget* parent, const QString& name) {
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   app::force_upper_case(combo->lineEdit());
+  app::show_start_on_load(combo->lineEdit());
   return combo;
 }
 

@@ -15,9 +15,7 @@ namespace forms {
 namespace {
 
 QLineEdit* field(QFormLayout* form, const QString& name, const QString& label) {
-  auto* edit = new QLineEdit(form->parentWidget());
-  edit->setObjectName(name);
-  app::force_upper_case(edit);
+  auto* edit = app::make_edit(form->parentWidget(), name);
   form->addRow(label, edit);
   return edit;
 }

@@ -59,16 +59,12 @@ Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
   // "Основные"
   TabSheet1 = new QWidget;
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-  Edit1 = new QLineEdit(TabSheet1);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1 = app::make_edit(TabSheet1, QStringLiteral("Edit1"), false);
   Button1 = app::make_button(TabSheet1, QStringLiteral("Button1"), QStringLiteral("..."));
-  Edit4 = new QLineEdit(TabSheet1);
-  Edit4->setObjectName(QStringLiteral("Edit4"));
+  Edit4 = app::make_edit(TabSheet1, QStringLiteral("Edit4"), false);
   Button2 = app::make_button(TabSheet1, QStringLiteral("Button2"), QStringLiteral("..."));
-  Edit2 = new QLineEdit(TabSheet1);
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  Edit3 = new QLineEdit(TabSheet1);
-  Edit3->setObjectName(QStringLiteral("Edit3"));
+  Edit2 = app::make_edit(TabSheet1, QStringLiteral("Edit2"), false);
+  Edit3 = app::make_edit(TabSheet1, QStringLiteral("Edit3"), false);
   Edit3->setEchoMode(QLineEdit::Password);
   Edit3->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
   CheckBox1 = new QCheckBox(QStringLiteral("Автосохранение"), TabSheet1);

@@ -3,6 +3,7 @@
 #include "forms/dogovor_/document_values.h"
 #include "forms/dogovor_/document_buttons.h"
 #include "support/recording_documents.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -382,6 +383,32 @@ TEST_F(ContractCardTest, ExitAsksAndTheClientCardRefillsTheClientBox) {
   dialogs.answer({true});
   c.Button10Click();
   EXPECT_TRUE(c.closed());
+}
+
+}  // namespace
+
+namespace {
+
+// Tab from the client box goes through the card in its reading order, row by row, and every
+// loaded text shows its start.
+TEST_F(ContractCardTest, TabFollowsTheReadingOrderAndLoadedTextsShowTheirStart) {
+  forms::Tdogovor& c = loaded();
+  const std::vector<support::TabStop> stops = support::tab_stops(c, c.header->ComboBox3);
+  QStringList names;
+  for (const auto& s : stops) names << s.name;
+  SCOPED_TRACE(names.join(QLatin1Char(' ')).toStdString());
+  // The header, row by row, then the register and address panels, then the buttons.
+  const QStringList header = {"Button2", "ComboBox1", "ComboBox2", "DateTimePicker1", "ComboBox6", "ComboBox4",
+                              "ComboBox5", "ComboBox7", "ComboBox15", "ComboBox16", "Edit13"};
+  const QStringList buttons = {"Button1", "Button6", "Button7", "Button3", "Button4", "Button9",
+                               "Button13", "CheckBox4", "Button12", "Button14", "Button11", "Button10"};
+  ASSERT_GE(names.size(), header.size() + buttons.size());
+  EXPECT_EQ(names.mid(0, header.size()), header);
+  EXPECT_EQ(names.mid(names.size() - buttons.size()), buttons);
+  for (const auto& s : stops) EXPECT_TRUE(s.start_shown) << s.name.toStdString();
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    EXPECT_TRUE(support::reads_after(stops[i - 1].at, stops[i].at))
+        << stops[i - 1].name.toStdString() << " before " << stops[i].name.toStdString();
 }
 
 }  // namespace

@@ -745,3 +745,25 @@ TEST_F(KlientTest, KeysAndClicksReachTheirOperations) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab goes through the card row by row, left to right, and every loaded text shows its start.
+TEST_F(KlientTest, TabFollowsTheReadingOrderAndLoadedTextsShowTheirStart) {
+  forms::TKlient& c = open(kRomashka);
+  c.ComboBox1KeyDown(Qt::Key_F3);
+  dialogs.clear();
+  const std::vector<support::TabStop> stops = support::tab_stops(c, c.ComboBox1);
+  QStringList names;
+  for (const auto& s : stops) names << s.name;
+  SCOPED_TRACE(names.join(QLatin1Char(' ')).toStdString());
+  ASSERT_GT(stops.size(), 20u);
+  EXPECT_EQ(names.mid(0, 6), (QStringList{"CheckBox1", "ComboBox2", "Edit6", "ComboBox3", "Edit2", "Edit3"}));
+  EXPECT_EQ(names.mid(names.size() - 5), (QStringList{"Button3", "Button2", "Button1", "Button4", "Button5"}));
+  for (const auto& s : stops) EXPECT_TRUE(s.start_shown) << s.name.toStdString();
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    EXPECT_TRUE(support::reads_after(stops[i - 1].at, stops[i].at))
+        << stops[i - 1].name.toStdString() << " before " << stops[i].name.toStdString();
+}
+
+}  // namespace

@@ -34,8 +34,10 @@ class WiringTest : public PassportTest {};
 // A key on a list box: on its line edit when the operator types into it.
 void key(app::LookupCombo* box, Qt::Key k) { support::press_key(box->lineEdit() ? static_cast<QWidget*>(box->lineEdit()) : box, k); }
 
+// The field's text selected and erased with Backspace, then the new text typed.
 void retype(QLineEdit* field, const QString& text) {
-  field->clear();
+  field->selectAll();
+  support::press_key(field, Qt::Key_Backspace);
   support::type_text(field, text);
 }
 void retype(app::LookupCombo* box, const QString& text) { retype(box->lineEdit(), text); }
