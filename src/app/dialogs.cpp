@@ -62,6 +62,16 @@ QString QtDialogs::open_file(QWidget* parent, const QString& caption, const QStr
   return QFileInfo(dialog.selectedFiles().front()).absoluteFilePath();
 }
 
+QString QtDialogs::save_file(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                             const QString& default_suffix) {
+  QFileDialog dialog(parent, caption, folder, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(default_suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return QFileInfo(dialog.selectedFiles().front()).absoluteFilePath();
+}
+
 int QtDialogs::show_modal(QDialog& window) { return window.exec(); }
 
 bool QtDialogs::open_document(const QString& file) { return open_with_desktop(file); }

@@ -27,6 +27,12 @@ class Dialogs {
   // A file-open dialog; the chosen file's full path, or empty when cancelled.
   virtual QString open_file(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter, const QString& default_suffix) = 0;
+  // A file-save dialog; the chosen file's full path (with default_suffix when none was typed),
+  // or empty when cancelled. A double without one cancels.
+  virtual QString save_file(QWidget* /*parent*/, const QString& /*caption*/, const QString& /*folder*/,
+                            const QString& /*filter*/, const QString& /*default_suffix*/) {
+    return QString();
+  }
   // Shows a window modally and returns its result code.
   virtual int show_modal(QDialog& window) = 0;
   // Hands a saved document to the desktop's program for its kind; false when none opens it
@@ -41,6 +47,8 @@ class QtDialogs : public Dialogs {
   bool ask(const QString& text, const QString& caption) override;
   bool ask_default_no(const QString& text, const QString& caption) override;
   QString open_file(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                    const QString& default_suffix) override;
+  QString save_file(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
                     const QString& default_suffix) override;
   int show_modal(QDialog& window) override;
   bool open_document(const QString& file) override;

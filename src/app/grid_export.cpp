@@ -62,6 +62,7 @@ bool write_grid_sheet(office::MyExcel& excel, const ResultGrid& grid, const RowS
   excel.excel_font(kSheet, QStringLiteral("A1:%1").arg(office::xlsx::cell_address(0, columns - 1)), 9, true);
   excel.excel_page_margins(kSheet);
   excel.excel_fit_for_print(kSheet, 1);
+  if (!sheet.picture.isEmpty()) excel.excel_insert_picture(kSheet, 0, columns + 1, sheet.picture);
   if (*refused) std::rethrow_exception(*refused);
   return true;
 }

@@ -4,6 +4,7 @@
 // dates, digit texts with their zeros). A window that exports a result grid writes it with
 // write_grid_sheet, or a sheet of its own with the same steps, through export_workbook.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -40,11 +41,15 @@ struct GridSheet {
   // The text written for a data row's cell of the grid column, given the text the grid shows.
   // None given: the text shown. The title row is always written as shown.
   std::function<QString(int column, const QString& shown)> exported;
+  // A PNG (a chart of the rows) placed beside the table, one empty column to its right, from
+  // the first row. Empty: no picture.
+  QByteArray picture;
 };
 
 // A table export of the grid: every grid row, the title row included, from A1 of sheet 1 on;
 // grid column j goes to the j-th sheet column (A, B, … Z, AA …), so no column is lost. The title
-// row is bold, and the sheet is fitted for print with the title row repeated on every page.
+// row is bold, and the sheet is fitted for print with the title row repeated on every page; the
+// sheet's picture, when given, stands beside the table.
 // The data rows are read from the grid (and through sheet.exported) while the workbook is saved,
 // so the grid must stay as it is until export_workbook returns; step is not called, the saving
 // tells the progress of each row instead.

@@ -370,6 +370,16 @@ bool MyExcel::excel_fit_for_print(int index, int heading_rows, double max_width)
   });
 }
 
+bool MyExcel::excel_insert_picture(int index, int row, int column, const QByteArray& png) {
+  return guarded([&] {
+    xlsx::Sheet* s = sheet(index);
+    if (!s || png.isEmpty() || row < 0 || row >= xlsx::kMaxRows || column < 0 || column >= xlsx::kMaxColumns)
+      return false;
+    s->pictures.push_back({row, column, png});
+    return true;
+  });
+}
+
 bool MyExcel::excel_set_visible(bool flag) {
   return guarded([&] {
     if (!flag) return true;

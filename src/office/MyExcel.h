@@ -103,6 +103,9 @@ class MyExcel {
   // their wrapped texts. Call it after the values and formats are written. False on a template.
   bool excel_fit_for_print(int sheet, int heading_rows, double max_width = kMaxFittedWidth);
   static constexpr double kMaxFittedWidth = 45;
+  // A PNG picture on a new workbook, its top left corner at the cell (row and column counted
+  // from 0), at its own size. False on a template or for an empty picture.
+  bool excel_insert_picture(int sheet, int row, int column, const QByteArray& png);
 
   // The new file's name starts with this text (default: the template's name, or "Книга").
   void set_document_name(const QString& name) { document_name_ = name; }

@@ -1,3 +1,4 @@
+#include "app/charts.h"
 #include "app/grid_export.h"
 #include "app/grid_reading.h"
 #include "app/result_grid.h"
@@ -115,6 +116,39 @@ TEST_F(GridExportTest, EveryRowIsWrittenAndHandedOverUnlessTheOperatorStops) {
   EXPECT_NE(book.style("A2").number_format, QStringLiteral("@"));
   EXPECT_TRUE(book.style("A1").bold);
   EXPECT_FALSE(book.style("A2").bold);
+}
+
+// A chart given with the sheet stands beside the table: the PNG among the workbook's media, drawn
+// from the first row one empty column right of the last grid column.
+TEST_F(GridExportTest, ThePictureGoesBesideTheTable) {
+  app::MonthChartData chart;
+  chart.months = app::months_between(QDate(2026, 1, 1), QDate(2026, 3, 1));
+  chart.stacked = {{QStringLiteral("ТОЛЬЯТТИ"), {1, 2, 3}}};
+  const QByteArray png = app::chart_png(chart, QSize(400, 300));
+  ASSERT_FALSE(png.isEmpty());
+  app::export_workbook(tdm, QStringLiteral("Города"), grid.row_count(), {},
+                       [&](office::MyExcel& excel, const app::RowStep& step) {
+                         app::GridSheet sheet;
+                         sheet.picture = png;
+                         return app::write_grid_sheet(excel, grid, step, sheet);
+                       });
+  ASSERT_EQ(dialogs.documents.size(), 1u);
+  const office_test::ReadBook book(std::filesystem::path(dialogs.documents.front().toStdString()));
+  EXPECT_EQ(book.text("B3"), QStringLiteral("САМАРА"));
+  ASSERT_TRUE(book.package.has_part("xl/media/image1.png"));
+  EXPECT_EQ(QByteArray::fromStdString(book.package.read("xl/media/image1.png")), png);
+  const auto drawing = office::ooxml::read_xml(book.package, "xl/drawings/drawing1.xml");
+  const pugi::xml_node from = drawing.document_element().first_child().child("xdr:from");
+  EXPECT_STREQ(from.child("xdr:col").text().get(), "3");
+  EXPECT_STREQ(from.child("xdr:row").text().get(), "0");
+  EXPECT_TRUE(book.sheet.child("worksheet").child("drawing"));
+
+  // Without a picture the workbook has no drawing.
+  dialogs.documents.clear();
+  export_grid(-1);
+  ASSERT_EQ(dialogs.documents.size(), 1u);
+  const office_test::ReadBook plain(std::filesystem::path(dialogs.documents.front().toStdString()));
+  EXPECT_FALSE(plain.package.has_part("xl/media/image1.png"));
 }
 
 }  // namespace

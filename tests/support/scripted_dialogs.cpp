@@ -28,6 +28,11 @@ QString ScriptedDialogs::open_file(QWidget*, const QString& caption, const QStri
   return f;
 }
 
+QString ScriptedDialogs::save_file(QWidget* parent, const QString& caption, const QString& folder,
+                                   const QString& filter, const QString& default_suffix) {
+  return open_file(parent, caption, folder, filter, default_suffix);
+}
+
 int ScriptedDialogs::show_modal(QDialog& window) {
   shown.push_back({Shown::Kind::Window, window.objectName(), window.windowTitle(), app::Icon::None});
   const auto it = windows.find(window.objectName());

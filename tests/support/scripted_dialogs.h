@@ -30,6 +30,9 @@ class ScriptedDialogs : public app::Dialogs {
   bool ask(const QString& text, const QString& caption) override;
   QString open_file(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
                     const QString& default_suffix) override;
+  // Recorded as a file dialog; answers from the same script as open_file.
+  QString save_file(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                    const QString& default_suffix) override;
   int show_modal(QDialog& window) override;
   // Records the document and answers documents_open.
   bool open_document(const QString& file) override;

@@ -1,6 +1,7 @@
 #include "forms/reestr_/extra_page.h"
 
 #include "app/Udmss.h"
+#include "app/charts.h"
 #include "app/dialogs.h"
 #include "app/lookup_combo.h"
 #include "app/widgets.h"
@@ -62,9 +63,15 @@ ExtraPage::ExtraPage(app::TDM& tdm, QWidget* parent) : QWidget(parent), tdm_(tdm
   sum->addWidget(Edit1);
   analysis->addRow(sum);
 
-  auto* layout = new QHBoxLayout(this);
-  layout->addLayout(pseudonym, 1);
-  layout->addLayout(analysis, 1);
+  Chart1 = new app::MonthChart(tdm_.dialogs(), this);
+  Chart1->setObjectName(QStringLiteral("Chart1"));
+
+  auto* tools = new QHBoxLayout;
+  tools->addLayout(pseudonym, 1);
+  tools->addLayout(analysis, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(tools);
+  layout->addWidget(Chart1, 1);
 }
 
 void ExtraPage::show_client_pseudonym() {

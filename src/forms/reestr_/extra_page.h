@@ -1,6 +1,6 @@
 #pragma once
-// The tab "Дополнительно" of the register window: a client's default pseudonym, and the controls
-// of the maintenance analysis.
+// The tab "Дополнительно" of the register window: a client's default pseudonym, the controls of
+// the maintenance analysis, and the chart of the analysed period's visits by month.
 
 #include <QWidget>
 
@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace app {
 class LookupCombo;
+class MonthChart;
 class TDM;
 }  // namespace app
 
@@ -34,6 +35,7 @@ class ExtraPage : public QWidget {
   QPushButton* Button9;           // "Выборка": the analysis
   QLabel* Label28;                // "Сумма", hidden until F10
   QLineEdit* Edit1;               // the sum of the tariffs of the last analysis
+  app::MonthChart* Chart1;        // visits by month and technician, with the sum of their tariffs
 
   // Selects in ComboBox13 the default pseudonym of the client selected in ComboBox1.
   void show_client_pseudonym();

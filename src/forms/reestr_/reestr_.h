@@ -104,10 +104,13 @@ class TReestr : public app::Window {
   GoOn progress(const QString& text, int total, app::ShowWhen when = app::ShowWhen::AfterASecond);
   // Runs the statement into the grid; the tariff amounts of the rows read (none when stopped).
   std::vector<QString> fill_grid(const QString& sql, const std::vector<db::Param>& params, const QString& work);
+  // The chart of "Дополнительно": the visits of the analysed period by month and technician.
+  void chart_visits(const std::vector<db::Param>& params, int master);
 
   db::Statement IBSQL1;
   db::Statement IBSQL2;
   QHash<int, QString> contract_texts_;  // contract text by dogid of the listed rows
+  bool analysis_listed_ = false;         // the grid holds the rows of "Анализ ТО", charted
   std::function<GoOn(const QString&, int)> make_progress_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/ini_file.h"
 #include "app/Udmss.h"
+#include "app/charts.h"
 #include "app/client_entry.h"
 #include "app/client_lists.h"
 #include "app/dialogs.h"
@@ -91,6 +92,7 @@ void TReestr::select_contracts() {
   const RegisterFilters filters = TabSheet1->filters();
   build_register_columns();
   const Selection selection = register_selection(filters);
+  analysis_listed_ = false;
   fill_grid(selection.sql, selection.params, QStringLiteral("Выборка договоров"));
 }
 
@@ -294,6 +296,40 @@ void TReestr::analyse_visits() {
   for (const QString& amount : fill_grid(statement, params, QStringLiteral("Анализ ТО")))
     total += std::round(amount_of(amount) * 10000.0) / 10000.0;
   e.Edit1->setText(office::money_text(QString::number(total, 'f', 4)));
+  // Contracts without a visit have none to chart.
+  chart_visits(e.CheckBox18->isChecked() ? std::vector<db::Param>{} : params, master);
+  analysis_listed_ = true;
+}
+
+void TReestr::chart_visits(const std::vector<db::Param>& params, int master) {
+  reestr::ExtraPage& e = *TabSheet3;
+  const QDate first = e.DateTimePicker6->date(), last = e.DateTimePicker7->date();
+  app::MonthTally visits, amounts;
+  if (params.size() > 1) {
+    QString statement = sql::kVisitsOfPeriod;
+    std::vector<db::Param> values{params[0], params[1], params[2]};
+    if (master != 0) {
+      statement += sql::kVisitsByMaster;
+      values.emplace_back(master);
+    }
+    IBSQL2.execute(statement, values);
+    const QString nobody = QStringLiteral("Без мастера");
+    while (IBSQL2.fetch()) {
+      const QDate day = IBSQL2.date(0);
+      const QString name = IBSQL2.text(1);
+      visits.add(day, name.isEmpty() ? nobody : name);
+      amounts.add(day, QStringLiteral("Сумма тарифов"), std::round(amount_of(IBSQL2.text(2)) * 100.0) / 100.0);
+    }
+    IBSQL2.close();
+  }
+  app::MonthChartData data;
+  data.title = QStringLiteral("Визиты ТО по месяцам");
+  data.value_title = QStringLiteral("Визитов");
+  data.line_title = QStringLiteral("Сумма тарифов, руб.");
+  data.months = app::months_between(first, last);
+  data.stacked = visits.series(first, last);
+  data.lines = amounts.series(first, last, {QStringLiteral("Сумма тарифов")});
+  e.Chart1->show_data(std::move(data));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -306,9 +342,11 @@ void TReestr::export_sheet(bool register_sheet) {
       [p = progress(label, rows, app::ShowWhen::Large)](std::int64_t done, std::int64_t total) {
         return p(static_cast<int>(done), static_cast<int>(total));
       };
+  // The grid of "Анализ ТО" goes with its chart.
+  const QByteArray picture = analysis_listed_ && !register_sheet ? TabSheet3->Chart1->workbook_png() : QByteArray();
   app::export_workbook(tdm_, label, rows, go_on, [&](office::MyExcel& excel, const app::RowStep& step) {
     return register_sheet ? reestr::write_register_sheet(excel, *StringGrid1, step)
-                          : reestr::write_import_sheet(excel, *StringGrid1, step);
+                          : reestr::write_import_sheet(excel, *StringGrid1, step, picture);
   });
 }
 

@@ -109,6 +109,13 @@ inline const QString kWithVisit = QStringLiteral(
     "and exists (select 1 from tto v where v.ttodogid = d.dogid and v.ttodate between ? and ?) ");
 inline const QString kWithoutVisit = QStringLiteral(
     "and not exists (select 1 from tto v where v.ttodogid = d.dogid and v.ttodate between ? and ?) ");
+// The visits of the analysis period to in-force contracts, for its chart: the day, the visit's
+// technician and the contract's tariff amount (zero when it has none).
+inline const QString kVisitsOfPeriod = QStringLiteral(
+    "select v.ttodate, (select sotrnameshort from \"sotr\" where sotrid = v.ttomastid) as master, "
+    "coalesce((select pricetoprice from priceto where pricetoid = d.dogtaxid), 0) as amount "
+    "from tto v join dogovor d on d.dogid = v.ttodogid where d.dogstatusid = ? and v.ttodate between ? and ? ");
+inline const QString kVisitsByMaster = QStringLiteral("and d.dogmastid = ? ");
 inline const QString kAnalysisByMaster = QStringLiteral("and d.dogmastid = ? ");
 inline const QString kAnalysisOrder = QStringLiteral("order by d.dognum, d.dognumsuff, d.dogid");
 

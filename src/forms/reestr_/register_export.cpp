@@ -46,9 +46,11 @@ QString exported_contract(const QString& grid_text) {
   return office::pad_left(n.number, QLatin1Char('0'), 4) + QStringLiteral(" /") + n.suffix;
 }
 
-bool write_import_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step) {
+bool write_import_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step,
+                        const QByteArray& picture) {
   const int contract = grid_column_of(grid, column_code::kContract);
   app::GridSheet sheet;
+  sheet.picture = picture;
   sheet.format = [&grid](int column) { return format_of_code(register_column_code(grid.cell(column, 0))); };
   sheet.exported = [contract](int column, const QString& shown) {
     return column == contract ? exported_contract(shown) : shown;

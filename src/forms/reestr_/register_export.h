@@ -6,6 +6,7 @@
 
 #include "app/grid_export.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace app {
@@ -23,8 +24,9 @@ namespace forms::reestr {
 QString exported_contract(const QString& grid_text);
 
 // "Импорт": the grid as app::write_grid_sheet writes it, each column in the number format of its
-// code and the contracts in their exported form.
-bool write_import_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step);
+// code and the contracts in their exported form; picture (a PNG), when given, beside the table.
+bool write_import_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step,
+                        const QByteArray& picture = {});
 
 // The register sheet: headings, one row per grid data row with the values found by column code,
 // borders, widths, fonts and the page set-up.

@@ -33,9 +33,11 @@ QString format_of(int column) { return column == column::kDue ? office::xlsx::kD
 
 }  // namespace
 
-bool write_list_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step) {
+bool write_list_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step,
+                      const QByteArray& picture) {
   app::GridSheet sheet;
   sheet.format = format_of;
+  sheet.picture = picture;
   return app::write_grid_sheet(excel, grid, step, sheet);
 }
 

@@ -25,8 +25,9 @@ inline constexpr int kDue = 0, kKind = 1, kClient = 2, kContract = 3, kAddress =
 }
 
 // The grid as a table export (app::write_grid_sheet): the titles in row 1, the rows below in the
-// grid's order.
-bool write_list_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step);
+// grid's order; picture (a PNG), when given, beside the table.
+bool write_list_sheet(office::MyExcel& excel, const app::ResultGrid& grid, const app::RowStep& step,
+                      const QByteArray& picture = {});
 
 // A title line with the day, then for each master (in name order) a line "Мастер: …" and the
 // master's rows ordered by address, then by due date.

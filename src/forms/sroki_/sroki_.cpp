@@ -1,6 +1,7 @@
 #include "forms/sroki_/sroki_.h"
 
 #include "app/Udmss.h"
+#include "app/charts.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
 #include "app/grid_export.h"
@@ -13,6 +14,7 @@
 #include "app/widgets.h"
 #include "forms/dogovor_/dogovor_.h"
 #include "forms/links/client_choice.h"
+#include "forms/sroki_/due_chart.h"
 #include "forms/sroki_/due_sheets.h"
 
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -74,6 +77,13 @@ void Tsroki::create_form() {
   StringGrid1 = new app::ResultGrid(this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->set_columns(board_columns());
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->addWidget(StringGrid1);
+  Chart1 = new app::MonthChart(tdm_.dialogs(), split);
+  Chart1->setObjectName(QStringLiteral("Chart1"));
+  split->addWidget(Chart1);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
 
   CheckBox1 = new QCheckBox(QStringLiteral("Мастер"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -123,7 +133,7 @@ void Tsroki::create_form() {
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(filters);
-  layout->addWidget(StringGrid1, 1);
+  layout->addWidget(split, 1);
   layout->addLayout(buttons);
   layout->addWidget(StatusBar1);
   resize(1200, 750);
@@ -188,12 +198,14 @@ void Tsroki::show_items() {
   app::GridRows rows(sroki::column::kCount);
   rows.reserve(items_.size());
   sroki::DueCounts counts;
+  std::vector<DueItem> shown;
   std::array<QString, sroki::kKinds> kinds;
   for (int k = 0; k < sroki::kKinds; ++k) kinds[static_cast<std::size_t>(k)] = sroki::kind_text(static_cast<DueKind>(k));
   QDate date;
   QString date_text;
   for (const DueItem& item : items_) {
     if (!passes(item)) continue;
+    shown.push_back(item);
     const sroki::DueRegister& r = registers_[static_cast<std::size_t>(item.register_index)];
     // The items come by due date: each date is written out once.
     if (item.due != date) {
@@ -207,6 +219,7 @@ void Tsroki::show_items() {
   }
   StringGrid1->fill(std::move(rows));
   show_counts(counts);
+  Chart1->show_data(sroki::due_chart(registers_, shown, today_));
 }
 
 void Tsroki::show_counts(const sroki::DueCounts& counts) {
@@ -295,7 +308,7 @@ void Tsroki::make_workbook(bool route) {
       };
   app::export_workbook(tdm_, label, rows, go_on, [&](office::MyExcel& excel, const app::RowStep& step) {
     return route ? sroki::write_route_sheet(excel, *StringGrid1, today_, step)
-                 : sroki::write_list_sheet(excel, *StringGrid1, step);
+                 : sroki::write_list_sheet(excel, *StringGrid1, step, Chart1->workbook_png());
   });
 }
 

@@ -4,7 +4,8 @@
 // one row per item ordered by due date; overdue rows red, rows due within the set number of days
 // amber. Filtered by master, pseudonym, town, kind and "только просроченные"; a double-click or
 // Enter opens the contract card on the row's contract and reads the contract again after it
-// closes. Opened from the main window, which passes its client list and today.
+// closes. Below the list, a chart of the work of the coming twelve months by month and master,
+// written beside the list by "Excel". Opened from the main window, which passes its client list and today.
 
 #include "app/window.h"
 #include "db/statement.h"
@@ -23,6 +24,7 @@ class QStatusBar;
 
 namespace app {
 class LookupCombo;
+class MonthChart;
 class ResultGrid;
 }  // namespace app
 
@@ -41,6 +43,7 @@ class Tsroki : public app::Window {
   ~Tsroki() override;
 
   app::ResultGrid* StringGrid1;  // the due items; each row's key is its contract's dogid
+  app::MonthChart* Chart1;       // the shown EKLZ ends and sticker renewals of the coming twelve months
   QCheckBox* CheckBox1;          // "Мастер"
   app::LookupCombo* ComboBox1;   // the master
   QCheckBox* CheckBox2;          // "Псевдоним"

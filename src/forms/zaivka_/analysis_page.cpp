@@ -1,7 +1,10 @@
 #include "forms/zaivka_/analysis_page.h"
 
 #include "app/Udmss.h"
+#include "app/charts.h"
 #include "app/errors.h"
+#include "app/grid_export.h"
+#include "app/progress.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
 #include "app/status_bar.h"
@@ -15,6 +18,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace forms::zaivka {
@@ -54,6 +58,14 @@ AnalysisPage::AnalysisPage(Context& context, QWidget* parent) : QWidget(parent),
   ComboBox27 = app::make_lookup(this, QStringLiteral("ComboBox27"), QStringLiteral("Дескриптор"));
   CheckBox7 = check("CheckBox7", "Точно");
   Button11 = app::make_button(this, QStringLiteral("Button11"), QStringLiteral("Выборка"));
+  Button12 = app::make_button(this, QStringLiteral("Button12"), QStringLiteral("Экспорт"));
+  auto* split = new QSplitter(Qt::Horizontal, this);
+  split->addWidget(StringGrid6);
+  Chart1 = new app::MonthChart(context_.tdm.dialogs(), split);
+  Chart1->setObjectName(QStringLiteral("Chart1"));
+  split->addWidget(Chart1);
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 1);
 
   auto* filters = new QGridLayout;
   filters->addWidget(CheckBox1, 0, 0);
@@ -77,14 +89,16 @@ AnalysisPage::AnalysisPage(Context& context, QWidget* parent) : QWidget(parent),
   filters->addWidget(ComboBox27, 3, 2, 1, 2);
   filters->addWidget(CheckBox7, 3, 4);
   filters->addWidget(Button11, 3, 6);
+  filters->addWidget(Button12, 2, 7);
   filters->setColumnStretch(5, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(filters);
-  layout->addWidget(StringGrid6, 1);
+  layout->addWidget(split, 1);
 
   for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox8, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
     connect(box, &QCheckBox::clicked, this, &AnalysisPage::apply_analysis_filters);
   connect(Button11, &QPushButton::clicked, this, &AnalysisPage::Button11Click);
+  connect(Button12, &QPushButton::clicked, this, &AnalysisPage::Button12Click);
   connect(StringGrid6, &app::ResultGrid::cell_double_clicked, this, &AnalysisPage::StringGrid6DblClick);
   apply_analysis_filters();
 }
@@ -113,6 +127,10 @@ void AnalysisPage::apply_analysis_filters() {
 
 void AnalysisPage::Button11Click() {
   app::guarded(context_.tdm.dialogs(), [this] { run_request_analysis(); });
+}
+
+void AnalysisPage::Button12Click() {
+  app::guarded(context_.tdm.dialogs(), [this] { export_analysis(); });
 }
 
 void AnalysisPage::StringGrid6DblClick(int col, int row) {
@@ -152,11 +170,47 @@ void AnalysisPage::run_request_analysis() {
   db::Statement& s = context_.IBSQL1;
   s.execute(sql, params);
   int ordinal = 0;
+  app::MonthTally by_closer, by_state;
+  const QString open = QStringLiteral("Открытые"), closed = QStringLiteral("Закрытые");
+  const QString nobody = QStringLiteral("Без мастера");
   StringGrid6->fill(s, [&](const db::Statement& r, QStringList& cells) {
-    cells << QString::number(++ordinal) << r.text(0) << r.date(1).toString(app::kDateFormat)
-          << r.date(2).toString(app::kDateFormat) << r.text(3) << r.text(4) << r.text(5);
+    const QDate opened = r.date(1);
+    const QString closer = r.text(5);
+    cells << QString::number(++ordinal) << r.text(0) << opened.toString(app::kDateFormat)
+          << r.date(2).toString(app::kDateFormat) << r.text(3) << r.text(4) << closer;
+    by_closer.add(opened, closer.isEmpty() ? nobody : closer);
+    by_state.add(opened, r.integer(6) == 1 ? open : closed);
   });
+  show_request_chart(by_closer, by_state);
   app::set_status_panel(context_.status, 1, QStringLiteral("Всего записей ") + QString::number(StringGrid6->record_count()));
+}
+
+void AnalysisPage::show_request_chart(const app::MonthTally& by_closer, const app::MonthTally& by_state) {
+  const bool period = CheckBox2->isChecked();
+  const QDate first = period ? DateTimePicker16->date() : by_closer.first_month();
+  const QDate last = period ? DateTimePicker17->date() : by_closer.last_month();
+  app::MonthChartData data;
+  data.title = QStringLiteral("Заявки по месяцам");
+  data.value_title = QStringLiteral("Заявок");
+  data.months = app::months_between(first, last);
+  if (!data.months.empty()) {
+    data.stacked = by_closer.series(first, last);
+    data.lines = by_state.series(first, last, {QStringLiteral("Открытые"), QStringLiteral("Закрытые")});
+  }
+  Chart1->show_data(std::move(data));
+}
+
+void AnalysisPage::export_analysis() {
+  if (StringGrid6->record_count() == 0) throw app::Stop(QStringLiteral("Нет данных для экспорта: сделайте выборку."));
+  const QString name = QStringLiteral("Анализ заявок");
+  const int rows = StringGrid6->row_count();
+  app::Progress progress(this, QStringLiteral("Выгрузка анализа заявок"), rows);
+  app::GridSheet sheet;
+  sheet.picture = Chart1->workbook_png();
+  app::export_workbook(context_.tdm, name, rows, progress.callback(),
+                       [&](office::MyExcel& excel, const app::RowStep& step) {
+                         return app::write_grid_sheet(excel, *StringGrid6, step, sheet);
+                       });
 }
 
 }  // namespace forms::zaivka

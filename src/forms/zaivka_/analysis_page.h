@@ -1,6 +1,8 @@
 #pragma once
 // The tab "Анализ" of the requests window: requests by the technician who closed them, by client,
-// by pseudonym and by opening and closing dates.
+// by pseudonym and by opening and closing dates, and beside the list a chart of the same requests
+// by month of opening: stacked by the technician who closed them, with lines of the open and the
+// closed ones.
 
 #include <QWidget>
 
@@ -11,6 +13,8 @@ class QPushButton;
 
 namespace app {
 class LookupCombo;
+class MonthChart;
+class MonthTally;
 class ResultGrid;
 }  // namespace app
 
@@ -45,13 +49,20 @@ class AnalysisPage : public QWidget {
   app::LookupCombo* ComboBox27;
   QCheckBox* CheckBox7;           // "Точно"
   QPushButton* Button11;          // "Выборка"
+  app::MonthChart* Chart1;        // the requests by month
+  QPushButton* Button12;          // "Экспорт": the list and the chart to a workbook
 
   void Button11Click();
   void StringGrid6DblClick(int col, int row);
+  void Button12Click();
 
   void setup_analysis_grid();
   void apply_analysis_filters();
   void run_request_analysis();
+  // The chart of the tallied requests: the months of the opening-date filter when it is on,
+  // otherwise the months the requests fall in.
+  void show_request_chart(const app::MonthTally& by_closer, const app::MonthTally& by_state);
+  void export_analysis();
 
  private:
   Context& context_;

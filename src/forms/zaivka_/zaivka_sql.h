@@ -120,14 +120,15 @@ inline const QString kClientContracts = QStringLiteral(
 
 inline const QString& kStreet = app::lists::kStreetById;
 
-// The analysis: the columns, the filters (each a constant fragment, joined with "and" as the
+// The analysis: the columns (the status last, for the chart alone), the filters (each a constant fragment, joined with "and" as the
 // boxes are checked) and the order.
 inline const QString kAnalysisColumns = QStringLiteral(
     "select z.zaivkanum, z.zaivkadate, z.zaivkafinishdate, "
     "(select klient1 from klient where klientid = z.zaivkaklientid) as client, "
     "(select descrname from descr where descrid = "
     "(select dogdescrid from dogovor where dogid = z.zaivkadogid)) as pseudonym, "
-    "(select sotrnameshort from \"sotr\" where sotrid = z.zaivkafinishmastid) as closer from zaivka z");
+    "(select sotrnameshort from \"sotr\" where sotrid = z.zaivkafinishmastid) as closer, "
+    "z.zaivkastatusid from zaivka z");
 inline const QString kAnalysisByCloser = QStringLiteral("z.zaivkafinishmastid = ?");
 inline const QString kAnalysisByDate = QStringLiteral("z.zaivkadate between ? and ?");
 inline const QString kAnalysisByClosingDate = QStringLiteral("z.zaivkafinishdate between ? and ?");

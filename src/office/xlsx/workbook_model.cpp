@@ -200,6 +200,12 @@ WriteResult write_workbook(const Workbook& book, const std::filesystem::path& fi
       const double inch = s.margin_cm / kCmPerInch;
       worksheet_set_margins(ws, inch, inch, inch, inch);
     }
+    for (const Picture& p : s.pictures) {
+      const auto* data = reinterpret_cast<const unsigned char*>(p.png.constData());
+      if (worksheet_insert_image_buffer(ws, static_cast<lxw_row_t>(p.row), static_cast<lxw_col_t>(p.column), data,
+                                        static_cast<size_t>(p.png.size())) != LXW_NO_ERROR)
+        ok = false;
+    }
     // A sheet of streamed rows tells of each row as it begins: writing them is the whole work.
     const bool streamed = s.block.rows > 0;
     const int rows = std::max(s.row_count(), static_cast<int>(s.row_height.size()));

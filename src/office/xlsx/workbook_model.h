@@ -8,6 +8,7 @@
 #include "office/xlsx/cell_value.h"
 #include "office/xlsx/sheet_range.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -50,6 +51,13 @@ struct RowBlock {
   std::function<void(int index, QStringList& values)> values;
 };
 
+// A picture placed over the cells, its top left corner at a cell (counted from 0).
+struct Picture {
+  int row = 0;
+  int column = 0;
+  QByteArray png;
+};
+
 struct Sheet {
   QString name;
   std::vector<std::vector<Cell>> rows;   // rows[r][c]; rows and cells exist once touched
@@ -63,6 +71,7 @@ struct Sheet {
   bool fit_width = false;                // printed one page wide
   int repeat_rows = 0;                   // rows from the top printed on every page
   std::vector<double> row_height;        // by row, in points; 0 is the default height
+  std::vector<Picture> pictures;
   RowBlock block;                        // none when block.rows is 0
   bool fit_block_rows = false;           // the block's rows as high as their wrapped texts
 
