@@ -44,6 +44,9 @@ expected=(
   /usr/share/doc/ctokkm/changelog.gz
 )
 for t in templates/*.docx templates/*.xlsx; do expected+=("/usr/share/ctokkm/templates/$(basename "$t")"); done
+# The operator's guide with its pictures, where the installed program looks for it (F1).
+expected+=(/usr/share/ctokkm/guide/index.html /usr/share/ctokkm/guide/guide.css)
+for p in docs/guide/images/*.png; do expected+=("/usr/share/ctokkm/guide/images/$(basename "$p")"); done
 for f in "${expected[@]}"; do grep -qxF "$f" <<<"$files" || fail "the package lacks $f"; done
 outside="$(grep -v -e '^/usr/bin/' -e '^/usr/share/' -e '^/usr/$' <<<"$files" || true)"
 [ -z "$outside" ] || fail "files outside /usr/bin and /usr/share: $outside"

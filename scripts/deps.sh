@@ -14,6 +14,8 @@ packages=(
   # Arial, Calibri, Cambria), so that a document keeps its page breaks on this platform.
   fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
+  # The operator's guide: rendered to HTML at build time; its pictures taken under a virtual display.
+  pandoc xvfb xauth
   # The Debian package's checks (scripts/check_package.sh).
   lintian
 )

@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,7 +26,15 @@ void show_not_opened(Dialogs& dialogs, const QString& file) {
   dialogs.message(not_opened_text(QDir::toNativeSeparators(file)), kTitle, Icon::Warning);
 }
 
-bool open_with_desktop(const QString& file) {
+bool open_with_desktop(const QString& target) {
+  // A page of the guide comes with the anchor of its chapter ("index.html#dogovor").
+  QString file = target;
+  QString anchor;
+  const qsizetype hash = target.lastIndexOf(QLatin1Char('#'));
+  if (hash > 0 && !QFileInfo::exists(target) && QFileInfo::exists(target.left(hash))) {
+    file = target.left(hash);
+    anchor = target.mid(hash + 1);
+  }
   // xdg-open starts detached and cannot say whether a program took the file; ask the desktop's
   // association first where it can be asked.
   const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
@@ -37,7 +46,9 @@ bool open_with_desktop(const QString& file) {
         query.readAllStandardOutput().trimmed().isEmpty())
       return false;
   }
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  QUrl url = QUrl::fromLocalFile(file);
+  if (!anchor.isEmpty()) url.setFragment(anchor);
+  return QDesktopServices::openUrl(url);
 }
 
 OfficeDocuments::OfficeDocuments(Dialogs& dialogs, std::function<QString()> templates_folder,

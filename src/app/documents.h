@@ -94,7 +94,7 @@ class OfficeDocuments : public Documents {
 };
 
 // The desktop's way of opening a file (QDesktopServices::openUrl); false also when the desktop
-// names no program for files of its kind.
+// names no program for files of its kind. A file followed by "#anchor" opens at that anchor.
 bool open_with_desktop(const QString& file);
 
 // The texts the real port shows: a template that cannot be found (with the path looked for), and

@@ -3,7 +3,9 @@
 #include "app/Udmss.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/guide.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -41,6 +43,15 @@ void Window::done(int result) {
   closing_confirmed_ = false;
   closed_ = true;
   QDialog::done(result);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  guarded(tdm_.dialogs(), [this] { open_guide(tdm_.dialogs(), guide_chapter(objectName())); });
 }
 
 void Window::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every window: a dialog bound to the session, with the close question
-// "Вы хотите выйти?" asked on every way of closing unless the window turns it off.
+// "Вы хотите выйти?" asked on every way of closing unless the window turns it off. F1 anywhere in
+// a window opens the operator's guide at the window's chapter.
 
 #include <QDialog>
 
@@ -31,6 +32,7 @@ class Window : public QDialog {
   // Runs once when the window is first shown.
   virtual void FormShow() {}
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void set_close_question(bool on) { ask_on_close_ = on; }
 
   TDM& tdm_;

@@ -7,6 +7,7 @@
 #include "app/contract_number.h"
 #include "app/dialogs.h"
 #include "app/errors.h"
+#include "app/guide.h"
 #include "app/keys.h"
 #include "app/lookup_combo.h"
 #include "app/reference_lists.h"
@@ -28,6 +29,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +99,9 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   MenuSklad = MainMenu1->addAction(QStringLiteral("Склад"));
   MenuTuning = MainMenu1->addAction(QStringLiteral("Настройки"));
   MenuHelp = MainMenu1->addMenu(QStringLiteral("Помощь"));
+  MenuGuide = MenuHelp->addAction(QStringLiteral("Руководство оператора"));
+  MenuGuide->setShortcut(QKeySequence(Qt::Key_F1));
+  MenuGuide->setShortcutContext(Qt::WidgetShortcut);  // shown in the menu; F1 itself is every window's
   MenuBaseVersion = MenuHelp->addAction(QStringLiteral("Версия базы"));
   MenuProgramVersion = MenuHelp->addAction(QStringLiteral("Версия программы"));
 
@@ -203,6 +208,7 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   connect(MenuTuning, &QAction::triggered, this, &TMain::MenuTuningClick);
   connect(MenuBaseVersion, &QAction::triggered, this, &TMain::MenuBaseVersionClick);
   connect(MenuProgramVersion, &QAction::triggered, this, &TMain::MenuProgramVersionClick);
+  connect(MenuGuide, &QAction::triggered, this, &TMain::MenuGuideClick);
 
   set_client_layout();
   write_month_titles();
@@ -361,6 +367,11 @@ void TMain::MenuProgramVersionClick() {
     tdm_.dialogs().message(program_information(read_centre_info(centre_ini_path())), QStringLiteral("О программе"),
                            app::Icon::None);
   });
+}
+
+// The guide from its first chapter.
+void TMain::MenuGuideClick() {
+  app::guarded(tdm_.dialogs(), [this] { app::open_guide(tdm_.dialogs(), QStringLiteral("start")); });
 }
 
 // ---------------------------------------------------------------------------------------------

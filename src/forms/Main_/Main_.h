@@ -46,6 +46,7 @@ class TMain : public app::Window, public app::StartTarget, public links::ClientC
   QAction* MenuSklad;            // "Склад"
   QAction* MenuTuning;           // "Настройки"
   QMenu* MenuHelp;               // "Помощь"
+  QAction* MenuGuide;            // "Руководство оператора" (F1 in any window)
   QAction* MenuBaseVersion;      // "Версия базы"
   QAction* MenuProgramVersion;   // "Версия программы"
 
@@ -86,6 +87,7 @@ class TMain : public app::Window, public app::StartTarget, public links::ClientC
   void MenuTuningClick();
   void MenuBaseVersionClick();
   void MenuProgramVersionClick();
+  void MenuGuideClick();
 
   // Client lists (F5, F7, F8), then the selected client's group.
   void load_clients_by_name();
