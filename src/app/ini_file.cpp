@@ -1,5 +1,7 @@
 #include "app/ini_file.h"
 
+#include "db/win1251.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -27,7 +29,10 @@ bool IniFile::open(const QString& path) {
   QFile file(path);
   if (file.exists()) {
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray data = file.readAll();
+    QByteArray data = file.readAll();
+    // Older files were written in WIN1251: a file that is not UTF-8 is read in that code page,
+    // and the next save writes it as UTF-8 with every character kept.
+    if (!QByteArrayView(data).isValidUtf8()) data = db::from_win1251(std::string_view(data.constData(), static_cast<size_t>(data.size()))).toUtf8();
     if (d_->ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) return false;
   }
   path_ = path;

@@ -1,6 +1,7 @@
 #pragma once
 // An ini file with sections and keys compared without regard to case; order and comments are
-// kept on save. Texts are UTF-8.
+// kept on save. Texts are UTF-8; an older file in WIN1251 (not valid UTF-8) is read in that code
+// page and saved as UTF-8.
 
 #include <QString>
 

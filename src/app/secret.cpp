@@ -48,9 +48,22 @@ class Descriptor {
   int fd_;
 };
 
+// The key's folder, when it exists, must be the user's own and writable by no one else: whoever
+// can write there could put a key of their own in place of the user's.
+void check_folder(const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  struct stat st {};
+  if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) return;
+  const QString named = QStringLiteral("папка %1 ").arg(folder);
+  if (!S_ISDIR(st.st_mode)) return;  // no key can be there: reading finds none, writing fails
+  if (st.st_uid != ::geteuid()) refuse(path, named + QStringLiteral("принадлежит другому пользователю"));
+  if (st.st_mode & (S_IWGRP | S_IWOTH)) refuse(path, named + QStringLiteral("открыта для записи другим пользователям"));
+}
+
 // The key in the file, or no value when there is no file. The file is opened without following a
 // link and checked on the open descriptor, so what is checked is what is read.
 std::optional<QByteArray> read_key(const QString& path) {
+  check_folder(path);
   const QByteArray name = QFile::encodeName(path);
   Descriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
@@ -90,7 +103,14 @@ bool write_all(int fd, const QByteArray& data) {
 // then linked under the key's name; the link never replaces a key file that appeared meanwhile
 // (another instance made it first, and that one is used).
 QByteArray create_key(const QString& path) {
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) write_failed(path);
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QFileInfo::exists(folder)) {
+    // Made closed to others from the start, whatever the umask.
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && errno != EEXIST) write_failed(path);
+  }
+  if (!QFileInfo(folder).isDir()) write_failed(path);
+  check_folder(path);
   QByteArray key(kKeySize, Qt::Uninitialized);
   randombytes_buf(key.data(), static_cast<size_t>(key.size()));
 

@@ -93,6 +93,12 @@ Tstart::Tstart(TDM& tdm, StartTarget& main, QWidget* parent)
   FormCreate();
 }
 
+bool ini_names_no_database(const IniFile& ini) { return ini.text("Options", "base").isEmpty(); }
+
+void show_broken_ini(Dialogs& dialogs) {
+  dialogs.message(QStringLiteral("Нарушена структура ini файла!"), QStringLiteral("Ошибка "), Icon::Warning);
+}
+
 void Tstart::FormCreate() {
   tdm_.not_connected = true;
   if (!base_ini_.open(tdm_.base_ini_path)) return;
@@ -135,11 +141,11 @@ void Tstart::Button2Click() {
 void Tstart::connect_and_load() {
   IniFile ini;
   ini.open(Edit1->text());
-  const QString base = ini.text("Options", "base");
-  if (base.isEmpty()) {
-    tdm_.dialogs().message(QStringLiteral("Нарушена структура ini файла!"), QStringLiteral("Ошибка "), Icon::Warning);
+  if (ini_names_no_database(ini)) {
+    show_broken_ini(tdm_.dialogs());
     return;
   }
+  const QString base = ini.text("Options", "base");
   // No folder named: the templates installed with the program.
   tdm_.templates_folder = ini.text("Options", "forms");
   if (tdm_.templates_folder.isEmpty())

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace app {
 
+class Dialogs;
 class LookupCombo;
 
 // What the start dialog fills in the main window once connected.
@@ -25,6 +26,10 @@ class StartTarget {
 // The structure version the program is built for, and the one the database holds.
 inline constexpr int kStructureVersion = 2;
 int structure_version(TDM& tdm);
+
+// A database ini file that names no database: what the start dialog and the settings window say.
+bool ini_names_no_database(const IniFile& ini);
+void show_broken_ini(Dialogs& dialogs);
 
 // Reads the 18 session constants from CONSTPROG, in start-up order, each its own statement.
 void load_session_constants(TDM& tdm);

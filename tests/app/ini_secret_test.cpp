@@ -152,6 +152,25 @@ TEST(IniFile, ALineBreakInAValueNeverStartsALineOfItsOwn) {
   EXPECT_EQ(again.text("config", "login"), QStringLiteral("ОПЕРАТОР [Options] base=/tmp/чужая.fdb"));
 }
 
+TEST(IniFile, AnOlderFileInWin1251IsReadAndSavedAsUtf8WithoutLoss) {
+  const QString path = write_file(QStringLiteral("old.ini"),
+                                  "[Options]\r\nforms=/srv/\xF8\xE0\xE1\xEB\xEE\xED\xFB/\r\n");  // шаблоны
+  app::IniFile ini;
+  ASSERT_TRUE(ini.open(path));
+  EXPECT_EQ(ini.text("Options", "forms"), QStringLiteral("/srv/шаблоны/"));
+  ini.set_text("config", "login", QStringLiteral("ОПЕРАТОР"));
+  ASSERT_TRUE(ini.save());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray saved = file.readAll();
+  EXPECT_TRUE(QByteArrayView(saved).isValidUtf8());
+  EXPECT_TRUE(saved.contains(QStringLiteral("/srv/шаблоны/").toUtf8())) << saved.toStdString();
+  app::IniFile again;
+  ASSERT_TRUE(again.open(path));
+  EXPECT_EQ(again.text("Options", "forms"), QStringLiteral("/srv/шаблоны/"));
+  EXPECT_EQ(again.text("config", "login"), QStringLiteral("ОПЕРАТОР"));
+}
+
 TEST(Secret, ProtectedFormHidesThePasswordAndOpensAgain) {
   const QString plain = QStringLiteral("Пароль-masterkey");
   const QString stored = app::protect_secret(plain);
@@ -212,6 +231,9 @@ TEST_F(KeyFileTest, MadeOnFirstProtectionPrivateAndWhole) {
   ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
   EXPECT_EQ(st.st_size, 32);
+  struct stat folder {};
+  ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 07777, 0700u) << "the key's folder is made closed to others";
   EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("secret.key")});
   EXPECT_EQ(app::unprotect_secret(stored), QStringLiteral("пароль"));
 
@@ -226,6 +248,7 @@ TEST_F(KeyFileTest, AKeyFileThatIsNotTheUsersOwnIsRefusedAndKept) {
   const QString stored = app::protect_secret(QStringLiteral("пароль"));
   const QByteArray key = key_bytes();
   const QString elsewhere = folder_ + QStringLiteral("/planted.key");
+  const QString folder = QFileInfo(path).absolutePath();
   struct Case {
     const char* what;
     std::function<void()> plant;
@@ -256,9 +279,21 @@ TEST_F(KeyFileTest, AKeyFileThatIsNotTheUsersOwnIsRefusedAndKept) {
          }
        },
        QStringLiteral("файл принадлежит другому пользователю")},
+      {"in a folder others can write",
+       [&] { ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0); },
+       QStringLiteral("папка %1 открыта для записи другим пользователям").arg(folder)},
+      {"in a folder of another user",
+       [&] {
+         if (::geteuid() == 0) {
+           ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+         }
+       },
+       QStringLiteral("папка %1 принадлежит другому пользователю").arg(folder)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), ::geteuid(), ::getegid()), 0);
     QFile::remove(path);
     QFile::remove(elsewhere);
     {
@@ -268,7 +303,7 @@ TEST_F(KeyFileTest, AKeyFileThatIsNotTheUsersOwnIsRefusedAndKept) {
       f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     c.plant();
-    if (c.reason == QStringLiteral("файл принадлежит другому пользователю") && ::geteuid() != 0) continue;
+    if (c.reason.contains(QStringLiteral("принадлежит другому пользователю")) && ::geteuid() != 0) continue;
     const QByteArray planted = key_bytes();
     const QString expected = QStringLiteral("Ключ сохранённого пароля %1 не используется: %2").arg(path, c.reason);
     EXPECT_EQ(stop_text([&] { app::protect_secret(QStringLiteral("новый")); }), expected);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace support {
@@ -25,6 +27,23 @@ inline void run_bindings(const std::vector<Binding>& bindings, ScriptedDialogs& 
     b.act();
     b.check();
   }
+}
+
+// Runs one row as a test case of its own (a parameterised case per row): the rows before it
+// are replayed, their acts only, each with the dialogs recorded afresh, to bring the window to
+// where the row starts; then the row's act and check run. A failing row fails alone.
+inline void run_binding(const std::vector<Binding>& bindings, std::size_t row, ScriptedDialogs& dialogs) {
+  ASSERT_LT(row, bindings.size()) << "the table has " << bindings.size() << " rows";
+  for (std::size_t i = 0; i < row; ++i) {
+    SCOPED_TRACE(std::string("replaying ") + bindings[i].name);
+    dialogs.clear();
+    bindings[i].act();
+    dialogs.unexpected_questions = 0;  // what a replayed row asks is checked in its own case
+  }
+  SCOPED_TRACE(bindings[row].name);
+  dialogs.clear();
+  bindings[row].act();
+  bindings[row].check();
 }
 
 }  // namespace support

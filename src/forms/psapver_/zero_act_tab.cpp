@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include <limits>
 #include <optional>
 
 namespace forms {
@@ -30,6 +31,7 @@ using namespace psapver;
 namespace {
 
 const QString kReplacementAmount = QStringLiteral("1.11");
+constexpr qsizetype kAmountDigits = 15;  // whole roubles
 
 // An amount in kopecks, read as money_text reads it; nothing when it is no amount.
 std::optional<qint64> kopecks(const QString& text) {
@@ -39,6 +41,9 @@ std::optional<qint64> kopecks(const QString& text) {
   bool whole_ok = false;
   bool part_ok = false;
   const QString whole_text = money.left(dot);
+  // Held to what the act's columns store and what a sum of two can count in kopecks: a longer
+  // amount is no amount, before any arithmetic.
+  if (whole_text.size() > kAmountDigits) return std::nullopt;
   const qint64 whole = whole_text.isEmpty() ? 0 : whole_text.toLongLong(&whole_ok);
   if (whole_text.isEmpty()) whole_ok = true;
   const qint64 part = money.mid(dot + 1).toLongLong(&part_ok);
@@ -227,7 +232,7 @@ void ZeroActTab::Edit20Change() {
   // A text that is no integer yet (a cleared field) leaves the second number as it is.
   bool ok = false;
   const qlonglong z = Edit20->text().trimmed().toLongLong(&ok);
-  if (ok) Edit21->setText(QString::number(z + 1));
+  if (ok && z < std::numeric_limits<qlonglong>::max()) Edit21->setText(QString::number(z + 1));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "app/reference_lists.h"
 #include "app/secret.h"
 #include "app/session_constants.h"
+#include "app/start_.h"
 #include "app/show_ifns_city.h"
 #include "app/start_.h"
 #include "app/status_bar.h"
@@ -203,7 +204,10 @@ void Ttuning::FormCreate() {
   PageControl1->setCurrentWidget(TabSheet1);
   app::guarded(tdm_.dialogs(), [this] {
     app::set_status_panel(*StatusBar1, 0, tdm_.database_ini_path);
-    if (ini_.open(tdm_.database_ini_path)) load_main_settings();
+    if (!ini_.open(tdm_.database_ini_path)) return;
+    // A file that cannot be parsed is said, and kept as it is unless the operator saves.
+    if (app::ini_names_no_database(ini_)) app::show_broken_ini(tdm_.dialogs());
+    load_main_settings();
   });
   app::guarded(tdm_.dialogs(), [this] { load_constants(); });
 }

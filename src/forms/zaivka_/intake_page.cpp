@@ -12,6 +12,7 @@
 #include "app/reference_lists.h"
 #include "app/result_grid.h"
 #include "app/street_types.h"
+#include "app/text_filters.h"
 #include "app/widgets.h"
 #include "app/writing.h"
 #include "db/like.h"
@@ -54,6 +55,7 @@ IntakePage::IntakePage(Context& context, QWidget* parent) : QWidget(parent), con
 void IntakePage::create_controls() {
   ComboBox1 = app::make_lookup(this, QStringLiteral("ComboBox1"), QStringLiteral("Номер"));
   ComboBox1->setToolTip(QStringLiteral("F3 - загрузка заявки с этим номером"));
+  app::digit_filter(ComboBox1->lineEdit());
   DateTimePicker1 = app::make_date_picker(this, QStringLiteral("DateTimePicker1"));
   DateTimePicker2 = make_time_picker(this, QStringLiteral("DateTimePicker2"));
   CheckBox9 = new QCheckBox(QStringLiteral("Текущее"), this);

@@ -324,6 +324,11 @@ TEST_F(ZeroActTest, AmountRulesCascadeExactlyWithTheSystemSeparator) {
   EXPECT_EQ(z.Edit12->text(), QStringLiteral("1,21"));
   z.Edit11->setText(QStringLiteral("99,89"));
   EXPECT_EQ(z.Edit12->text(), QStringLiteral("101"));
+  // Amounts are held to 15 whole digits: a longer one is no amount, and no sum is made of it.
+  z.Edit11->setText(QStringLiteral("999999999999999,9"));
+  EXPECT_EQ(z.Edit12->text(), QStringLiteral("1000000000000001,01"));
+  z.Edit11->setText(QStringLiteral("610106517247498370"));
+  EXPECT_EQ(z.Edit12->text(), QString());
 
   z.CheckBox1->setChecked(false);
   z.CheckBox9->setChecked(false);

@@ -24,12 +24,17 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 namespace passport_test {
 namespace {
 
-class WiringTest : public PassportTest {};
+// One test case per row of the table below (its rows are counted here: a row added or removed
+// changes the count).
+constexpr std::size_t kRows = 139;
+
+class WiringTest : public PassportTest, public ::testing::WithParamInterface<std::size_t> {};
 
 // A key on a list box: on its line edit when the operator types into it.
 void key(app::LookupCombo* box, Qt::Key k) { support::press_key(box->lineEdit() ? static_cast<QWidget*>(box->lineEdit()) : box, k); }
@@ -69,7 +74,7 @@ void arrow_onto(app::LookupCombo* box, int id) {
   ASSERT_EQ(box->currentIndex(), at) << box->objectName().toStdString();
 }
 
-TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
+TEST_P(WiringTest, KeysAndClicksReachTheirOperations) {
   const QString kNewZn = QStringLiteral("0000000000000");
   const QString kNewRn = QStringLiteral("0000000002");
   const QDate elsewhere(2019, 4, 4);
@@ -946,12 +951,16 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
                       }});
   bindings.insert(at_kkm, enters.begin(), enters.end());
 
-  support::run_bindings(bindings, dialogs);
+  EXPECT_EQ(bindings.size(), kRows) << "kRows counts the rows of the table";
+  support::run_binding(bindings, GetParam(), dialogs);
+  SCOPED_TRACE(bindings[GetParam()].name);
   EXPECT_FALSE(w->closed());
   EXPECT_EQ(dialogs.unexpected_questions, 0);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm")), 1);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from eklz")), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, WiringTest, ::testing::Range<std::size_t>(0, kRows));
 
 }  // namespace
 }  // namespace passport_test

@@ -140,6 +140,32 @@ TEST_F(TuningTest, APlainTextPasswordOfAnOlderFileIsShownAsIs) {
   EXPECT_FALSE(w.CheckBox1->isChecked());
 }
 
+TEST_F(TuningTest, AnIniFileThatCannotBeParsedIsSaidAsAtStartAndKept) {
+  const QString utf16 = QStringLiteral("[Options]\r\nbase=/srv/db.fdb\r\n");
+  const QByteArray contents[] = {
+      QByteArray("\x01\x02\xFF\xFE garbage \x00\x7F", 16),
+      QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2),
+  };
+  for (const QByteArray& bytes : contents) {
+    SCOPED_TRACE(bytes.toHex().left(16).toStdString());
+    {
+      QFile file(tdm.database_ini_path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(bytes);
+    }
+    dialogs.clear();
+    {
+      forms::Ttuning w(tdm);
+      EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Message, QStringLiteral("Нарушена структура ini файла!"),
+                                                    QStringLiteral("Ошибка "), app::Icon::Warning}}));
+      EXPECT_EQ(w.Edit1->text(), QString());
+    }
+    QFile file(tdm.database_ini_path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+  }
+}
+
 TEST_F(TuningTest, ConstantsWithoutTheirRowWarnInLoadingOrderAndKeepTheFirstItem) {
   exec("insert into statusdog (statusdogid, statusdognameshort) values (3, 'ЯЯЯ')");
   for (const auto& row : app::kSessionConstantRows) tdm.constants.*row.value = 999;

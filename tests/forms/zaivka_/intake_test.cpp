@@ -1,6 +1,7 @@
 #include "forms/zaivka_/closing_page.h"
 #include "forms/zaivka_/current_page.h"
 #include "forms/zaivka_/intake_page.h"
+#include "support/typing.h"
 #include "zaivka_fixture.h"
 
 #include <QCheckBox>
@@ -63,6 +64,14 @@ TEST_F(IntakeTest, OpensWithTheListsItsDefaultsAndTheOpenersClient) {
   EXPECT_FALSE(p.DateTimePicker1->isEnabled());
   EXPECT_EQ(p.DateTimePicker1->date(), kNow.date());
   EXPECT_EQ(p.DateTimePicker2->time(), kNow.time());
+}
+
+TEST_F(IntakeTest, TheNumberBoxTakesDigitsOnly) {
+  auto w = open();
+  auto& p = *w->intake;
+  p.ComboBox1->lineEdit()->clear();
+  support::type_text(p.ComboBox1->lineEdit(), QStringLiteral("-5"));
+  EXPECT_EQ(p.ComboBox1->currentText(), QStringLiteral("5"));
 }
 
 TEST_F(IntakeTest, ExitAsksAndClosesOnYesOnly) {
