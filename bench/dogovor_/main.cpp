@@ -172,12 +172,12 @@ int main(int argc, char** argv) {
       20);
 
   const bench::SummaryReporter& reporter = program.run();
-  std::printf("\n%-24s %14s %14s %7s\n", "operation", "bare", "window", "ratio");
+  reporter.print_header("The contract card");
   for (const char* name : {"Open_card", "Load_contract"}) {
     const std::string n(name);
     reporter.print_ratio(n + " (" + std::to_string(rows[n]) + " rows)", n + "/bare", n + "/window");
   }
-  std::printf("peak memory (ru_maxrss): %.1f MB; messages shown: %d\n", bench::peak_memory_mb(),
+  std::printf("messages shown: %d\n",
               program.dialogs.messages);
   card.reset();
   benchmark::Shutdown();

@@ -95,20 +95,15 @@ int main(int argc, char** argv) {
   });
 
   const bench::SummaryReporter& reporter = program.run();
-  std::printf("\n%-20s %8s %11s %11s %7s\n", "search", "rows", "bare, ms", "window, ms", "ratio");
+  reporter.print_header("The main window's searches");
   for (const char* name : {"F7_all_clients", "F8_active_clients", "F5_name_contains", "Enter_pseudonym"}) {
-    const auto bare = reporter.seconds.find(std::string(name) + "/bare");
-    const auto window = reporter.seconds.find(std::string(name) + "/window");
-    if (bare == reporter.seconds.end() || window == reporter.seconds.end()) continue;
-    std::printf("%-20s %8lld %11.1f %11.1f %7.2f\n", name, static_cast<long long>(rows[name]), bare->second * 1e3,
-                window->second * 1e3, window->second / bare->second);
+    const std::string n(name);
+    reporter.print_ratio(n + " (" + std::to_string(rows[name]) + " rows)", n + "/bare", n + "/window");
   }
-  reporter.print_ratio("joined sort / own sort F7", "F7_joined_sort/bare", "F7_all_clients/window");
-  reporter.print_ratio("joined sort / own sort F8", "F8_joined_sort/bare", "F8_active_clients/window");
-  if (const auto popup = reporter.seconds.find("Popup_all_clients/window"); popup != reporter.seconds.end())
-    std::printf("%-20s %8lld %11s %11.1f\n", "Popup_all_clients", static_cast<long long>(clients()), "-",
-                popup->second * 1e3);
-  std::printf("peak memory (ru_maxrss): %.1f MB; messages shown: %d\n", bench::peak_memory_mb(),
+  reporter.print_ratio("F7 against the joined sort", "F7_joined_sort/bare", "F7_all_clients/window");
+  reporter.print_ratio("F8 against the joined sort", "F8_joined_sort/bare", "F8_active_clients/window");
+  reporter.print_ratio("Popup_all_clients (" + std::to_string(clients()) + " rows)", {}, "Popup_all_clients/window");
+  std::printf("messages shown: %d\n",
               program.dialogs.messages);
   benchmark::Shutdown();
   return 0;

@@ -7,7 +7,9 @@
 //
 // The database is made once with the demo data generator and reused (bench_support.h).
 
+#include "app/client_lists.h"
 #include "app/lookup_combo.h"
+#include "app/reference_lists.h"
 #include "app/writing.h"
 #include "bench_support.h"
 #include "db/like.h"
@@ -78,8 +80,21 @@ int main(int argc, char** argv) {
       window = std::make_unique<forms::Tpaspver>(tdm, card, forms::PassportOpening::add_register(QDate::currentDate()));
     }
   }, 3);
+  // The statements the window runs as it opens, in its order: the lists of its tabs (the clients
+  // read as the client boxes read them: the legal forms, then the clients unsorted), then the
+  // passport versions, the client's signer and the model of the opening.
   bench::measure("open/bare", [&](benchmark::State& state) {
-    for (auto _ : state) bench::bare_fetch(statement, sql::kClients, {});
+    namespace lists = app::lists;
+    for (auto _ : state) {
+      for (const QString* list : {&lists::kPseudonyms.sql, &lists::kTowns.sql, &lists::kInspectorates.sql,
+                                  &lists::kModels.sql, &app::kLegalFormNames, &app::kClientRows,
+                                  &lists::kZeroingActKinds.sql, &sql::kEmployees, &sql::kZeroActs, &sql::kWithdrawals,
+                                  &sql::kEklzActs, &sql::kEklzActs})
+        bench::bare_fetch(statement, *list, {});
+      bench::bare_fetch(statement, sql::kPassportVersions, {card.model_no});
+      bench::bare_fetch(statement, sql::kClientSigner, {card.client_id()});
+      bench::bare_fetch(statement, sql::kModel, {card.model});
+    }
   }, 3);
 
   qint64 found = 0;
@@ -222,11 +237,11 @@ int main(int argc, char** argv) {
   }, 20);
 
   const bench::SummaryReporter& reporter = program.run();
-  std::printf("\n");
+  reporter.print_header("The passport window");
   reporter.print_ratio("open (all lists)", "open/bare", "open/window");
   reporter.print_ratio("F5 number contains", "F5_number_contains/bare", "F5_number_contains/window");
   reporter.print_ratio("F3 load register", "F3_load_register/bare", "F3_load_register/window");
-  std::printf("F8 clear: %.3f ms\n", reporter.seconds_of("F8_clear/window") * 1e3);
+  reporter.print_ratio("F8 clear", {}, "F8_clear/window");
   reporter.print_ratio("add_kkm", "add_kkm/bare", "add_kkm/window");
   std::printf("rows found by F5: %lld; messages shown: %d\n", static_cast<long long>(found), program.dialogs.messages);
   benchmark::Shutdown();

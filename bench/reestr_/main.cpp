@@ -144,13 +144,13 @@ int main(int argc, char** argv) {
   bench::measure("register_sheet/window", export_run(&forms::TReestr::make_register_sheet), 3);
 
   const bench::SummaryReporter& reporter = program.run();
-  std::printf("\n%-24s %14s %14s %7s   (%lld rows, %d columns, %zu cells; messages shown: %d)\n", "work", "alone",
-              "window", "ratio", static_cast<long long>(bare_rows), w.StringGrid1->column_count(), cell_count,
-              program.dialogs.messages);
+  reporter.print_header("The register window (" + std::to_string(bare_rows) + " rows, " +
+                        std::to_string(w.StringGrid1->column_count()) + " columns, " + std::to_string(cell_count) +
+                        " cells)");
   reporter.print_ratio("Выборка", "select/bare", "select/window");
   reporter.print_ratio("Импорт", "import/xlsxwriter", "import/window");
-  const double sheet = reporter.seconds_of("register_sheet/window");
-  if (sheet >= 0) std::printf("%-24s %14s %11.1f ms\n", "Реестр", "-", sheet * 1e3);
+  reporter.print_ratio("Реестр", {}, "register_sheet/window");
+  std::printf("messages shown: %d\n", program.dialogs.messages);
   benchmark::Shutdown();
   return 0;
 }

@@ -121,8 +121,10 @@ SummaryReporter::SummaryReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? O
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const auto& r : runs)
-    if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+    if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
       seconds[r.run_name.function_name] = r.real_accumulated_time / static_cast<double>(r.iterations);
+      peak_mb[r.run_name.function_name] = peak_memory_mb();
+    }
 }
 
 double SummaryReporter::seconds_of(const std::string& name) const {
@@ -130,12 +132,22 @@ double SummaryReporter::seconds_of(const std::string& name) const {
   return found == seconds.end() ? -1.0 : found->second;
 }
 
+void SummaryReporter::print_header(const std::string& title) const {
+  std::printf("\n%s\n%-32s %12s %12s %7s %14s\n", title.c_str(), "action", "window, ms", "bare, ms", "ratio",
+              "peak mem, MB");
+}
+
 void SummaryReporter::print_ratio(const std::string& label, const std::string& base,
                                   const std::string& measured) const {
   const double b = seconds_of(base);
   const double m = seconds_of(measured);
-  if (b < 0 || m < 0) return;
-  std::printf("%-24s %11.1f ms %11.1f ms %7.2f\n", label.c_str(), b * 1e3, m * 1e3, m / b);
+  if (m < 0) return;
+  const auto peak = peak_mb.find(measured);
+  const double mb = peak == peak_mb.end() ? 0.0 : peak->second;
+  if (b < 0)
+    std::printf("%-32s %12.1f %12s %7s %14.1f\n", label.c_str(), m * 1e3, "-", "-", mb);
+  else
+    std::printf("%-32s %12.1f %12.1f %7.2f %14.1f\n", label.c_str(), m * 1e3, b * 1e3, m / b, mb);
 }
 
 double peak_memory_mb() {

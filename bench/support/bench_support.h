@@ -85,10 +85,16 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override;
   // Mean seconds of a benchmark, or a negative number when it did not run.
   double seconds_of(const std::string& name) const;
-  // One summary line: the two times and their ratio.
+  // The summary is one table per run: a line per action with the window's time, the bare time
+  // (the statements or the library alone), their ratio, and the process's peak memory once the
+  // window's benchmark had run (benchmarks run in the order registered, so an action's growth
+  // over the one before shows).
+  void print_header(const std::string& title) const;
+  // One line of the table; base may be empty (or not run) for an action without a bare side.
   void print_ratio(const std::string& label, const std::string& base, const std::string& measured) const;
 
   std::map<std::string, double> seconds;
+  std::map<std::string, double> peak_mb;  // by benchmark, after it ran
 };
 
 // The process's peak resident memory in megabytes.

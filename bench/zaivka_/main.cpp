@@ -197,17 +197,12 @@ int main(int argc, char** argv) {
   });
 
   const bench::SummaryReporter& reporter = program.run();
-  std::printf("\n%-24s %8s %11s %11s %7s\n", "operation", "rows", "bare, ms", "window, ms", "ratio");
+  reporter.print_header("The requests window (" + std::to_string(options.requests) + " requests)");
   std::vector<std::string> names;
   for (const char* k : kinds) names.push_back(std::string("list_") + k);
   names.push_back("export");
-  for (const std::string& name : names) {
-    const double bare = reporter.seconds_of(name + "/bare");
-    const double window = reporter.seconds_of(name + "/window");
-    if (bare < 0 || window < 0) continue;
-    std::printf("%-24s %8lld %11.1f %11.1f %7.2f\n", name.c_str(), static_cast<long long>(rows[name]), bare * 1e3,
-                window * 1e3, window / bare);
-  }
+  for (const std::string& name : names)
+    reporter.print_ratio(name + " (" + std::to_string(rows[name]) + " rows)", name + "/bare", name + "/window");
   std::printf("messages shown: %d\n", program.dialogs.messages);
   benchmark::Shutdown();
   return 0;

@@ -161,8 +161,21 @@ void build(QChart& chart, const MonthChartData& data, int step) {
 
 void MonthTally::add(const QDate& day, const QString& series, double value) {
   if (!day.isValid()) return;
-  const int month = month_number(day);
-  by_name_[series][month] += value;
+  int year = 0, month_of_year = 0;
+  day.getDate(&year, &month_of_year, nullptr);
+  const int month = year * 12 + month_of_year - 1;
+  if (last_series_ < 0 || names_[last_series_] != series) {
+    const auto found = index_.constFind(series);
+    if (found != index_.cend()) {
+      last_series_ = found.value();
+    } else {
+      last_series_ = static_cast<int>(names_.size());
+      index_.insert(series, last_series_);
+      names_ << series;
+      sums_.emplace_back();
+    }
+  }
+  sums_[static_cast<std::size_t>(last_series_)][month] += value;
   if (first_ > last_) {
     first_ = last_ = month;
   } else {
@@ -172,7 +185,7 @@ void MonthTally::add(const QDate& day, const QString& series, double value) {
 }
 
 std::vector<ChartSeries> MonthTally::series(const QDate& first, const QDate& last) const {
-  QStringList names = by_name_.keys();
+  QStringList names = names_;
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
   return series(first, last, names);
 }
@@ -182,9 +195,10 @@ std::vector<ChartSeries> MonthTally::series(const QDate& first, const QDate& las
   std::vector<ChartSeries> out;
   for (const QString& name : names) {
     ChartSeries s{name, std::vector<double>(static_cast<std::size_t>(std::max(to - from + 1, 0)), 0)};
-    const auto found = by_name_.constFind(name);
-    if (found != by_name_.cend())
-      for (auto it = found->cbegin(); it != found->cend(); ++it)
+    const auto found = index_.constFind(name);
+    if (found != index_.cend())
+      for (auto it = sums_[static_cast<std::size_t>(*found)].cbegin(); it != sums_[static_cast<std::size_t>(*found)].cend();
+           ++it)
         if (it.key() >= from && it.key() <= to) s.values[static_cast<std::size_t>(it.key() - from)] = it.value();
     out.push_back(std::move(s));
   }

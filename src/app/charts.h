@@ -54,10 +54,13 @@ class MonthTally {
   // The first and the last month any value fell in; invalid when nothing was added.
   QDate first_month() const;
   QDate last_month() const;
-  bool empty() const { return by_name_.isEmpty(); }
+  bool empty() const { return names_.isEmpty(); }
 
  private:
-  QHash<QString, QHash<int, double>> by_name_;   // series → month number (year·12 + month−1) → sum
+  QHash<QString, int> index_;                // series → index into names_ and sums_
+  QStringList names_;
+  std::vector<QHash<int, double>> sums_;     // by series: month number (year·12 + month−1) → sum
+  int last_series_ = -1;                     // the series of the last row: rows often repeat it
   int first_ = 0, last_ = -1;
 };
 

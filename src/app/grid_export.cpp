@@ -5,6 +5,9 @@
 #include "office/MyExcel.h"
 #include "office/xlsx/sheet_range.h"
 
+#include <exception>
+#include <memory>
+
 namespace app {
 
 namespace {
@@ -28,6 +31,8 @@ void export_workbook(TDM& tdm, const QString& name, int rows,
 }
 
 bool write_grid_sheet(office::MyExcel& excel, const ResultGrid& grid, const RowStep& step, const GridSheet& sheet) {
+  // Each row's progress is told as the workbook is saved, when the rows are written.
+  Q_UNUSED(step);
   const int columns = grid.column_count();
   if (sheet.format) {
     for (int col = 0; col < columns; ++col) {
@@ -36,18 +41,29 @@ bool write_grid_sheet(office::MyExcel& excel, const ResultGrid& grid, const RowS
       if (!format.isEmpty()) excel.excel_number_format(kSheet, letters + QLatin1Char(':') + letters, format);
     }
   }
-  QStringList values;
-  for (int row = 0; row < grid.row_count(); ++row) {
-    values.clear();
-    for (int col = 0; col < columns; ++col)
-      values << (row > 0 && sheet.exported ? sheet.exported(col, grid.cell(col, row)) : grid.cell(col, row));
-    excel.excel_set_row(kSheet, row, 0, values);
-    if (step && !step(row)) return false;
-  }
+  QStringList titles;
+  for (int col = 0; col < columns; ++col) titles << grid.cell(col, 0);
+  excel.excel_set_row(kSheet, 0, 0, titles);
+  // The data rows are read from the grid as the sheet is fitted and written, never held a second
+  // time. What exported refuses (it throws) is found by the fitting, which reads every row, and
+  // stops the export from here.
+  const auto refused = std::make_shared<std::exception_ptr>();
+  excel.excel_set_rows(kSheet, 1, grid.row_count() - 1,
+                       [&grid, exported = sheet.exported, columns, refused](int i, QStringList& values) {
+                         const int row = i + 1;
+                         try {
+                           for (int col = 0; col < columns; ++col)
+                             values << (exported ? exported(col, grid.cell(col, row)) : grid.cell(col, row));
+                         } catch (...) {
+                           if (!*refused) *refused = std::current_exception();
+                           values.clear();
+                         }
+                       });
   excel.excel_font(kSheet, QStringLiteral("A1:%1").arg(office::xlsx::cell_address(0, columns - 1)), 9, true);
   excel.excel_page_margins(kSheet);
   excel.excel_fit_for_print(kSheet, 1);
   if (!sheet.picture.isEmpty()) excel.excel_insert_picture(kSheet, 0, columns + 1, sheet.picture);
+  if (*refused) std::rethrow_exception(*refused);
   return true;
 }
 

@@ -50,6 +50,9 @@ struct GridSheet {
 // grid column j goes to the j-th sheet column (A, B, … Z, AA …), so no column is lost. The title
 // row is bold, and the sheet is fitted for print with the title row repeated on every page; the
 // sheet's picture, when given, stands beside the table.
+// The data rows are read from the grid (and through sheet.exported) while the workbook is saved,
+// so the grid must stay as it is until export_workbook returns; step is not called, the saving
+// tells the progress of each row instead.
 bool write_grid_sheet(office::MyExcel& excel, const ResultGrid& grid, const RowStep& step,
                       const GridSheet& sheet = {});
 

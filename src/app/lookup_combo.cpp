@@ -84,8 +84,29 @@ void LookupCombo::fill_items(db::Statement& statement, const QString& sql, const
 }
 
 void LookupCombo::set_items(std::vector<LookupModel::Item> items) {
-  const bool any = !items.empty();
+  if (model_->parent() != this) {
+    // Leaves the shared list to the combos that share it.
+    model_ = new LookupModel(this);
+    setModel(model_);
+  }
   model_->set_items(std::move(items));
+  select_first();
+}
+
+void LookupCombo::share_items(std::initializer_list<LookupCombo*> combos, std::vector<LookupModel::Item> items) {
+  if (combos.size() == 0) return;
+  // Owned by the window of the combos, so it lives as long as any of them.
+  auto* shared = new LookupModel((*combos.begin())->window());
+  shared->set_items(std::move(items));
+  for (LookupCombo* combo : combos) {
+    combo->setModel(shared);  // deletes the combo's own model
+    combo->model_ = shared;
+    combo->select_first();
+  }
+}
+
+void LookupCombo::select_first() {
+  const bool any = !model_->items().empty();
   setCurrentIndex(any ? 0 : -1);
   if (!any && isEditable()) setEditText(QString());
 }

@@ -71,6 +71,11 @@ class LookupCombo : public QComboBox {
             const std::function<QString(const db::Statement&)>& text_of, std::string_view id_column);
   void set_items(std::vector<LookupModel::Item> items);
   void clear_items();
+  // Gives every combo the same items through one model of the list, none copied (five client
+  // boxes of 100 000 clients, say), the first item selected in each. A combo later given items
+  // of its own (set_items, fill, clear_items) takes a model of its own again; the others keep
+  // the shared list.
+  static void share_items(std::initializer_list<LookupCombo*> combos, std::vector<LookupModel::Item> items);
 
   // Selects the item of the session constant when the row it names exists; otherwise shows the
   // warning (caption "Загрузка настроек") and keeps the current selection.
@@ -93,10 +98,12 @@ class LookupCombo : public QComboBox {
   void set_label(const QString& label) { label_ = label; }
 
  private:
+  // The items shown after a set_items or share_items: the first selected, or none.
+  void select_first();
   void fill_items(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params,
                   const std::function<void(std::vector<LookupModel::Item>&)>& read);
 
-  LookupModel* model_;
+  LookupModel* model_;  // the combo's own, or a shared one (whose parent is not the combo)
   QString label_;
   Placeholder placeholder_;
 };

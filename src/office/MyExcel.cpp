@@ -205,6 +205,28 @@ bool MyExcel::excel_set_row(int index, int row, int first_column, const QStringL
   });
 }
 
+bool MyExcel::excel_set_rows(int index, int first_row, int count,
+                             std::function<void(int i, QStringList& out)> values) {
+  return guarded([&] {
+    if (first_row < 0 || count < 0 || first_row + static_cast<std::int64_t>(count) > xlsx::kMaxRows || !values)
+      return false;
+    if (template_) {
+      bool all = true;
+      QStringList row;
+      for (int i = 0; i < count; ++i) {
+        row.clear();
+        values(i, row);
+        all = excel_set_row(index, first_row + i, 0, row) && all;
+      }
+      return all;
+    }
+    xlsx::Sheet* s = sheet(index);
+    if (!s || s->block.rows > 0) return false;
+    s->block = xlsx::RowBlock{first_row, count, std::move(values)};
+    return true;
+  });
+}
+
 bool MyExcel::excel_column_width(int index, int column, double width) {
   return guarded([&] {
     xlsx::Sheet* s = sheet(index);

@@ -73,6 +73,13 @@ class MyExcel {
   // excel_set_cell would write it; an empty value leaves its cell alone. For large tables: no
   // address is written out and read back.
   bool excel_set_row(int sheet, int row, int first_column, const QStringList& values);
+  // Rows first_row … first_row + count - 1 (counted from 0) from column A on, their values given
+  // by values(i, out) for the i-th of them (0 …) as excel_set_row takes them. On a new workbook
+  // the rows are not held: values is called when the sheet is fitted for print and again as the
+  // workbook is saved (excel_set_visible), so what it reads must live until then; the saving's
+  // progress then counts these rows one by one. One such block a sheet. On a template the rows
+  // are written at once.
+  bool excel_set_rows(int sheet, int first_row, int count, std::function<void(int i, QStringList& out)> values);
   // column counts from 1; width in the program's character units.
   bool excel_column_width(int sheet, int column, double width);
   bool excel_number_format(int sheet, const QString& range, const QString& format);

@@ -102,4 +102,34 @@ TEST_F(ClientListsTest, PreselectFindsTheOpenersClientOrAppendsTheClientsNamedLi
   EXPECT_EQ(clients.currentIndex(), clients.count() - 1);
 }
 
+// Client boxes sharing one list: each selects on its own, and a box whose list is changed (the
+// black-list search appends to it) leaves the others their list and their choice.
+TEST_F(ClientListsTest, BoxesShareOneListUntilOneIsGivenItsOwn) {
+  client(201, QStringLiteral("ЛЮТИК"), 1, 1);
+  client(202, QStringLiteral("РОМАШКА"), 1, 1);
+  client(204, QStringLiteral("БОЛЬШОЙ ЛЮТИК"), 1, 0);
+  db::Statement statement(tdm.database());
+  QWidget window;
+  app::LookupCombo a(&window), b(&window), c(&window);
+  app::LookupCombo::share_items({&a, &b, &c}, app::client_entries(statement, 1));
+  EXPECT_EQ(a.model(), b.model());
+  EXPECT_EQ(b.model(), c.model());
+  EXPECT_EQ(a.currentIndex(), 0);
+  EXPECT_EQ(c.currentIndex(), 0);
+  const Entries shared = entries(a.items());
+  b.select_id(202);
+  EXPECT_EQ(b.id_or_stop(), 202);
+  EXPECT_EQ(a.id_or_stop(), shared.front().second);
+
+  EXPECT_FALSE(app::preselect_client(dialogs, a, statement, QStringLiteral("БОЛЬШОЙ ЛЮТИК"), 204));
+  EXPECT_EQ(a.id_or_stop(), 204);
+  EXPECT_NE(a.model(), b.model());
+  EXPECT_EQ(entries(b.items()), shared);
+  EXPECT_EQ(entries(c.items()), shared);
+  EXPECT_EQ(b.id_or_stop(), 202);
+  c.clear_items();
+  EXPECT_EQ(c.count(), 0);
+  EXPECT_EQ(entries(b.items()), shared);
+}
+
 }  // namespace

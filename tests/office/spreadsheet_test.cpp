@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -213,6 +214,48 @@ TEST_F(Spreadsheet, AFittedTableWidensItsColumnsToTheirValuesAndRaisesTheRowsOfW
   EXPECT_EQ(heights.count(1) + heights.count(3), 0u);
   EXPECT_STREQ(ws.child("pageSetup").attribute("orientation").value(), "landscape");
   EXPECT_STREQ(ws.child("pageSetup").attribute("fitToHeight").value(), "0");
+}
+
+// Rows given by a source are written as the same rows given one by one: values, styles, the
+// fitted widths and the heights of wrapped rows; the saving tells of each of them.
+TEST_F(Spreadsheet, StreamedRowsWriteWhatHeldRowsWrite) {
+  const QString address = QStringLiteral("445057, САМАРСКАЯ ОБЛАСТЬ, Г. ТОЛЬЯТТИ, АВТОЗАВОДСКИЙ РАЙОН, "
+                                         "УЛ. 40 ЛЕТ ПОБЕДЫ, Д. 112, КОРП. 3, ОФИС 415, ВХОД СО ДВОРА");
+  const std::vector<QStringList> rows = {{"1", "0012", address, "05.12.2026", ""},
+                                         {"2", "632000000123", "ТОЛЬЯТТИ", "", "3,5"},
+                                         {"3", "", "'123", "31.02.2026", "-7"}};
+  std::vector<std::string> sheets;
+  std::vector<std::vector<std::int64_t>> told;
+  for (const bool streamed : {false, true}) {
+    SCOPED_TRACE(streamed);
+    told.emplace_back();
+    output.progress = [&](std::int64_t done, std::int64_t total) {
+      told.back().push_back(done * 10 + total);
+      return true;
+    };
+    MyExcel excel = new_book();
+    ASSERT_TRUE(excel.excel_number_format(1, "B:B", "@"));
+    ASSERT_TRUE(excel.excel_set_row(1, 0, 0, {"№", "ИНН", "Адрес", "Дата", "Сумма"}));
+    if (streamed) {
+      ASSERT_TRUE(excel.excel_set_rows(1, 1, static_cast<int>(rows.size()),
+                                       [&](int i, QStringList& out) { out = rows[static_cast<std::size_t>(i)]; }));
+      EXPECT_FALSE(excel.excel_set_rows(1, 5, 1, [](int, QStringList&) {}));  // one block a sheet
+    } else {
+      for (std::size_t r = 0; r < rows.size(); ++r) ASSERT_TRUE(excel.excel_set_row(1, static_cast<int>(r) + 1, 0, rows[r]));
+    }
+    ASSERT_TRUE(excel.excel_font(1, "A1:E1", 9, true));
+    ASSERT_TRUE(excel.excel_fit_for_print(1, 1, 30));
+    ASSERT_TRUE(excel.excel_set_visible(true));
+    const ReadBook book(excel.saved_file());
+    std::ostringstream xml;
+    book.sheet.save(xml);
+    office::ooxml::read_xml(book.package, "xl/styles.xml").save(xml);
+    sheets.push_back(xml.str());
+  }
+  EXPECT_EQ(sheets[0], sheets[1]);
+  EXPECT_NE(sheets[1].find("customHeight"), std::string::npos);  // the address wraps
+  EXPECT_EQ(told[0], (std::vector<std::int64_t>{44}));
+  EXPECT_EQ(told[1], (std::vector<std::int64_t>{4, 14, 24, 34, 44}));
 }
 
 TEST_F(Spreadsheet, ARefusedCallReturnsFalseAndTheRestIsStillWritten) {

@@ -64,6 +64,16 @@ int free_port() {
   return port;
 }
 
+// Each start makes the security database again, with a new password unless one is given.
+void read_password() {
+  running.password = qEnvironmentVariable("CTOKKM_TEST_SERVER_PASSWORD");
+  if (running.password.isEmpty()) {
+    QFile file(running.folder + QStringLiteral("/password"));
+    if (file.open(QIODevice::ReadOnly)) running.password = QString::fromLatin1(file.readAll());
+    if (running.password.isEmpty()) running.error = QStringLiteral("no password in ") + file.fileName();
+  }
+}
+
 class ServerEnvironment : public ::testing::Environment {
  public:
   // A failure here is kept for the tests to report: a failed environment would only make
@@ -89,12 +99,7 @@ class ServerEnvironment : public ::testing::Environment {
       return;
     }
 
-    running.password = qEnvironmentVariable("CTOKKM_TEST_SERVER_PASSWORD");
-    if (running.password.isEmpty()) {
-      QFile file(running.folder + QStringLiteral("/password"));
-      if (file.open(QIODevice::ReadOnly)) running.password = QString::fromLatin1(file.readAll());
-      if (running.password.isEmpty()) running.error = QStringLiteral("no password in ") + file.fileName();
-    }
+    read_password();
   }
 
   void TearDown() override {
@@ -121,5 +126,13 @@ QString remote_name(const QString& path) {
 db::Credentials sysdba() { return {QStringLiteral("SYSDBA"), running.password}; }
 
 QString fresh_remote_database() { return remote_name(support::fresh_database()); }
+
+void restart() {
+  const Outcome stopped = run_script({QStringLiteral("stop"), running.folder});
+  ASSERT_TRUE(stopped.ok) << "private server did not stop: " << stopped.output.toStdString();
+  const Outcome started = run_script({QStringLiteral("start"), running.folder, QString::number(running.port)});
+  ASSERT_TRUE(started.ok) << "private server did not start again: " << started.output.toStdString();
+  read_password();
+}
 
 }  // namespace server

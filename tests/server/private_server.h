@@ -25,4 +25,8 @@ db::Credentials sysdba();
 // A fresh database (a copy of the test template) as a name on the server.
 QString fresh_remote_database();
 
+// Stops the server (every attachment to it is lost) and starts it again on the same port; the
+// test fails when it does not come back.
+void restart();
+
 }  // namespace server

@@ -111,4 +111,19 @@ TEST_F(TwoWorkstations, AContractDeletedMeanwhileIsNotChanged) {
   EXPECT_EQ(holder_of(kFree), holder);
 }
 
+// The server stops while the question that ends 12/1 is open: the save fails with its own message
+// (never the engine's text) and, once the server is back, nothing of it is found.
+TEST_F(TwoWorkstations, TheServerStoppedDuringAnAddLeavesNothingOfIt) {
+  add_while_asked([&] { server::restart(); });
+  EXPECT_EQ(dialogs.last(), message(kInsertFailed, QStringLiteral("Ошибка Ввода"), app::Icon::Error));
+  db::Database fresh;
+  fresh.attach(server::remote_name(database_path), server::sysdba());
+  fresh.start_transaction();
+  EXPECT_EQ(support::exec(fresh, QStringLiteral("select count(*) from dogovor where dognum = 30")), 0);
+  EXPECT_EQ(support::exec(fresh, QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {held_contract}),
+            kInForce);
+  EXPECT_EQ(support::exec(fresh, QStringLiteral("select kkmdogovorid from kkm where kkmid = ?"), {kHeld}),
+            held_contract);
+}
+
 }  // namespace

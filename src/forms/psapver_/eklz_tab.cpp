@@ -348,10 +348,9 @@ bool EklzTab::ask_new_date_and_status() {
          ask_or_cancel(QStringLiteral("Статус новой ЭКЛЗ не активен. Продолжить?"), kActCaption);
 }
 
-bool EklzTab::insert_eklz_row(bool old) {
+bool EklzTab::eklz_row_acceptable(bool old) {
   app::LookupCombo& zn = old ? *ComboBox27 : *ComboBox24;
   app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
-  QDateEdit& date = old ? *DateTimePicker5 : *DateTimePicker6;
   auto& dialogs = tdm_.dialogs();
   rn.setEditText(rn.currentText().trimmed());
   zn.setEditText(zn.currentText().trimmed());
@@ -359,14 +358,22 @@ bool EklzTab::insert_eklz_row(bool old) {
     app::tell_not_written(dialogs, QStringLiteral("Новая ЭКЛЗ не добавлена"));
     return false;
   }
-  const QString z = zn.currentText();
-  const QString r = rn.currentText();
-  if (eklz_exists(tdm_, z, r)) {
+  if (eklz_exists(tdm_, zn.currentText(), rn.currentText())) {
     app::tell_not_written(dialogs, QStringLiteral("Такая ЭКЛЗ уже есть!"));
     return false;
   }
-  insert_eklz(tdm_, z, r, date.date());
-  dialogs.message(QStringLiteral("Новая ЭКЛЗ добавлена"), QStringLiteral("Добавление записи"), app::Icon::Warning);
+  return true;
+}
+
+bool EklzTab::insert_eklz_row(bool old) {
+  if (!eklz_row_acceptable(old)) return false;
+  app::LookupCombo& zn = old ? *ComboBox27 : *ComboBox24;
+  app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
+  const QString z = zn.currentText();
+  const QString r = rn.currentText();
+  insert_eklz(tdm_, z, r, (old ? DateTimePicker5 : DateTimePicker6)->date());
+  tdm_.dialogs().message(QStringLiteral("Новая ЭКЛЗ добавлена"), QStringLiteral("Добавление записи"),
+                         app::Icon::Warning);
   find_eklz_by_zn(tdm_, zn, rn);
   // The row just added is the one selected, not another whose number holds the one typed.
   select_eklz_pair(zn, rn, z, r);
@@ -404,14 +411,26 @@ void EklzTab::check_act_number() {
     ComboBox25->setEditText(QString::number(expected));
 }
 
-void EklzTab::check_eklz_act_selections() {
+void EklzTab::check_eklz_act_selections(bool tapes) {
   app::require_choices({{ComboBox19, "Укажите ККМ"},
                       {ComboBox23, "Укажите тип ККТ"},
                       {ComboBox17, "Укажите клиента"},
                       {ComboBox30, "Укажите ИФНС"},
-                      {ComboBox26, "Укажите мастера"},
-                      {ComboBox27, "Выберите ЭКЛЗ"},
-                      {ComboBox24, "Выберите ЭКЛЗ"}});
+                      {ComboBox26, "Укажите мастера"}});
+  if (tapes) app::require_choices({{ComboBox27, "Выберите ЭКЛЗ"}, {ComboBox24, "Выберите ЭКЛЗ"}});
+}
+
+bool EklzTab::plan_missing_eklz(bool old, bool* missing) {
+  app::LookupCombo& zn = old ? *ComboBox27 : *ComboBox24;
+  app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
+  QDateEdit& date = old ? *DateTimePicker5 : *DateTimePicker6;
+  *missing = !zn.has_choice();
+  if (!*missing) return true;
+  const QString question = QStringLiteral("Нет такой ЭКЛЗ в базе! \n") +
+                           (old ? QStringLiteral("Добавить ЭКЛЗ1 \n") : QStringLiteral("Добавить ЭКЛЗ2 \n")) +
+                           QStringLiteral("з/н №") + zn.currentText() + QStringLiteral(" р/н №") + rn.currentText() +
+                           QStringLiteral("\nДата активизации ") + date.date().toString(app::kDateFormat);
+  return ask_or_cancel(question, QStringLiteral("Добавление новой ЭКЛЗ")) && eklz_row_acceptable(old);
 }
 
 void EklzTab::add_eklz_act() {
@@ -420,30 +439,30 @@ void EklzTab::add_eklz_act() {
   if (!ask_or_cancel(QStringLiteral("Вы хотите записать замену ЭКЛЗ"), kActCaption)) return;
   if (refuse_existing_act(tdm_, sql::kEklzActId, ComboBox25->currentText())) return;
   if (!ask_new_date_and_status()) return;
-  auto add_missing = [&](bool old) {
-    app::LookupCombo& zn = old ? *ComboBox27 : *ComboBox24;
-    app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
-    QDateEdit& date = old ? *DateTimePicker5 : *DateTimePicker6;
-    if (zn.has_choice()) return true;
-    const QString question = QStringLiteral("Нет такой ЭКЛЗ в базе! \n") +
-                             (old ? QStringLiteral("Добавить ЭКЛЗ1 \n") : QStringLiteral("Добавить ЭКЛЗ2 \n")) +
-                             QStringLiteral("з/н №") + zn.currentText() + QStringLiteral(" р/н №") + rn.currentText() +
-                             QStringLiteral("\nДата активизации ") + date.date().toString(app::kDateFormat);
-    if (!ask_or_cancel(question, QStringLiteral("Добавление новой ЭКЛЗ"))) return false;
-    return insert_eklz_row(old);
-  };
-  if (!add_missing(false)) return;
-  if (!add_missing(true)) return;
-  check_eklz_act_selections();
+  bool new_missing = false;
+  bool old_missing = false;
+  if (!plan_missing_eklz(false, &new_missing)) return;
+  if (!plan_missing_eklz(true, &old_missing)) return;
+  if (old_missing && new_missing && ComboBox27->currentText() == ComboBox24->currentText() &&
+      ComboBox21->currentText() == ComboBox22->currentText()) {
+    app::tell_not_written(tdm_.dialogs(), QStringLiteral("Такая ЭКЛЗ уже есть!"));
+    return;
+  }
+  check_eklz_act_selections(false);
 
   const int kkm = ComboBox19->id_or_stop();
-  const int old_eklz = ComboBox27->id_or_stop();
-  const int new_eklz = ComboBox24->id_or_stop();
-  refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
+  int old_eklz = old_missing ? 0 : ComboBox27->id_or_stop();
+  int new_eklz = new_missing ? 0 : ComboBox24->id_or_stop();
+  if (!new_missing) refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
   // The old tape of another register in force stays that register's.
-  refuse_eklz_fitted_elsewhere(tdm_, old_eklz, kkm);
+  if (!old_missing) refuse_eklz_fitted_elsewhere(tdm_, old_eklz, kkm);
   db::Statement s(tdm_.database());
   app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  // A tape typed in is added as part of the act, so a refusal later leaves no row of it.
+  if (new_missing) new_eklz = insert_eklz(tdm_, ComboBox24->currentText(), ComboBox22->currentText(),
+                                          DateTimePicker6->date());
+  if (old_missing) old_eklz = insert_eklz(tdm_, ComboBox27->currentText(), ComboBox21->currentText(),
+                                          DateTimePicker5->date());
   unit.execute(s, sql::kInsertEklzAct,
                {ComboBox25->currentText(), ComboBox17->id_or_stop(), kkm, old_eklz, new_eklz,
                 ComboBox26->id_or_stop(), DateTimePicker4->date(), ComboBox30->id_or_stop(),
@@ -458,6 +477,15 @@ void EklzTab::add_eklz_act() {
   unit.commit();
   tdm_.dialogs().message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"),
                          app::Icon::Warning);
+  for (const bool old : {false, true}) {
+    if (!(old ? old_missing : new_missing)) continue;
+    app::LookupCombo& zn = old ? *ComboBox27 : *ComboBox24;
+    app::LookupCombo& rn = old ? *ComboBox21 : *ComboBox22;
+    const QString z = zn.currentText();
+    const QString r = rn.currentText();
+    find_eklz_by_zn(tdm_, zn, rn);
+    select_eklz_pair(zn, rn, z, r);
+  }
   fill_act_list(tdm_, *ComboBox25, sql::kEklzActs);
   if (on_acts_changed) on_acts_changed();
 }
@@ -472,7 +500,7 @@ void EklzTab::change_eklz_act() {
     app::tell_not_written(dialogs, QStringLiteral("Такого акта замены ЭКЛЗ нет!"));
     return;
   }
-  check_eklz_act_selections();
+  check_eklz_act_selections(true);
   db::Statement s(tdm_.database());
   app::write_and_commit(tdm_, s, sql::kUpdateEklzAct,
              {ComboBox17->id_or_stop(), ComboBox19->id_or_stop(), ComboBox27->id_or_stop(),

@@ -77,7 +77,8 @@ class EklzTab : public PassportTab {
   // old: the left column, else the right one.
   void add_eklz_row(bool old);
   void check_act_number();
-  void check_eklz_act_selections();
+  // tapes: the two tapes too (the add asks about a tape not chosen instead).
+  void check_eklz_act_selections(bool tapes);
   void add_eklz_act();
   void change_eklz_act();
   void assign_eklz_without_act();
@@ -91,6 +92,12 @@ class EklzTab : public PassportTab {
   void register_keys_f3();
   // Steps 2 to 4 of adding a row, for the act: returns false when the row is refused.
   bool insert_eklz_row(bool old);
+  // The checks of a row to add (its numbers trimmed in the boxes): false, after telling why, when
+  // it is refused.
+  bool eklz_row_acceptable(bool old);
+  // For the act, a tape typed but not in the base: asks to add it and checks it (false after a No
+  // or a refusal); *missing is then set and the act inserts it inside its own unit.
+  bool plan_missing_eklz(bool old, bool* missing);
   // Each asks, and after a No says "Новые данные не добавлены" and returns false.
   bool ask_or_cancel(const QString& text, const QString& caption);
   // When the old and the new EKLZ share their factory or their registration number.

@@ -312,9 +312,9 @@ int find_kkm(app::TDM& tdm, int model_id, const QString& number, const QString& 
   return id;
 }
 
-void insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date) {
+int insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date) {
   db::Statement s(tdm.database());
-  app::write_and_commit(tdm, s, sql::kInsertEklz, {rn, zn, date}, app::kInsertFailed);
+  return static_cast<int>(app::insert_and_commit(tdm, s, sql::kInsertEklz, {rn, zn, date}, app::kInsertFailed));
 }
 
 void insert_hologram(app::TDM& tdm, const QString& type, const QString& number, QDate date) {

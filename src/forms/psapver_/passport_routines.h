@@ -100,8 +100,8 @@ bool passport_exists(app::TDM& tdm, const QString& version, const QString& numbe
 // The tests of parts and registers go through read_for_write: a refusal shows the write's message.
 int find_kkm(app::TDM& tdm, int model_id, const QString& number, const QString& text_part);
 // Each insert is written and committed (or joins the open unit of work): a failure shows its
-// message and stops the operation.
-void insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date);
+// message and stops the operation. insert_eklz gives the new tape's key.
+int insert_eklz(app::TDM& tdm, const QString& zn, const QString& rn, QDate date);
 void insert_hologram(app::TDM& tdm, const QString& type, const QString& number, QDate date);
 void insert_passport(app::TDM& tdm, const QString& version, const QString& number, QDate date);
 

@@ -156,12 +156,11 @@ void Tpaspver::fill_lists(const links::ContractCard& card) {
     c->select_id(model);
   }
 
-  const Items clients = app::client_entries(s);
-  for (app::LookupCombo* c :
-       {passport->ComboBox47, eklz->ComboBox17, holograms->ComboBox36, zero->ComboBox28, withdrawal->ComboBox42}) {
-    c->set_items(clients);
-    c->select_id(card.client_id());
-  }
+  // One list of the clients for the five client boxes.
+  const std::initializer_list<app::LookupCombo*> client_boxes = {
+      passport->ComboBox47, eklz->ComboBox17, holograms->ComboBox36, zero->ComboBox28, withdrawal->ComboBox42};
+  app::LookupCombo::share_items(client_boxes, app::client_entries(s));
+  for (app::LookupCombo* c : client_boxes) c->select_id(card.client_id());
 
   zero->ComboBox18->set_items(read(lists::kZeroingActKinds.sql, 0, 1));
   app::select_list_default(tdm_, *zero->ComboBox18, lists::kZeroingActKinds);

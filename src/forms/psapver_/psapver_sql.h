@@ -94,7 +94,7 @@ inline const QString kPassportOwner =
 inline const QString kEklzExists =
     QStringLiteral("select eklzID from eklz where eklzzn = ? and eklzrn = ? and eklzID > 0");
 inline const QString kInsertEklz =
-    QStringLiteral("insert into EKLZ (EKLZRN, EKLZZN, eklzdate, eklzstat) values (?, ?, ?, 0)");
+    QStringLiteral("insert into EKLZ (EKLZRN, EKLZZN, eklzdate, eklzstat) values (?, ?, ?, 0) returning EKLZID");
 inline const QString kEklzByZn =
     QStringLiteral("select EKLZID, EKLZZN, EKLZRN from EKLZ where EKLZZN like cast(? as varchar(250)) escape '\\' order by EKLZZN");
 inline const QString kEklzByRn =

@@ -10,11 +10,21 @@
 #include "forms/zaivka_/context.h"
 #include "forms/zaivka_/zaivka_sql.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace forms::zaivka {
 
 namespace {
+
+// A row's place in a request list, as `order by z.zaivkanum, z.zaivkaid` puts it.
+struct OrderKey {
+  bool numbered;
+  qint64 number, id;
+  int row;  // as read
+  auto operator<=>(const OrderKey&) const = default;
+};
 
 void two_digits(QChar*& out, int n) {
   *out++ = QChar(u'0' + n / 10 % 10);
@@ -111,21 +121,36 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
   std::int64_t read = 0;
   s.execute(zaivka_sql::kRequestLists[kind], range);
   const int unregistered = context.tdm.constants.klientnotiddog_open;
-  std::optional<RequestLine> c;
-  grid.fill(
-      s,
-      [&](const db::Statement& row, QStringList& cells) {
-        // A cancelled reading leaves the list empty.
-        if (!progress.step(++read)) throw app::Stop::silent();
-        if (!c) c.emplace(row);
-        cells << row.text(c->number) << date_text(row.date(c->date))
-              << c->client_text(row, unregistered) << row.text(c->text) << c->address(row)
-              << row.text(c->urgency) << QString() << QString() << row.text(c->taker) << row.text(c->assigned)
-              << row.text(c->note) << row.text(c->closer) << row.text(c->work)
-              << date_text(row.date(c->closing_date)) << time_text(row.time(c->closing_time));
-      },
-      // Read after the row's cells, which found the columns.
-      [&](const db::Statement& row) { return row.integer(c->id); });
+  // The rows as read, and their order by number and key; a request without a number comes first.
+  app::GridRows rows(grid.column_count());
+  std::vector<OrderKey> order;
+  try {
+    std::optional<RequestLine> c;
+    while (s.fetch()) {
+      // A cancelled reading leaves the list empty.
+      if (!progress.step(++read)) throw app::Stop::silent();
+      if (!c) c.emplace(s);
+      const qint64 id = s.integer(c->id);
+      order.push_back({!s.is_null(c->number), s.integer(c->number), id, static_cast<int>(order.size())});
+      rows.add({s.text(c->number), date_text(s.date(c->date)), c->client_text(s, unregistered), s.text(c->text),
+                c->address(s), s.text(c->urgency), QString(), QString(), s.text(c->taker), s.text(c->assigned),
+                s.text(c->note), s.text(c->closer), s.text(c->work), date_text(s.date(c->closing_date)),
+                time_text(s.time(c->closing_time))},
+               id);
+    }
+    s.close();
+  } catch (...) {
+    // The grid was emptied before the reading: a failed one leaves no rows of the last result.
+    s.close();
+    throw;
+  }
+  grid.fill(std::move(rows));
+  if (order.size() > 1) {
+    std::sort(order.begin(), order.end());
+    std::vector<int> sorted(order.size());
+    std::transform(order.begin(), order.end(), sorted.begin(), [](const OrderKey& k) { return k.row; });
+    grid.grid_model().permute(sorted);
+  }
   app::set_status_panel(context.status, 1, QStringLiteral("Всего записей: ") + QString::number(grid.record_count()));
 }
 

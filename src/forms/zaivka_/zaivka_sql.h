@@ -54,15 +54,14 @@ inline const QString kRequestExists = QStringLiteral("select zaivkaid from zaivk
 
 inline const QString kRequestSummary = QStringLiteral("select " CTOKKM_REQUEST_LINE "where z.zaivkaid = ?");
 
-// The four request lists; kinds 1 to 3 take the first and the last date of the range.
+// The four request lists; kinds 1 to 3 take the first and the last date of the range. They are
+// read unsorted and ordered by zaivkanum, zaivkaid in the program (request_list.cpp): the
+// engine's sort of the wide rows costs more than reading them.
 inline const QString kRequestLists[4] = {
-    QStringLiteral("select " CTOKKM_REQUEST_LINE "where z.zaivkastatusid = 1 order by z.zaivkanum, z.zaivkaid"),
-    QStringLiteral("select " CTOKKM_REQUEST_LINE
-                   "where z.zaivkastatusid = 1 and z.zaivkadate between ? and ? order by z.zaivkanum, z.zaivkaid"),
-    QStringLiteral("select " CTOKKM_REQUEST_LINE
-                   "where z.zaivkastatusid = 0 and z.zaivkadate between ? and ? order by z.zaivkanum, z.zaivkaid"),
-    QStringLiteral("select " CTOKKM_REQUEST_LINE
-                   "where z.zaivkadate between ? and ? order by z.zaivkanum, z.zaivkaid"),
+    QStringLiteral("select " CTOKKM_REQUEST_LINE "where z.zaivkastatusid = 1"),
+    QStringLiteral("select " CTOKKM_REQUEST_LINE "where z.zaivkastatusid = 1 and z.zaivkadate between ? and ?"),
+    QStringLiteral("select " CTOKKM_REQUEST_LINE "where z.zaivkastatusid = 0 and z.zaivkadate between ? and ?"),
+    QStringLiteral("select " CTOKKM_REQUEST_LINE "where z.zaivkadate between ? and ?"),
 };
 
 #undef CTOKKM_REQUEST_LINE

@@ -68,50 +68,67 @@ QString shown_text(const Cell& cell, const Style& style) {
   return {};
 }
 
+double fitted_row_height(const Workbook& book, const Sheet& sheet, const std::vector<Cell>& line) {
+  double height = 0;
+  bool wrapped = false;  // rows of single lines keep the height the program gives them
+  for (size_t c = 0; c < line.size(); ++c) {
+    const Cell& cell = line[c];
+    if (cell.kind == CellValue::Kind::Empty) continue;
+    const Style& s = book.styles[static_cast<size_t>(cell.style)];
+    const double width = c < sheet.column_width.size() ? sheet.column_width[c] : kDefaultWidth;
+    const int lines = s.wrap ? lines_needed(shown_text(cell, s), s, width) : 1;
+    wrapped = wrapped || lines > 1;
+    height = std::max(height, lines * line_height(s));
+  }
+  return wrapped ? height : 0;
+}
+
 void fit_for_print(Workbook& book, Sheet& sheet, int heading_rows, double max_width) {
   sheet.landscape = true;
   sheet.a4 = true;
   sheet.fit_width = true;
   sheet.repeat_rows = heading_rows;
 
-  size_t columns = sheet.column_width.size();
-  for (const auto& line : sheet.rows) columns = std::max(columns, line.size());
-  sheet.column_width.resize(columns, 0);
+  // What each column's values need, and whether a cell of it wraps, in one reading of the rows.
   const auto style_of = [&](const Cell& c) -> const Style& { return book.styles[static_cast<size_t>(c.style)]; };
+  std::vector<double> need;
+  std::vector<char> wraps;
+  QStringList values;
+  std::vector<Cell> scratch;
+  for (int r = 0; r < sheet.row_count(); ++r) {
+    const std::vector<Cell>& line = book.row_cells(sheet, r, values, scratch);
+    if (line.size() > need.size()) {
+      need.resize(line.size(), 0);
+      wraps.resize(line.size(), 0);
+    }
+    for (size_t c = 0; c < line.size(); ++c) {
+      const Cell& cell = line[c];
+      if (style_of(cell).wrap) wraps[c] = 1;
+      if (cell.kind != CellValue::Kind::Empty)
+        need[c] = std::max(need[c], text_width(shown_text(cell, style_of(cell)), style_of(cell)));
+    }
+  }
 
+  const size_t columns = std::max(sheet.column_width.size(), need.size());
+  sheet.column_width.resize(columns, 0);
+  need.resize(columns, 0);
+  wraps.resize(columns, 0);
   for (size_t c = 0; c < columns; ++c) {
     const int column = static_cast<int>(c);
-    double need = 0;
-    bool wraps = book.styles[static_cast<size_t>(sheet.column_style_of(column))].wrap;
-    for (const auto& line : sheet.rows) {
-      if (c >= line.size()) continue;
-      const Cell& cell = line[c];
-      wraps = wraps || style_of(cell).wrap;
-      if (cell.kind != CellValue::Kind::Empty) need = std::max(need, text_width(shown_text(cell, style_of(cell)), style_of(cell)));
-    }
+    const bool wrapping = wraps[c] || book.styles[static_cast<size_t>(sheet.column_style_of(column))].wrap;
     const double set = sheet.column_width[c];
-    double width = set > 0 && wraps ? set : std::max(set, std::min(need, max_width));
+    double width = set > 0 && wrapping ? set : std::max(set, std::min(need[c], max_width));
     if (width <= 0) width = kDefaultWidth;
     sheet.column_width[c] = width;
     // What the cap cuts short wraps within the column.
-    if (need > width && !wraps)
+    if (need[c] > width && !wrapping)
       book.restyle(sheet, Range{0, column, 0, column, true}, [](Style& s) { s.wrap = true; });
   }
 
   sheet.row_height.assign(sheet.rows.size(), 0);
-  for (size_t r = 0; r < sheet.rows.size(); ++r) {
-    double height = 0;
-    bool wrapped = false;  // rows of single lines keep the height the program gives them
-    for (size_t c = 0; c < sheet.rows[r].size(); ++c) {
-      const Cell& cell = sheet.rows[r][c];
-      const Style& s = style_of(cell);
-      if (cell.kind == CellValue::Kind::Empty) continue;
-      const int lines = s.wrap ? lines_needed(shown_text(cell, s), s, sheet.column_width[c]) : 1;
-      wrapped = wrapped || lines > 1;
-      height = std::max(height, lines * line_height(s));
-    }
-    if (wrapped) sheet.row_height[r] = height;
-  }
+  for (size_t r = 0; r < sheet.rows.size(); ++r)
+    if (!sheet.in_block(static_cast<int>(r))) sheet.row_height[r] = fitted_row_height(book, sheet, sheet.rows[r]);
+  sheet.fit_block_rows = true;
 }
 
 }  // namespace office::xlsx

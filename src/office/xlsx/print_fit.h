@@ -15,8 +15,13 @@ double text_width(const QString& text, const Style& style);
 // The text a cell shows: numbers in their format's decimals, dates as dd.mm.yyyy.
 QString shown_text(const Cell& cell, const Style& style);
 
+// The height a row of these cells needs for its wrapped texts, in points; 0 when every text
+// fits on one line (the row keeps the program's own height). The column widths are those set.
+double fitted_row_height(const Workbook& book, const Sheet& sheet, const std::vector<Cell>& line);
+
 // Lays the sheet out for print. heading_rows rows from the top repeat on each page; no column is
-// made wider than max_width, nor narrower than a width set before.
+// made wider than max_width, nor narrower than a width set before. The heights of a block's rows
+// are found as they are written (write_workbook), from the widths set here.
 void fit_for_print(Workbook& book, Sheet& sheet, int heading_rows, double max_width);
 
 }  // namespace office::xlsx

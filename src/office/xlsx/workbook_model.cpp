@@ -1,5 +1,7 @@
 #include "office/xlsx/workbook_model.h"
 
+#include "office/xlsx/print_fit.h"
+
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -28,6 +30,11 @@ Cell& Sheet::cell(int row, int column) {
 
 int Sheet::column_style_of(int column) const {
   return static_cast<size_t>(column) < column_style.size() ? column_style[static_cast<size_t>(column)] : 0;
+}
+
+int Sheet::row_count() const {
+  const int held = static_cast<int>(rows.size());
+  return block.rows > 0 ? std::max(held, block.first_row + block.rows) : held;
 }
 
 Workbook::Workbook() { styles.emplace_back(); }
@@ -67,6 +74,33 @@ bool Workbook::restyle(Sheet& sheet, const Range& range, const std::function<voi
       cell.style = apply(cell.style);
     }
   return true;
+}
+
+const std::vector<Cell>& Workbook::row_cells(const Sheet& sheet, int row, QStringList& values,
+                                             std::vector<Cell>& line) const {
+  static const std::vector<Cell> kNone;
+  const auto r = static_cast<size_t>(row);
+  const std::vector<Cell>& held = r < sheet.rows.size() ? sheet.rows[r] : kNone;
+  if (!sheet.in_block(row)) return held;
+  values.clear();
+  sheet.block.values(row - sheet.block.first_row, values);
+  line = held;
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const QString& value = values[i];
+    if (value.isEmpty()) continue;
+    const auto c = static_cast<size_t>(i);
+    if (c >= line.size()) {
+      const size_t old = line.size();
+      line.resize(c + 1);
+      for (size_t n = old; n < line.size(); ++n) line[n].style = sheet.column_style_of(static_cast<int>(n));
+    }
+    Cell& cell = line[c];
+    const CellValue v = classify(value, styles[static_cast<size_t>(cell.style)].number_format == u"@");
+    cell.kind = v.kind;
+    cell.number = v.number;
+    cell.text = v.text;
+  }
+  return line;
 }
 
 bool Workbook::set_value(Sheet& sheet, const Range& range, const QString& value) {
@@ -136,12 +170,17 @@ constexpr double kCmPerInch = 2.54;
 
 WriteResult write_workbook(const Workbook& book, const std::filesystem::path& file, const WriteProgress& progress) {
   std::int64_t total = 0;
-  for (const Sheet& s : book.sheets) total += static_cast<std::int64_t>(s.rows.size());
-  std::unique_ptr<lxw_workbook, Closer> wb(workbook_new(file.string().c_str()));
+  for (const Sheet& s : book.sheets) total += s.row_count();
+  // Rows go out in order, each as soon as it is complete: the library holds one row at a time.
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  std::unique_ptr<lxw_workbook, Closer> wb(workbook_new_opt(file.string().c_str(), &options));
   if (!wb) return WriteResult::Failed;
   Formats formats(wb.get(), book);
   std::int64_t done = 0;
   bool ok = true;
+  QStringList values;
+  std::vector<Cell> scratch;
   for (const Sheet& s : book.sheets) {
     lxw_worksheet* ws = workbook_add_worksheet(wb.get(), s.name.toUtf8().constData());
     if (!ws) return WriteResult::Failed;
@@ -156,8 +195,6 @@ WriteResult write_workbook(const Workbook& book, const std::filesystem::path& fi
     if (s.a4) worksheet_set_paper(ws, 9);
     if (s.fit_width) worksheet_fit_to_pages(ws, 1, 0);
     if (s.repeat_rows > 0) worksheet_repeat_rows(ws, 0, static_cast<lxw_row_t>(s.repeat_rows - 1));
-    for (size_t r = 0; r < s.row_height.size(); ++r)
-      if (s.row_height[r] > 0) worksheet_set_row(ws, static_cast<lxw_row_t>(r), s.row_height[r], nullptr);
     if (s.print_gridlines) worksheet_gridlines(ws, LXW_SHOW_ALL_GRIDLINES);
     if (s.margins_set) {
       const double inch = s.margin_cm / kCmPerInch;
@@ -169,11 +206,20 @@ WriteResult write_workbook(const Workbook& book, const std::filesystem::path& fi
                                         static_cast<size_t>(p.png.size())) != LXW_NO_ERROR)
         ok = false;
     }
-    for (size_t r = 0; r < s.rows.size(); ++r) {
-      const auto& line = s.rows[r];
+    // A sheet of streamed rows tells of each row as it begins: writing them is the whole work.
+    const bool streamed = s.block.rows > 0;
+    const int rows = std::max(s.row_count(), static_cast<int>(s.row_height.size()));
+    for (int r = 0; r < rows; ++r) {
+      if (streamed && progress && !progress(done, total)) return WriteResult::Cancelled;
+      const std::vector<Cell>& line = book.row_cells(s, r, values, scratch);
+      const auto row = static_cast<lxw_row_t>(r);
+      // A row's height goes before its cells.
+      const double height = s.in_block(r) ? (s.fit_block_rows ? fitted_row_height(book, s, line) : 0)
+                            : static_cast<size_t>(r) < s.row_height.size() ? s.row_height[static_cast<size_t>(r)]
+                                                                           : 0;
+      if (height > 0) worksheet_set_row(ws, row, height, nullptr);
       for (size_t c = 0; c < line.size(); ++c) {
         const Cell& cell = line[c];
-        const auto row = static_cast<lxw_row_t>(r);
         const auto col = static_cast<lxw_col_t>(c);
         lxw_error e = LXW_NO_ERROR;
         switch (cell.kind) {
@@ -193,9 +239,12 @@ WriteResult write_workbook(const Workbook& book, const std::filesystem::path& fi
         }
         if (e != LXW_NO_ERROR) ok = false;
       }
+      if (r >= s.row_count()) continue;  // a height beyond the last row is no row of the work
       ++done;
-      if (progress && (done % 256 == 0 || done == total) && !progress(done, total)) return WriteResult::Cancelled;
+      if (!streamed && progress && (done % 256 == 0 || done == total) && !progress(done, total))
+        return WriteResult::Cancelled;
     }
+    if (streamed && progress && done == total && !progress(done, total)) return WriteResult::Cancelled;
   }
   lxw_workbook* raw = wb.release();
   if (workbook_close(raw) != LXW_NO_ERROR) return WriteResult::Failed;

@@ -1,7 +1,9 @@
 #pragma once
 // A new workbook held in memory while a table export writes it: cells with their values and
-// styles, column styles and widths, and each sheet's page set-up. write_workbook turns it into a
-// file through libxlsxwriter.
+// styles, column styles and widths, and each sheet's page set-up. A sheet may also take a block of
+// rows from a source (a table of many rows: no cell of it is held), read as the sheet is fitted
+// and again as it is written. write_workbook turns it into a file through libxlsxwriter, row after
+// row (its constant-memory mode).
 
 #include "office/xlsx/cell_value.h"
 #include "office/xlsx/sheet_range.h"
@@ -40,6 +42,15 @@ struct Cell {
   QString text;
 };
 
+// Rows given by a source instead of held as cells: the values of block row i (0 ...) are those of
+// sheet row first_row + i, as Workbook::set_value would set them one by one (an empty value
+// leaves its cell alone). The source is read when the sheet is fitted and when it is written.
+struct RowBlock {
+  int first_row = 0;
+  int rows = 0;
+  std::function<void(int index, QStringList& values)> values;
+};
+
 // A picture placed over the cells, its top left corner at a cell (counted from 0).
 struct Picture {
   int row = 0;
@@ -61,6 +72,12 @@ struct Sheet {
   int repeat_rows = 0;                   // rows from the top printed on every page
   std::vector<double> row_height;        // by row, in points; 0 is the default height
   std::vector<Picture> pictures;
+  RowBlock block;                        // none when block.rows is 0
+  bool fit_block_rows = false;           // the block's rows as high as their wrapped texts
+
+  // Rows held and rows of the block: the sheet's rows.
+  int row_count() const;
+  bool in_block(int row) const { return row >= block.first_row && row < block.first_row + block.rows; }
 
   // The cell, created with its column's style when new.
   Cell& cell(int row, int column);
@@ -83,6 +100,9 @@ class Workbook {
   bool restyle(Sheet& sheet, const Range& range, const std::function<void(Style&)>& change);
   // Sets the value of every cell of the range.
   bool set_value(Sheet& sheet, const Range& range, const QString& value);
+  // The cells of a sheet row: those held, and for a row of the block its values set on them (a new
+  // cell with its column's style). values and line are the caller's, reused from row to row.
+  const std::vector<Cell>& row_cells(const Sheet& sheet, int row, QStringList& values, std::vector<Cell>& line) const;
 };
 
 // Called while the file is written with the rows done and the rows in all; returning false

@@ -239,14 +239,11 @@ TEST_F(EklzActTest, AMissingTapeIsAddedInsideTheActUnderTheProposedNumber) {
   EXPECT_EQ(exec(QStringLiteral("select count(*) from eklzchange")), 1);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from eklz")), 3);
 
-  // With a Yes the tape is added and the act points at it.
+  // With a Yes the tape is added with the act (one success, after the commit) and the act points at it.
   dialogs.clear();
   dialogs.answer({true, true});
   e.write_record();
-  EXPECT_EQ(dialogs.shown,
-            (std::vector<Shown>{kAskReplace, add_tape,
-                                warning(QStringLiteral("Новая ЭКЛЗ добавлена"), QStringLiteral("Добавление записи")),
-                                kWritten}));
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskReplace, add_tape, kWritten}));
   const int added = static_cast<int>(exec(QStringLiteral("select eklzid from eklz where eklzzn = '4600000000015'")));
   EXPECT_EQ(rows_of(QStringLiteral("select eklzchangenum, eklzchangeeklz2id from eklzchange where eklzchangeid > 1")),
             std::vector<QString>{QStringLiteral("5|%1").arg(added)});
@@ -279,11 +276,15 @@ TEST_F(EklzActTest, ARefusedStepUndoesTheWholeAct) {
     const char* step;
     const char* table;
     QString condition;
+    bool typed = false;  // the new tape typed in, not in the base: added inside the act
   } cases[] = {
       {"the act", "eklzchange", QStringLiteral("1 = 1")},
       {"the old tape out", "eklz", QStringLiteral("new.eklzid = %1 and new.eklzstat = 0").arg(old_eklz)},
       {"the new tape in force", "eklz", QStringLiteral("new.eklzid = %1 and new.eklzstat = 1").arg(new_eklz)},
       {"the register's link", "kkm", QStringLiteral("new.kkmeklzid = %1").arg(new_eklz)},
+      {"the typed tape", "eklz", QStringLiteral("new.eklzzn = '4600000000015'"), true},
+      {"the act after the typed tape", "eklzchange", QStringLiteral("1 = 1"), true},
+      {"the register's link after the typed tape", "kkm", QStringLiteral("1 = 1"), true},
   };
   const QString everything = QStringLiteral(
       "select eklzid, coalesce(eklzstat, 0), coalesce(eklzkkmid, 0) from eklz union all "
@@ -297,7 +298,13 @@ TEST_F(EklzActTest, ARefusedStepUndoesTheWholeAct) {
              .arg(trigger, QString::fromLatin1(c.table), c.condition));
     auto w = open_act();
     w->eklz->CheckBox4->setChecked(true);
-    dialogs.answer({true});
+    if (c.typed) {
+      w->eklz->ComboBox24->setEditText(QStringLiteral("4600000000015"));
+      w->eklz->ComboBox22->setEditText(QStringLiteral("0000000009"));
+    }
+    dialogs.clear();
+    if (c.typed) dialogs.answer({true, true});
+    else dialogs.answer({true});
     w->eklz->write_record();
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.last(), (Shown{Shown::Kind::Message, QStringLiteral("Ошибка при добавлении данных! Данные не введены."),

@@ -101,8 +101,11 @@ TEST_F(AnalysisChartTest, TheExportWritesTheListWithTheChartBesideIt) {
   const auto drawing = office::ooxml::read_xml(package, "xl/drawings/drawing1.xml");
   // Seven list columns, one left empty, the chart from the eighth on (counted from 0).
   EXPECT_STREQ(drawing.document_element().first_child().child("xdr:from").child("xdr:col").text().get(), "8");
-  const auto strings = office::ooxml::read_xml(package, "xl/sharedStrings.xml");
-  EXPECT_STREQ(strings.child("sst").child("si").child("t").text().get(), "№");
+  // The rows are written one after another, each text in its own cell.
+  const auto sheet = office::ooxml::read_xml(package, "xl/worksheets/sheet1.xml");
+  const pugi::xml_node a1 = sheet.child("worksheet").child("sheetData").child("row").child("c");
+  EXPECT_STREQ(a1.attribute("r").value(), "A1");
+  EXPECT_STREQ(a1.child("is").child("t").text().get(), "№");
 }
 
 }  // namespace

@@ -77,6 +77,25 @@ TEST_F(ListsTest, TheFourKindsAtThePeriodsEnds) {
   EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 1), "Всего записей: 0");
 }
 
+// The lists are ordered by number and then by key whatever order the rows are stored in; a
+// request without a number comes first, and each row keeps its own key.
+TEST_F(ListsTest, AListIsOrderedByNumberThenByKey) {
+  const int ten = request(10, QDate(2026, 12, 5));
+  const int first_two = request(2, QDate(2026, 12, 6));
+  const int second_two = request(2, QDate(2026, 12, 4));
+  const int unnumbered = request(7, QDate(2026, 12, 7));
+  exec(QStringLiteral("update zaivka set zaivkanum = null where zaivkaid = ?"), {unnumbered});
+  const int one = request(1, QDate(2026, 12, 8));
+  auto w = open();
+  list(*w, forms::Tzaivka::kCurrent, 3);
+  const app::ResultGrid& grid = *w->current->StringGrid1;
+  EXPECT_EQ(column(grid, 0), QStringList({"", "1", "2", "2", "10"}));
+  std::vector<qint64> keys;
+  for (int row = 1; row < grid.row_count(); ++row) keys.push_back(grid.row_key(row));
+  EXPECT_EQ(keys, (std::vector<qint64>{unnumbered, one, first_two, second_two, ten}));
+  EXPECT_EQ(grid.cell(1, 3), "06.12.2026");  // the cells move with their row
+}
+
 TEST_F(ListsTest, ARowShowsTheRequestsColumns) {
   const int id = request(9, QDate(2026, 12, 10), 0, kUnregistered);
   exec(QStringLiteral("update zaivka set zaivkaklientdescr = 'ИП СИДОРОВ', zaivkastartmastid = ?, "

@@ -1,0 +1,74 @@
+// A part shared by two workstations over the private server: a tape the other workstation fits on
+// its register while the replacement act asks its questions is never given to a second register.
+
+#include "app/lookup_combo.h"
+#include "app/start_.h"
+#include "forms/psapver_/eklz_tab.h"
+#include "forms/psapver_/passport_fixture.h"
+#include "server/private_server.h"
+
+#include <QCheckBox>
+
+namespace {
+
+using namespace passport_test;
+
+const QString kNewZn = QStringLiteral("0000000000000");
+
+class SharedPart : public PassportTest {
+ protected:
+  void SetUp() override {
+    register_id = kkm(QStringLiteral("11111111"));
+    contract(12, 0, kCentre, register_id);
+    other_register = kkm(QStringLiteral("22222222"));
+    old_eklz = eklz(kZn, kRn, 1, register_id);
+    new_eklz = eklz(kNewZn, QStringLiteral("0000000002"));
+    exec(QStringLiteral("update kkm set kkmeklzid = ? where kkmid = ?"), {old_eklz, register_id});
+    // The rows are committed in the file; from now on both workstations reach it through the server.
+    tdm.database().detach();
+    tdm.database().attach(server::remote_name(database_path), server::sysdba());
+    tdm.database().start_transaction();
+    app::load_session_constants(tdm);
+    other.attach(server::remote_name(database_path), server::sysdba());
+    other.start_transaction();
+  }
+  int register_id = 0;
+  int other_register = 0;
+  int old_eklz = 0;
+  int new_eklz = 0;
+  db::Database other;
+};
+
+// While the act asks whether to write, the other workstation fits the new tape on its register.
+TEST_F(SharedPart, ATapeFittedMeanwhileOnAnotherRegisterIsNotTaken) {
+  auto w = open(forms::PassportOpening::operations(kToday));
+  auto& e = *w->eklz;
+  e.ComboBox19->setEditText(QStringLiteral("1111"));
+  e.ComboBox19KeyDown(Qt::Key_F5);
+  e.ComboBox24->setEditText(kNewZn);
+  e.EklzBoxKeyDown(*e.ComboBox24, Qt::Key_F5);
+  e.ComboBox25->setEditText(QStringLiteral("1"));
+  e.CheckBox4->setChecked(true);
+  dialogs.clear();
+  dialogs.on_question = [&](const QString& question) {
+    if (!question.startsWith(QStringLiteral("Вы хотите записать замену ЭКЛЗ"))) return;
+    support::exec(other, QStringLiteral("update eklz set eklzstat = 1, eklzkkmid = ? where eklzid = ?"),
+                  {other_register, new_eklz});
+    support::exec(other, QStringLiteral("update kkm set kkmeklzid = ? where kkmid = ?"), {new_eklz, other_register});
+  };
+  dialogs.answer({true});
+  e.write_record();
+  dialogs.on_question = nullptr;
+  EXPECT_EQ(dialogs.last(), error(QStringLiteral("ЭКЛЗ зав.№ 0000000000000 уже установлена на ККМ ЭЛВЕС-МИКРО-К зав. № "
+                                                 "22222222. Сначала замените её на той ККМ!")));
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from eklzchange where eklzchangekkmid = ?"), {register_id}), 0);
+  EXPECT_EQ(rows_of(QStringLiteral("select kkmid, kkmeklzid from kkm where kkmid in (?, ?) order by kkmid"),
+                    {register_id, other_register}),
+            (std::vector<QString>{QStringLiteral("%1|%2").arg(register_id).arg(old_eklz),
+                                  QStringLiteral("%1|%2").arg(other_register).arg(new_eklz)}));
+  EXPECT_EQ(rows_of(QStringLiteral("select eklzstat, eklzkkmid from eklz where eklzid in (?, ?) order by eklzid"),
+                    {old_eklz, new_eklz}),
+            (std::vector<QString>{QStringLiteral("1|%1").arg(register_id), QStringLiteral("1|%1").arg(other_register)}));
+}
+
+}  // namespace
