@@ -62,7 +62,6 @@ Pictures::Pictures(const QString& folder) : folder_(folder) {
   app::load_session_constants(tdm);
   db::Statement employees(tdm.database());
   main.employee_list().fill(employees, app::lists::kEmployees.sql);
-  main.set_today(kToday);
   main.CheckBox1Click();
   main.first_load();
 }

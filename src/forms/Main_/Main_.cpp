@@ -294,7 +294,7 @@ void TMain::StringGrid1DblClick(int col, int row) {
 void TMain::CheckBox1Click() {
   const bool current = CheckBox1->isChecked();
   DateTimePicker1->setEnabled(!current);
-  if (current) DateTimePicker1->setDate(today());
+  if (current) DateTimePicker1->setDate(app::today());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -327,7 +327,7 @@ void TMain::Button5Click() {
 // The due-date board on today; the main window's client list goes on to the contract card.
 void TMain::Button6Click() {
   app::guarded(tdm_.dialogs(), [this] {
-    Tsroki board(tdm_, this, today(), this);
+    Tsroki board(tdm_, this, app::today(), this);
     tdm_.dialogs().show_modal(board);
   });
   show_due_counts();
@@ -337,7 +337,7 @@ void TMain::show_due_counts() {
   // A failed reading shows its error and leaves the panel empty; the run goes on.
   app::set_status_panel(*StatusBar1, 1, QString());
   app::guarded(tdm_.dialogs(), [this] {
-    const sroki::DueCounts counts = sroki::board_counts(tdm_, today());
+    const sroki::DueCounts counts = sroki::board_counts(tdm_, app::today());
     app::set_status_panel(*StatusBar1, 1, sroki::board_summary(counts, tdm_.constants.amber_days));
   });
 }
@@ -461,7 +461,7 @@ void TMain::set_group_layout() { StringGrid1->set_columns(contract_columns(true)
 
 void TMain::write_month_titles() {
   std::vector<app::GridColumn> columns{{QString(), 55}};
-  for (const QString& title : month_titles(today())) columns.push_back({title, 60});
+  for (const QString& title : month_titles(app::today())) columns.push_back({title, 60});
   columns.push_back({QString(), 40});
   StringGrid2->set_columns(columns);
 }

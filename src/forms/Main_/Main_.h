@@ -117,10 +117,6 @@ class TMain : public app::Window, public app::StartTarget, public links::ClientC
   // links::ClientList: every client as a three-part entry, the given one selected.
   void refill_clients(int select_client_id) override;
 
-  // Today's date; fixed by tests.
-  QDate today() const { return today_.isValid() ? today_ : app::today(); }
-  void set_today(QDate date) { today_ = date; }
-
   // True once the run is over (the start dialog failed or the window closed).
   bool process_ended() const { return process_ended_; }
 
@@ -135,7 +131,6 @@ class TMain : public app::Window, public app::StartTarget, public links::ClientC
   void show_window();
 
   db::Statement IBSQL1;
-  QDate today_;
   bool process_ended_ = false;
 };
 

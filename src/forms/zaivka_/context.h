@@ -1,6 +1,8 @@
 #pragma once
 // What the pages of the requests window share: the session, the window's two statement objects,
-// its status bar, its clock, and the window-wide operations a page runs.
+// its status bar, and the window-wide operations a page runs.
+
+#include "app/clock.h"
 
 #include <QDateTime>
 
@@ -22,13 +24,11 @@ struct Context {
   db::Statement& IBSQL1;
   db::Statement& IBSQL2;
   QStatusBar& status;
-  // The time now; tests fix it.
-  std::function<QDateTime()> clock;
   // refresh_current_time and refresh_request_list of the window.
   std::function<void()> refresh_current_time;
   std::function<void()> refresh_request_list;
 
-  QDateTime now() const { return clock ? clock() : QDateTime::currentDateTime(); }
+  QDateTime now() const { return app::now(); }
 };
 
 }  // namespace forms::zaivka

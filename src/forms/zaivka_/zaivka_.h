@@ -31,10 +31,9 @@ class RoutePage;
 class Tzaivka : public app::Window {
   Q_OBJECT
  public:
-  // opener_client is the opener's client box (its text preselects the client); clock gives the
-  // time now (tests fix it). The set-up runs here.
-  Tzaivka(app::TDM& tdm, const links::ClientChoice* opener_client, QWidget* parent = nullptr,
-          std::function<QDateTime()> clock = {});
+  // opener_client is the opener's client box (its text preselects the client). The
+  // set-up runs here; the time is the program's clock.
+  Tzaivka(app::TDM& tdm, const links::ClientChoice* opener_client, QWidget* parent = nullptr);
   ~Tzaivka() override;
 
   QTabWidget* PageControl2;        // "Прием", "Текущие", "Закрытие", "Путевой лист", "Анализ"

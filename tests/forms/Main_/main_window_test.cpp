@@ -55,6 +55,7 @@ constexpr int kLyutik = 13;    // not active
 
 class MainWindowTest : public support::SessionTest {
  protected:
+  ~MainWindowTest() override { app::set_today({}); }
   MainWindowTest() {
     exec(QStringLiteral("insert into descr (descrid, descrname) values (?, 'ЦВЕТЫ')"), {kFlowers});
     for (auto [id, name] : {std::pair{kSouth, "ЮГ"}, {kNorth, "СЕВЕР"}, {kArchive, "АРХИВ"}})
@@ -89,7 +90,7 @@ class MainWindowTest : public support::SessionTest {
 
   // The window after its first load, with the messages of the load forgotten.
   forms::TMain& loaded() {
-    w.set_today(QDate(2008, 1, 20));
+    app::set_today(QDate(2008, 1, 20));
     w.first_load();
     dialogs.clear();
     return w;
@@ -154,7 +155,7 @@ class MainWindowTest : public support::SessionTest {
 
 TEST_F(MainWindowTest, FirstLoadFillsTheListsAndSelectsTheDefaults) {
   contract(kRomashka, 12, 0);
-  w.set_today(QDate(2008, 1, 20));
+  app::set_today(QDate(2008, 1, 20));
   w.first_load();
   EXPECT_TRUE(dialogs.shown.empty());
 

@@ -32,7 +32,7 @@ namespace {
 
 // One test case per row of the table below (its rows are counted here: a row added or removed
 // changes the count).
-constexpr std::size_t kRows = 139;
+constexpr std::size_t kRows = 141;
 
 class WiringTest : public PassportTest, public ::testing::WithParamInterface<std::size_t> {};
 
@@ -346,6 +346,16 @@ TEST_P(WiringTest, KeysAndClicksReachTheirOperations) {
        [&] { EXPECT_EQ(ek.ComboBox24->currentText(), kNewZn); }},
       {"F8 in the new registration number", [&] { key(ek.ComboBox22, Qt::Key_F8); },
        [&] { EXPECT_EQ(ek.ComboBox22->count(), 0); }},
+      {"choosing an old factory number selects its registration number",
+       [&] {
+         ek.ComboBox27->set_items({{kZn, 1}, {kNewZn, 2}});
+         ek.ComboBox21->set_items({{kRn, 1}, {kNewRn, 2}});
+         support::press_key(ek.ComboBox27, Qt::Key_Down);
+       },
+       [&] { EXPECT_EQ(ek.ComboBox21->currentText(), kNewRn); }},
+      {"choosing an old registration number selects its factory number",
+       [&] { support::press_key(ek.ComboBox21, Qt::Key_Up); },
+       [&] { EXPECT_EQ(ek.ComboBox27->currentText(), kZn); }},
       {"typing an old factory number colours the pair", [&] { retype(ek.ComboBox27, QStringLiteral("12")); },
        [&] { EXPECT_TRUE(app::shown_invalid(*ek.ComboBox27)); }},
       {"typing an old registration number colours the pair", [&] { retype(ek.ComboBox21, kRn); },

@@ -1,6 +1,7 @@
 #pragma once
 // The requests window on a fresh database with a few clients, streets, contracts and employees.
 
+#include "app/clock.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
@@ -47,7 +48,9 @@ class Opener : public forms::links::ClientChoice {
 
 class ZaivkaTest : public support::SessionTest {
  protected:
+  ~ZaivkaTest() override { app::set_now({}); }
   ZaivkaTest() {
+    app::set_now(kNow);
     petrov = static_cast<int>(exec(QStringLiteral("insert into \"sotr\" (sotrnameshort, sotrnamelong) "
                                                   "values ('ПЕТРОВ П.П.', 'ПЕТРОВ ПЕТР ПЕТРОВИЧ') returning sotrid")));
     exec(QStringLiteral("insert into citi (citiid, cityname) values (2, 'САМАРА')"));
@@ -94,7 +97,7 @@ class ZaivkaTest : public support::SessionTest {
   }
 
   std::unique_ptr<forms::Tzaivka> open() {
-    auto w = std::make_unique<forms::Tzaivka>(tdm, &opener, nullptr, [] { return kNow; });
+    auto w = std::make_unique<forms::Tzaivka>(tdm, &opener, nullptr);
     w->set_opening_dates();
     return w;
   }
