@@ -227,12 +227,12 @@ int label_step(int months, int width, int label_height) {
 }
 
 QImage chart_image(const MonthChartData& data, const QSize& size) {
-  QChartView view;
-  view.setAttribute(Qt::WA_DontShowOnScreen);
-  view.setRenderHint(QPainter::Antialiasing);
   auto* chart = new QChart;
   build(*chart, data, step_for(data, size.width()));
-  view.setChart(chart);
+  // Made on the chart: setChart() on a default view would release the view's own chart unowned.
+  QChartView view(chart);
+  view.setAttribute(Qt::WA_DontShowOnScreen);
+  view.setRenderHint(QPainter::Antialiasing);
   view.resize(size);
   view.show();
   QCoreApplication::sendPostedEvents();
@@ -240,6 +240,7 @@ QImage chart_image(const MonthChartData& data, const QSize& size) {
   image.fill(Qt::white);
   QPainter painter(&image);
   view.render(&painter);
+  painter.end();
   return image;
 }
 
