@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "${JOBS:-$(nproc)}" --target ctokkm ctokkm-dbinit ctokkm-demo-data ctokkm_package_files
+cmake --build --preset release -j "${JOBS:-$(nproc)}" --target ctokkm ctokkm-dbinit ctokkm-demo-data ctokkm_package_files ctokkm_guide
 rm -f build/package/ctokkm_*.deb
 cpack --config build/release/CPackConfig.cmake -B build/package
 ls build/package/ctokkm_*_amd64.deb
