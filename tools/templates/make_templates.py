@@ -114,17 +114,17 @@ class Doc:
             out.append("<w:tr><w:trPr><w:cantSplit/></w:trPr>")
             c = 0
             for cell in row:
-                spec = cell if isinstance(cell, Cell) else Cell(cell)
-                width = sum(cols[c:c + spec.span])
-                c += spec.span
-                paragraphs = spec.content if isinstance(spec.content, list) else [spec.content]
+                cell_def = cell if isinstance(cell, Cell) else Cell(cell)
+                width = sum(cols[c:c + cell_def.span])
+                c += cell_def.span
+                paragraphs = cell_def.content if isinstance(cell_def.content, list) else [cell_def.content]
                 inner = ""
                 for content in paragraphs:
                     parts = content if isinstance(content, tuple) else (content,)
-                    inner += self.para(*parts, size=size, after=0, bold=spec.bold, align=spec.align or align,
+                    inner += self.para(*parts, size=size, after=0, bold=cell_def.bold, align=cell_def.align or align,
                                        keep=keep and r + 1 < len(rows))
-                span = '<w:gridSpan w:val="%d"/>' % spec.span if spec.span > 1 else ""
-                if spec.box:
+                span = '<w:gridSpan w:val="%d"/>' % cell_def.span if cell_def.span > 1 else ""
+                if cell_def.box:
                     span += ("<w:tcBorders>" + "".join(
                         '<w:%s w:val="single" w:sz="4" w:space="0" w:color="000000"/>' % side
                         for side in ("top", "left", "bottom", "right")) + "</w:tcBorders>")

@@ -330,17 +330,12 @@ TEST_F(SavingTest, ARefusedStepUndoesTheWholeOperation) {
   const QString everything = QStringLiteral(
       "select d.dogid, d.dognum, d.dogkkmid, d.dogstatusid, d.dogclientid, d.doghous from dogovor d "
       "union all select k.kkmid, 0, coalesce(k.kkmdogovorid, 0), coalesce(k.kkmklientid, 0), 0, '' from kkm k");
-  int refusal = 0;
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.adding ? "adding, " : "changing, ") + k.step);
     // Contract 40/0 holds the free register for the change.
     exec(QStringLiteral("update kkm set kkmdogovorid = ? where kkmid = ?"), {other, kFree});
     const auto before = rows_of(everything);
-    const QString table = QString::fromLatin1(k.table);
-    const QString name = QStringLiteral("T_FAULT_%1").arg(++refusal);
-    exec(QStringLiteral("create trigger %1 for %2 before insert or update as begin if (%3) then "
-                        "exception E_FAULT; end")
-             .arg(name, table, k.condition));
+    const support::RefusedStep refused(tdm.database(), QString::fromLatin1(k.table), k.condition);
     if (k.adding) {
       new_contract_on_held_register();
       card->address->Edit10->setText(QStringLiteral("5"));
@@ -357,7 +352,6 @@ TEST_F(SavingTest, ARefusedStepUndoesTheWholeOperation) {
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.last(), message(failure, QStringLiteral("Ошибка Ввода"), app::Icon::Error));
     EXPECT_EQ(rows_of(everything), before);
-    exec(QStringLiteral("drop trigger %1").arg(name));
   }
 }
 

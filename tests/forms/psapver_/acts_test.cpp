@@ -7,6 +7,8 @@
 #include "forms/psapver_/withdrawal_tab.h"
 #include "forms/psapver_/zero_act_tab.h"
 
+#include "support/refusals.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -289,13 +291,10 @@ TEST_F(EklzActTest, ARefusedStepUndoesTheWholeAct) {
   const QString everything = QStringLiteral(
       "select eklzid, coalesce(eklzstat, 0), coalesce(eklzkkmid, 0) from eklz union all "
       "select kkmid, coalesce(kkmeklzid, 0), 0 from kkm union all select count(*), 0, 0 from eklzchange");
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
     const auto before = rows_of(everything);
-    const QString trigger = QStringLiteral("T_FAULT_%1").arg(++n);
-    exec(QStringLiteral("create trigger %1 for %2 before insert or update as begin if (%3) then exception E_FAULT; end")
-             .arg(trigger, QString::fromLatin1(c.table), c.condition));
+    const support::RefusedStep refused(tdm.database(), QString::fromLatin1(c.table), c.condition);
     auto w = open_act();
     w->eklz->CheckBox4->setChecked(true);
     if (c.typed) {
@@ -311,7 +310,6 @@ TEST_F(EklzActTest, ARefusedStepUndoesTheWholeAct) {
                                      QStringLiteral("Ошибка Ввода"), app::Icon::Error}));
     for (const Shown& shown : dialogs.shown) EXPECT_NE(shown.text, kWritten.text);
     EXPECT_EQ(rows_of(everything), before);
-    exec(QStringLiteral("drop trigger %1").arg(trigger));
   }
 }
 
@@ -472,13 +470,10 @@ TEST_F(WithdrawalTest, ARefusedStepUndoesTheActAndTheContractsEnd) {
   } cases[] = {{"the act", "kkmend"}, {"the contract's end", "dogovor"}};
   const QString everything = QStringLiteral(
       "select count(*), 0 from kkmend union all select dogid, dogstatusid from dogovor");
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
     const auto before = rows_of(everything);
-    const QString trigger = QStringLiteral("T_FAULT_%1").arg(++n);
-    exec(QStringLiteral("create trigger %1 for %2 before insert or update as begin exception E_FAULT; end")
-             .arg(trigger, QString::fromLatin1(c.table)));
+    const support::RefusedStep refused(tdm.database(), QString::fromLatin1(c.table));
     auto w = open();
     auto& t = *w->withdrawal;
     t.ComboBox43->set_items({{QStringLiteral("11111111"), r}});
@@ -492,7 +487,6 @@ TEST_F(WithdrawalTest, ARefusedStepUndoesTheActAndTheContractsEnd) {
                                                      "Ошибка при добавлении данных! Данные не введены."}));
     EXPECT_EQ(rows_of(everything), before);
     EXPECT_EQ(exec(QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {holding}), 1);
-    exec(QStringLiteral("drop trigger %1").arg(trigger));
   }
 }
 

@@ -7,6 +7,8 @@
 #include "forms/psapver_/hologram_tab.h"
 #include "forms/psapver_/passport_version_tab.h"
 
+#include "support/refusals.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -154,13 +156,10 @@ TEST_F(HologramTest, ARefusedStepUndoesTheWholeMove) {
   const QString everything = QStringLiteral(
       "select gologrid, gologrstat, gologrkkmid from gologr union all "
       "select kkmid, coalesce(kkmsoid, 0), 0 from kkm");
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
     const auto before = rows_of(everything);
-    const QString trigger = QStringLiteral("T_FAULT_%1").arg(++n);
-    exec(QStringLiteral("create trigger %1 for %2 before insert or update as begin if (%3) then exception E_FAULT; end")
-             .arg(trigger, QString::fromLatin1(c.table), c.condition));
+    const support::RefusedStep refused(tdm.database(), QString::fromLatin1(c.table), c.condition);
     auto w = open_register(a, QStringLiteral("11111111"));
     auto& h = *w->holograms;
     h.ComboBox37->setEditText(QStringLiteral("5555555"));
@@ -171,7 +170,6 @@ TEST_F(HologramTest, ARefusedStepUndoesTheWholeMove) {
     EXPECT_EQ(dialogs.last(), (Shown{Shown::Kind::Message, QStringLiteral("Ошибка при добавлении данных! Данные не введены."),
                                      QStringLiteral("Ошибка Ввода"), app::Icon::Error}));
     EXPECT_EQ(rows_of(everything), before);
-    exec(QStringLiteral("drop trigger %1").arg(trigger));
   }
 }
 

@@ -1,4 +1,5 @@
 #include "app/charts.h"
+#include "support/chart_table.h"
 #include "app/lookup_combo.h"
 #include "forms/reestr_/extra_page.h"
 #include "forms/reestr_/register_page.h"
@@ -15,16 +16,7 @@
 namespace reestr_test {
 namespace {
 
-// A chart's series as "name: v1 v2 …", one per series.
-QStringList table(const std::vector<app::ChartSeries>& series) {
-  QStringList out;
-  for (const app::ChartSeries& s : series) {
-    QStringList values;
-    for (double v : s.values) values << QString::number(v);
-    out << s.name + ": " + values.join(' ');
-  }
-  return out;
-}
+using support::chart_table;
 
 class VisitChartTest : public RegisterWindowTest {
  protected:
@@ -50,8 +42,8 @@ TEST_F(VisitChartTest, VisitsByMonthAndTechnicianWithTheSumOfTariffsOfTheAnalysi
   QStringList months;
   for (const QDate& m : chart.months) months << app::month_label(m);
   EXPECT_EQ(months, QStringList({"мар 2024", "апр 2024", "май 2024", "июн 2024"}));
-  EXPECT_EQ(table(chart.stacked), QStringList({"ИВАНОВ И.И.: 0 0 2 0", "ПЕТРОВ П.П.: 0 1 0 1"}));
-  EXPECT_EQ(table(chart.lines), QStringList({"Сумма тарифов: 0 1000.5 2001 1000.5"}));
+  EXPECT_EQ(chart_table(chart.stacked), QStringList({"ИВАНОВ И.И.: 0 0 2 0", "ПЕТРОВ П.П.: 0 1 0 1"}));
+  EXPECT_EQ(chart_table(chart.lines), QStringList({"Сумма тарифов: 0 1000.5 2001 1000.5"}));
   EXPECT_EQ(chart.value_title, "Визитов");
   EXPECT_EQ(chart.line_title, "Сумма тарифов, руб.");
 
@@ -59,14 +51,14 @@ TEST_F(VisitChartTest, VisitsByMonthAndTechnicianWithTheSumOfTariffsOfTheAnalysi
   e.CheckBox20->setChecked(true);
   e.ComboBox18->select_id(petrov);
   analyse(*w, QDate(2024, 4, 1), QDate(2024, 6, 30));
-  EXPECT_EQ(table(e.Chart1->data().stacked), QStringList({"ИВАНОВ И.И.: 0 2 0", "ПЕТРОВ П.П.: 1 0 0"}));
+  EXPECT_EQ(chart_table(e.Chart1->data().stacked), QStringList({"ИВАНОВ И.И.: 0 2 0", "ПЕТРОВ П.П.: 1 0 0"}));
 
   // "NOT TO": the contracts listed had no visit, so none is charted.
   e.CheckBox20->setChecked(false);
   e.CheckBox18->setChecked(true);
   analyse(*w, QDate(2024, 7, 1), QDate(2024, 7, 31));
   EXPECT_TRUE(e.Chart1->data().stacked.empty());
-  EXPECT_EQ(table(e.Chart1->data().lines), QStringList({"Сумма тарифов: 0"}));
+  EXPECT_EQ(chart_table(e.Chart1->data().lines), QStringList({"Сумма тарифов: 0"}));
   EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "app/charts.h"
+#include "support/chart_table.h"
 #include "app/lookup_combo.h"
 #include "forms/sroki_/due_chart.h"
 #include "office/ooxml/package.h"
@@ -13,16 +14,7 @@ namespace {
 
 using sroki_test::BoardTest;
 
-// A chart's series as "name: v1 v2 …", one per series.
-QStringList table(const std::vector<app::ChartSeries>& series) {
-  QStringList out;
-  for (const app::ChartSeries& s : series) {
-    QStringList values;
-    for (double v : s.values) values << QString::number(v);
-    out << s.name + ": " + values.join(' ');
-  }
-  return out;
-}
+using support::chart_table;
 
 // The twelve months from today's: the EKLZ ends of 14.03 (Petrov), 15.03 (Ivanov), 14.04 (Petrov)
 // and 15.04 (Ivanov), and the sticker overdue since 01.01 (Ivanov) counted in March.
@@ -32,21 +24,21 @@ TEST_F(BoardTest, TheChartPlansTheComingTwelveMonthsByMasterAndFollowsTheFilters
   ASSERT_EQ(chart.months.size(), 12u);
   EXPECT_EQ(app::month_label(chart.months.front()), "мар 2027");
   EXPECT_EQ(app::month_label(chart.months.back()), "фев 2028");
-  EXPECT_EQ(table(chart.stacked),
+  EXPECT_EQ(chart_table(chart.stacked),
             QStringList({"ИВАНОВ И.И.: 2 1 0 0 0 0 0 0 0 0 0 0", "ПЕТРОВ П.П.: 1 1 0 0 0 0 0 0 0 0 0 0"}));
-  EXPECT_EQ(table(chart.lines),
+  EXPECT_EQ(chart_table(chart.lines),
             QStringList({"Конец ЭКЛЗ: 2 2 0 0 0 0 0 0 0 0 0 0", "Наклейка СО: 1 0 0 0 0 0 0 0 0 0 0 0"}));
 
   w->ComboBox1->select_id(petrov);
   QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
-  EXPECT_EQ(table(w->Chart1->data().stacked), QStringList({"ПЕТРОВ П.П.: 1 1 0 0 0 0 0 0 0 0 0 0"}));
+  EXPECT_EQ(chart_table(w->Chart1->data().stacked), QStringList({"ПЕТРОВ П.П.: 1 1 0 0 0 0 0 0 0 0 0 0"}));
 
   // An item due after the twelve months is left out.
   const std::vector<forms::sroki::DueItem> late = {{0, forms::sroki::DueKind::Eklz, QDate(2028, 3, 1)},
                                                    {0, forms::sroki::DueKind::Eklz, QDate(2028, 2, 29)}};
   const app::MonthChartData far = forms::sroki::due_chart({forms::sroki::DueRegister{}}, late, sroki_test::kToday);
-  EXPECT_EQ(table(far.lines).front(), "Конец ЭКЛЗ: 0 0 0 0 0 0 0 0 0 0 0 1");
-  EXPECT_EQ(table(far.stacked), QStringList({"Без мастера: 0 0 0 0 0 0 0 0 0 0 0 1"}));
+  EXPECT_EQ(chart_table(far.lines).front(), "Конец ЭКЛЗ: 0 0 0 0 0 0 0 0 0 0 0 1");
+  EXPECT_EQ(chart_table(far.stacked), QStringList({"Без мастера: 0 0 0 0 0 0 0 0 0 0 0 1"}));
 }
 
 TEST_F(BoardTest, ExcelWritesTheChartBesideTheList) {

@@ -1,4 +1,5 @@
 #include "app/charts.h"
+#include "support/chart_table.h"
 #include "forms/zaivka_/analysis_page.h"
 #include "office/ooxml/package.h"
 #include "zaivka_fixture.h"
@@ -12,16 +13,7 @@
 namespace zaivka_test {
 namespace {
 
-// A chart's series as "name: v1 v2 …", one per series.
-QStringList table(const std::vector<app::ChartSeries>& series) {
-  QStringList out;
-  for (const app::ChartSeries& s : series) {
-    QStringList values;
-    for (double v : s.values) values << QString::number(v);
-    out << s.name + ": " + values.join(' ');
-  }
-  return out;
-}
+using support::chart_table;
 
 QStringList labels(const app::MonthChartData& data) {
   QStringList out;
@@ -53,8 +45,8 @@ TEST_F(AnalysisChartTest, RequestsByMonthStackedByTheCloserWithOpenAgainstClosed
   QTest::mouseClick(p.Button11, Qt::LeftButton);
   const app::MonthChartData& chart = p.Chart1->data();
   EXPECT_EQ(labels(chart), QStringList({"окт 2026", "ноя 2026", "дек 2026"}));
-  EXPECT_EQ(table(chart.stacked), QStringList({"Без мастера: 0 1 1", "ИВАНОВ И.И.: 1 0 0", "ПЕТРОВ П.П.: 1 0 2"}));
-  EXPECT_EQ(table(chart.lines), QStringList({"Открытые: 0 1 1", "Закрытые: 2 0 2"}));
+  EXPECT_EQ(chart_table(chart.stacked), QStringList({"Без мастера: 0 1 1", "ИВАНОВ И.И.: 1 0 0", "ПЕТРОВ П.П.: 1 0 2"}));
+  EXPECT_EQ(chart_table(chart.lines), QStringList({"Открытые: 0 1 1", "Закрытые: 2 0 2"}));
   EXPECT_EQ(chart.value_title, "Заявок");
 
   // The opening-date period gives the months, empty ones included; the closer filter the bars.
@@ -65,8 +57,8 @@ TEST_F(AnalysisChartTest, RequestsByMonthStackedByTheCloserWithOpenAgainstClosed
   p.ComboBox23->select_id(petrov);
   QTest::mouseClick(p.Button11, Qt::LeftButton);
   EXPECT_EQ(labels(p.Chart1->data()), QStringList({"сен 2026", "окт 2026", "ноя 2026"}));
-  EXPECT_EQ(table(p.Chart1->data().stacked), QStringList({"ПЕТРОВ П.П.: 0 1 0"}));
-  EXPECT_EQ(table(p.Chart1->data().lines), QStringList({"Открытые: 0 0 0", "Закрытые: 0 1 0"}));
+  EXPECT_EQ(chart_table(p.Chart1->data().stacked), QStringList({"ПЕТРОВ П.П.: 0 1 0"}));
+  EXPECT_EQ(chart_table(p.Chart1->data().lines), QStringList({"Открытые: 0 0 0", "Закрытые: 0 1 0"}));
 
   // Nothing found: no months, nothing drawn.
   p.DateTimePicker16->setDate(QDate(2025, 1, 1));
