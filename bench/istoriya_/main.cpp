@@ -119,14 +119,14 @@ int main(int argc, char** argv) {
   bench::measure("open/bare", [&](benchmark::State& state) {
     for (auto _ : state) open_bare();
     state.counters["rows"] = static_cast<double>(fetched);
-  }, 30);
+  }, 6);
   bench::measure("open/window", [&](benchmark::State& state) {
     for (auto _ : state) {
       forms::Tistoriya window(tdm, opener, kkm);
       rows = window.StringGrid1->record_count();
     }
     state.counters["events"] = rows;
-  }, 30);
+  }, 6);
   // The two interleaved, each iteration one of each, so that the load of a shared machine falls on
   // both alike; the counters give the means and their ratio.
   bench::measure("open/interleaved", [&](benchmark::State& state) {
@@ -150,17 +150,17 @@ int main(int argc, char** argv) {
     state.counters["bare_ms"] = bare_s / n * 1e3;
     state.counters["ratio"] = window_s / bare_s;
     interleaved_ratio = window_s / bare_s;
-  }, 60);
+  }, 12);
   bench::measure("parts/events_read", [&](benchmark::State& state) {
     for (auto _ : state) forms::istoriya::read_register_events(tdm, kkm);
-  }, 10);
+  }, 2);
   bench::measure("parts/list_shown_again", [&](benchmark::State& state) {
     forms::Tistoriya window(tdm, opener, kkm);
     for (auto _ : state) window.ComboBox1Change();
-  }, 10);
+  }, 2);
   bench::measure("parts/window_without_events", [&](benchmark::State& state) {
     for (auto _ : state) forms::Tistoriya window(tdm, opener, 0);
-  }, 10);
+  }, 2);
   // Each statement alone, to see where the time goes.
   const std::pair<const char*, const QString*> statements[] = {
       {"contracts", &sql::kContracts}, {"eklz", &sql::kEklz},           {"zero_acts", &sql::kZeroActs},
@@ -169,10 +169,10 @@ int main(int argc, char** argv) {
   for (const auto& [name, q] : statements)
     bench::measure(std::string("bare/") + name, [&, q = q](benchmark::State& state) {
       for (auto _ : state) bench::bare_fetch(statement, *q, {kkm});
-    }, 5);
+    });
   bench::measure("bare/eklz_acts", [&](benchmark::State& state) {
     for (auto _ : state) bench::bare_fetch(statement, sql::kEklzActs, {kkm, QStringLiteral("0")});
-  }, 5);
+  });
 
   const bench::SummaryReporter& reporter = program.run();
   std::printf("\n");

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
       window.reset();
       window = std::make_unique<forms::Tpaspver>(tdm, card, forms::PassportOpening::add_register(QDate::currentDate()));
     }
-  }, 3);
+  });
   // The statements the window runs as it opens, in its order: the lists of its tabs (the clients
   // read as the client boxes read them: the legal forms, then the clients unsorted), then the
   // passport versions, the client's signer and the model of the opening.
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
       bench::bare_fetch(statement, sql::kClientSigner, {card.client_id()});
       bench::bare_fetch(statement, sql::kModel, {card.model});
     }
-  }, 3);
+  });
 
   qint64 found = 0;
   bench::measure("F5_number_contains/bare", [&](benchmark::State& state) {
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     program.dialogs.answer_yes = false;
     state.counters["registers"] = static_cast<double>(bench::bare_fetch(
         statement, QStringLiteral("select kkmid from kkm where kkmrnm = '77'"), {}));
-  }, 20);
+  }, 4);
   // The same statements, one after another, each committed on its own (the window commits them
   // together, once).
   bench::measure("add_kkm/bare", [&](benchmark::State& state) {
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
       app::write_and_commit(tdm, statement, sql::kFitHologram, {kkm, ids[1]}, app::kInsertFailed);
       app::write_and_commit(tdm, statement, sql::kFitPassport, {kkm, ids[3]}, app::kInsertFailed);
     }
-  }, 20);
+  }, 4);
 
   const bench::SummaryReporter& reporter = program.run();
   reporter.print_header("The passport window");

@@ -118,16 +118,6 @@ int main(int argc, char** argv) {
   const QString documents = QString::fromStdString(program.setup.database) + QStringLiteral(".documents");
   QDir().mkpath(documents);
   tdm.documents_folder = documents;
-  std::size_t cell_count = 0;
-  bench::measure("import/xlsxwriter", [&](benchmark::State& state) {
-    w.select_contracts();
-    const std::vector<PlainCell> cells = plain_cells(*w.StringGrid1);
-    cell_count = cells.size();
-    const std::string file = (documents + QStringLiteral("/alone.xlsx")).toStdString();
-    for (auto _ : state) write_alone(cells, file);
-    state.counters["cells"] = static_cast<double>(cells.size());
-    remove_files(documents);
-  });
   const auto export_run = [&](void (forms::TReestr::*work)()) {
     return [&w, &documents, work](benchmark::State& state) {
       w.select_contracts();
@@ -140,11 +130,23 @@ int main(int argc, char** argv) {
       state.counters["rows"] = static_cast<double>(w.StringGrid1->record_count());
     };
   };
+  // The window's export before the library alone, so that the peak memory after it is that of
+  // "Выборка" and "Импорт" (the library alone holds every cell until it saves).
   bench::measure("import/window", export_run(&forms::TReestr::export_grid));
-  bench::measure("register_sheet/window", export_run(&forms::TReestr::make_register_sheet), 3);
+  std::size_t cell_count = 0;
+  bench::measure("import/xlsxwriter", [&](benchmark::State& state) {
+    w.select_contracts();
+    const std::vector<PlainCell> cells = plain_cells(*w.StringGrid1);
+    cell_count = cells.size();
+    const std::string file = (documents + QStringLiteral("/alone.xlsx")).toStdString();
+    for (auto _ : state) write_alone(cells, file);
+    state.counters["cells"] = static_cast<double>(cells.size());
+    remove_files(documents);
+  });
+  bench::measure("register_sheet/window", export_run(&forms::TReestr::make_register_sheet));
 
   const bench::SummaryReporter& reporter = program.run();
-  reporter.print_header("The register window (" + std::to_string(bare_rows) + " rows, " +
+  reporter.print_header("The register window (" + std::to_string(w.StringGrid1->record_count()) + " rows, " +
                         std::to_string(w.StringGrid1->column_count()) + " columns, " + std::to_string(cell_count) +
                         " cells)");
   reporter.print_ratio("Выборка", "select/bare", "select/window");

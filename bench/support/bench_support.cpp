@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,8 @@ Setup parse_setup(int& argc, char** argv, const std::string& default_database) {
       s.clients = std::atoi(argv[++i]);
     else if (has_value && std::strcmp(argv[i], "--big-pseudonym") == 0)
       s.big_pseudonym = std::atoi(argv[++i]);
+    else if (has_value && std::strcmp(argv[i], "--rounds") == 0)
+      s.rounds = std::max(1, std::atoi(argv[++i]));
     else
       argv[kept++] = argv[i];
   }
@@ -108,12 +112,47 @@ qint64 bare_fetch(db::Statement& statement, const QString& sql, const std::vecto
   return rows;
 }
 
-benchmark::internal::Benchmark* measure(const std::string& name, std::function<void(benchmark::State&)> body,
-                                        int iterations) {
-  return benchmark::RegisterBenchmark(name.c_str(), std::move(body))
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(iterations);
+namespace {
+
+struct Measured {
+  std::string name;
+  std::function<void(benchmark::State&)> body;
+  int iterations;
+};
+
+std::vector<Measured>& measured() {
+  static std::vector<Measured> all;
+  return all;
+}
+
+// The load averages of the machine, as uptime shows them.
+std::string load_average() {
+  char text[64] = {0};
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (!std::fgets(text, sizeof text, f)) text[0] = 0;
+    std::fclose(f);
+  }
+  std::string load(text);
+  // The first three fields.
+  std::size_t end = 0;
+  for (int field = 0; field < 3 && end != std::string::npos; ++field) end = load.find(' ', end + (field ? 1 : 0));
+  return load.substr(0, end);
+}
+
+std::string allowed_cores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) != 0) return "?";
+  std::string cores;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &set)) cores += (cores.empty() ? "" : ",") + std::to_string(c);
+  return cores;
+}
+
+}  // namespace
+
+void measure(const std::string& name, std::function<void(benchmark::State&)> body, int iterations) {
+  measured().push_back({name, std::move(body), iterations});
 }
 
 SummaryReporter::SummaryReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
@@ -122,19 +161,25 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const auto& r : runs)
     if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
-      seconds[r.run_name.function_name] = r.real_accumulated_time / static_cast<double>(r.iterations);
-      peak_mb[r.run_name.function_name] = peak_memory_mb();
+      const std::string& name = r.run_name.function_name;
+      seconds[name].push_back(r.real_accumulated_time / static_cast<double>(r.iterations));
+      if (!peak_mb.count(name)) peak_mb[name] = peak_memory_mb();
     }
 }
 
 double SummaryReporter::seconds_of(const std::string& name) const {
   const auto found = seconds.find(name);
-  return found == seconds.end() ? -1.0 : found->second;
+  if (found == seconds.end() || found->second.empty()) return -1.0;
+  std::vector<double> sorted = found->second;
+  std::sort(sorted.begin(), sorted.end());
+  const std::size_t n = sorted.size();
+  return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
 }
 
 void SummaryReporter::print_header(const std::string& title) const {
-  std::printf("\n%s\n%-32s %12s %12s %7s %14s\n", title.c_str(), "action", "window, ms", "bare, ms", "ratio",
-              "peak mem, MB");
+  std::printf("\n%s\nmedian of %d rounds; cores %s; load %s at the start, %s at the end\n", title.c_str(), rounds,
+              allowed_cores().c_str(), load_before.c_str(), load_average().c_str());
+  std::printf("%-32s %12s %12s %7s %14s\n", "action", "window, ms", "bare, ms", "ratio", "peak mem, MB");
 }
 
 void SummaryReporter::print_ratio(const std::string& label, const std::string& base,
@@ -178,6 +223,15 @@ Program::Program(int& argc, char** argv, const OwnDatabase* own)
 }
 
 const SummaryReporter& Program::run() {
+  // Every round runs each benchmark once in the order registered.
+  for (int round = 0; round < setup.rounds; ++round)
+    for (const Measured& m : measured())
+      benchmark::RegisterBenchmark(m.name.c_str(), m.body)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime()
+          ->Iterations(m.iterations);
+  reporter.rounds = setup.rounds;
+  reporter.load_before = load_average();
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return reporter;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The pieces every benchmark program shares. A program takes
-//   [--database PATH] [--clients N] [--big-pseudonym N] [benchmark flags]
+//   [--database PATH] [--clients N] [--big-pseudonym N] [--rounds N] [benchmark flags]
 // makes the database once (in a child process, so its memory does not count) with the demo-data
-// generator, and reuses it on later runs.
+// generator, and reuses it on later runs. Its benchmarks run in rounds (5 unless --rounds says),
+// each round every benchmark once in the order registered, so a window and its bare side take
+// turns; the table gives each one's median over the rounds. Pin the program to a core for
+// steadier figures on a shared machine: `taskset -c 3 bench_reestr`.
 
 #include "app/Udmss.h"
 #include "app/dialogs.h"
@@ -44,6 +47,7 @@ struct Setup {
   std::string database;
   int clients = 100000;
   int big_pseudonym = 20000;
+  int rounds = 5;
 };
 
 // A program that makes a database of its own in place of the demo data: its default path, its
@@ -74,27 +78,30 @@ int big_pseudonym(db::Statement& statement, int contracts);
 // The bare fetch: every column of every row read as text; the number of rows.
 qint64 bare_fetch(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params);
 
-// Registers name with real time in milliseconds and a fixed number of iterations.
-benchmark::internal::Benchmark* measure(const std::string& name, std::function<void(benchmark::State&)> body,
-                                        int iterations = 5);
+// Adds name, with real time in milliseconds and a fixed number of iterations a round, to the
+// benchmarks Program::run runs in rounds.
+void measure(const std::string& name, std::function<void(benchmark::State&)> body, int iterations = 1);
 
-// Collects the mean real time of every benchmark for the summary.
+// Collects the real time of every round of every benchmark for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   SummaryReporter();
   void ReportRuns(const std::vector<Run>& runs) override;
-  // Mean seconds of a benchmark, or a negative number when it did not run.
+  // Median over the rounds of a benchmark's mean seconds, or a negative number when it did not run.
   double seconds_of(const std::string& name) const;
   // The summary is one table per run: a line per action with the window's time, the bare time
   // (the statements or the library alone), their ratio, and the process's peak memory once the
-  // window's benchmark had run (benchmarks run in the order registered, so an action's growth
-  // over the one before shows).
+  // window's benchmark had run its first round (benchmarks run in the order registered, so an
+  // action's growth over the one before shows). The title line gives the rounds, the cores the
+  // process may run on and the machine's load when the run began and when it ended.
   void print_header(const std::string& title) const;
   // One line of the table; base may be empty (or not run) for an action without a bare side.
   void print_ratio(const std::string& label, const std::string& base, const std::string& measured) const;
 
-  std::map<std::string, double> seconds;
-  std::map<std::string, double> peak_mb;  // by benchmark, after it ran
+  std::map<std::string, std::vector<double>> seconds;  // by benchmark, a round each
+  std::map<std::string, double> peak_mb;               // by benchmark, after its first round
+  int rounds = 0;
+  std::string load_before;
 };
 
 // The process's peak resident memory in megabytes.

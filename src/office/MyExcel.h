@@ -75,10 +75,11 @@ class MyExcel {
   bool excel_set_row(int sheet, int row, int first_column, const QStringList& values);
   // Rows first_row … first_row + count - 1 (counted from 0) from column A on, their values given
   // by values(i, out) for the i-th of them (0 …) as excel_set_row takes them. On a new workbook
-  // the rows are not held: values is called when the sheet is fitted for print and again as the
-  // workbook is saved (excel_set_visible), so what it reads must live until then; the saving's
-  // progress then counts these rows one by one. One such block a sheet. On a template the rows
-  // are written at once.
+  // the rows are not held as cells: values is called once for each row when the sheet is fitted
+  // for print (what it gives is kept compact for the saving), or as the workbook is saved
+  // (excel_set_visible) when the sheet was not fitted or its cells or formats were changed after
+  // the fitting, so what it reads must live until then; the saving's progress counts these rows
+  // one by one. One such block a sheet. On a template the rows are written at once.
   bool excel_set_rows(int sheet, int first_row, int count, std::function<void(int i, QStringList& out)> values);
   // column counts from 1; width in the program's character units.
   bool excel_column_width(int sheet, int column, double width);

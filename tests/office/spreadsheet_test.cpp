@@ -216,14 +216,18 @@ TEST_F(Spreadsheet, AFittedTableWidensItsColumnsToTheirValuesAndRaisesTheRowsOfW
   EXPECT_STREQ(ws.child("pageSetup").attribute("fitToHeight").value(), "0");
 }
 
-// Rows given by a source are written as the same rows given one by one: values, styles, the
-// fitted widths and the heights of wrapped rows; the saving tells of each of them.
+// Rows given by a source are written as the same rows given one by one: values (a text beyond
+// the basic plane and one of two lines among them), styles, the fitted widths and the heights of
+// wrapped rows; the saving tells of each of them, and the source is read once.
 TEST_F(Spreadsheet, StreamedRowsWriteWhatHeldRowsWrite) {
   const QString address = QStringLiteral("445057, САМАРСКАЯ ОБЛАСТЬ, Г. ТОЛЬЯТТИ, АВТОЗАВОДСКИЙ РАЙОН, "
                                          "УЛ. 40 ЛЕТ ПОБЕДЫ, Д. 112, КОРП. 3, ОФИС 415, ВХОД СО ДВОРА");
   const std::vector<QStringList> rows = {{"1", "0012", address, "05.12.2026", ""},
                                          {"2", "632000000123", "ТОЛЬЯТТИ", "", "3,5"},
-                                         {"3", "", "'123", "31.02.2026", "-7"}};
+                                         {"3", "", "'123", "31.02.2026", "-7"},
+                                         {"4", "", QStringLiteral("КАССА \U0001F5A8 №2"), "", "0.125"},
+                                         {"5", "", QStringLiteral("ЭТАЖ 2\nПОМЕЩЕНИЕ 14, ") + address, "", ""}};
+  std::vector<int> reads(rows.size(), 0);
   std::vector<std::string> sheets;
   std::vector<std::vector<std::int64_t>> told;
   for (const bool streamed : {false, true}) {
@@ -237,8 +241,10 @@ TEST_F(Spreadsheet, StreamedRowsWriteWhatHeldRowsWrite) {
     ASSERT_TRUE(excel.excel_number_format(1, "B:B", "@"));
     ASSERT_TRUE(excel.excel_set_row(1, 0, 0, {"№", "ИНН", "Адрес", "Дата", "Сумма"}));
     if (streamed) {
-      ASSERT_TRUE(excel.excel_set_rows(1, 1, static_cast<int>(rows.size()),
-                                       [&](int i, QStringList& out) { out = rows[static_cast<std::size_t>(i)]; }));
+      ASSERT_TRUE(excel.excel_set_rows(1, 1, static_cast<int>(rows.size()), [&](int i, QStringList& out) {
+        ++reads[static_cast<std::size_t>(i)];
+        out = rows[static_cast<std::size_t>(i)];
+      }));
       EXPECT_FALSE(excel.excel_set_rows(1, 5, 1, [](int, QStringList&) {}));  // one block a sheet
     } else {
       for (std::size_t r = 0; r < rows.size(); ++r) ASSERT_TRUE(excel.excel_set_row(1, static_cast<int>(r) + 1, 0, rows[r]));
@@ -254,8 +260,27 @@ TEST_F(Spreadsheet, StreamedRowsWriteWhatHeldRowsWrite) {
   }
   EXPECT_EQ(sheets[0], sheets[1]);
   EXPECT_NE(sheets[1].find("customHeight"), std::string::npos);  // the address wraps
-  EXPECT_EQ(told[0], (std::vector<std::int64_t>{44}));
-  EXPECT_EQ(told[1], (std::vector<std::int64_t>{4, 14, 24, 34, 44}));
+  EXPECT_NE(sheets[1].find("КАССА \xF0\x9F\x96\xA8 №2"), std::string::npos);
+  EXPECT_EQ(told[0], (std::vector<std::int64_t>{66}));
+  EXPECT_EQ(told[1], (std::vector<std::int64_t>{6, 16, 26, 36, 46, 56, 66}));
+  EXPECT_EQ(reads, std::vector<int>(rows.size(), 1));
+}
+
+// What the fitting read of a source is not written over a change made after it: a value set in a
+// row of the source and a column's new number format are written as for rows not yet read.
+TEST_F(Spreadsheet, AChangeAfterTheFittingIsWrittenWithTheStreamedRows) {
+  const std::vector<QStringList> rows = {{"1", "ТОЛЬЯТТИ", ""}, {"2", "САМАРА", "x"}};
+  MyExcel excel = new_book();
+  ASSERT_TRUE(excel.excel_set_rows(1, 0, 2, [&](int i, QStringList& out) { out = rows[static_cast<std::size_t>(i)]; }));
+  ASSERT_TRUE(excel.excel_fit_for_print(1, 0));
+  ASSERT_TRUE(excel.excel_set_cell(1, "C1", "ДОБАВЛЕНО"));
+  ASSERT_TRUE(excel.excel_number_format(1, "A:A", "@"));
+  const ReadBook book = saved(excel);
+  EXPECT_EQ(book.text("C1"), "ДОБАВЛЕНО");
+  EXPECT_EQ(book.text("C2"), "x");
+  EXPECT_EQ(book.type("A1"), "s");
+  EXPECT_EQ(book.text("A2"), "2");
+  EXPECT_EQ(book.text("B2"), "САМАРА");
 }
 
 TEST_F(Spreadsheet, ARefusedCallReturnsFalseAndTheRestIsStillWritten) {

@@ -1,5 +1,9 @@
 #include "office/xlsx/cell_value.h"
 
+#include <charconv>
+#include <cstddef>
+#include <system_error>
+
 namespace office::xlsx {
 
 namespace {
@@ -25,11 +29,13 @@ bool plain_number(const QString& text, double& value) {
   if (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(','))) return false;
   // Leading zeros belong to codes and numbers typed as text ("0012"), not to amounts ("0.5").
   if (int_digits > 1 && text[i] == u'0') return false;
-  QString normal = text;
-  normal.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  value = normal.toDouble(&ok);
-  return ok;
+  // At most 15 digits and a separator: read as the C locale reads it, the same double as
+  // QString::toDouble gives (both round correctly), without its locale machinery.
+  char ascii[20];
+  std::size_t n = 0;
+  for (const QChar c : text) ascii[n++] = c == u',' ? '.' : static_cast<char>(c.unicode());
+  const auto [end, error] = std::from_chars(ascii, ascii + n, value);
+  return error == std::errc() && end == ascii + n;
 }
 
 // dd.mm.yyyy read digit by digit (as QDate::fromString with that format, many times faster: an

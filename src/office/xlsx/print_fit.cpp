@@ -1,7 +1,7 @@
 #include "office/xlsx/print_fit.h"
 
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace office::xlsx {
@@ -13,7 +13,7 @@ constexpr double kPadding = 1.5;           // the room a cell keeps beside its t
 constexpr double kDefaultWidth = 8.43;     // a column whose width was never set
 
 // The advance of a character in em, for a sans-serif face of Arial's widths.
-double advance(QChar c) {
+double measured_advance(QChar c) {
   if (c.isDigit()) return 0.556;
   if (c == u' ') return 0.278;
   if (QStringLiteral(".,:;'!|ilj").contains(c)) return 0.278;
@@ -21,6 +21,18 @@ double advance(QChar c) {
   if (c.isUpper()) return 0.64;
   if (c.isLower()) return 0.50;
   return 0.45;
+}
+
+// The same, looked up for the Latin and Cyrillic letters (every cell's every character is
+// measured).
+constexpr char16_t kTabled = 0x500;
+double advance(QChar c) {
+  static const std::array<double, kTabled> table = [] {
+    std::array<double, kTabled> t{};
+    for (char16_t u = 0; u < kTabled; ++u) t[u] = measured_advance(QChar(u));
+    return t;
+  }();
+  return c.unicode() < kTabled ? table[c.unicode()] : measured_advance(c);
 }
 
 double font_size(const Style& s) { return s.font_size > 0 ? s.font_size : kDefaultFontSize; }
@@ -37,7 +49,7 @@ double line_height(const Style& s) { return std::ceil(font_size(s) * 1.36 * 4) /
 int lines_needed(const QString& text, const Style& s, double width) {
   const double room = std::max(1.0, width - kPadding);
   int lines = 0;
-  for (const QString& part : text.split(u'\n')) {
+  for (const QStringView part : QStringView(text).split(u'\n')) {
     // Words are not split, so a wrapped line holds somewhat less than the whole room.
     const double need = text_width(part, s) - kPadding;
     lines += std::max(1, static_cast<int>(std::ceil(need / (room * 0.95))));
@@ -47,7 +59,7 @@ int lines_needed(const QString& text, const Style& s, double width) {
 
 }  // namespace
 
-double text_width(const QString& text, const Style& style) {
+double text_width(QStringView text, const Style& style) {
   double em = 0;
   for (const QChar c : text) em += advance(c);
   return em * units_per_em(style) + kPadding;
@@ -90,24 +102,49 @@ void fit_for_print(Workbook& book, Sheet& sheet, int heading_rows, double max_wi
   sheet.repeat_rows = heading_rows;
 
   // What each column's values need, and whether a cell of it wraps, in one reading of the rows.
+  // A block is read once: its values are kept (compact) for the writing, unless a row of it
+  // also holds cells of its own (then the writing reads the source again).
   const auto style_of = [&](const Cell& c) -> const Style& { return book.styles[static_cast<size_t>(c.style)]; };
   std::vector<double> need;
   std::vector<char> wraps;
+  const auto measure = [&](size_t c, const Cell& cell) {
+    if (c >= need.size()) {
+      need.resize(c + 1, 0);
+      wraps.resize(c + 1, 0);
+    }
+    if (style_of(cell).wrap) wraps[c] = 1;
+    if (cell.kind != CellValue::Kind::Empty)
+      need[c] = std::max(need[c], text_width(shown_text(cell, style_of(cell)), style_of(cell)));
+  };
+  bool keep = sheet.block.rows > 0;
+  for (int r = sheet.block.first_row; keep && r < sheet.block.first_row + sheet.block.rows; ++r)
+    if (static_cast<size_t>(r) < sheet.rows.size() && !sheet.rows[static_cast<size_t>(r)].empty()) keep = false;
+  ReadBlock read;
   QStringList values;
   std::vector<Cell> scratch;
+  Cell cell;
   for (int r = 0; r < sheet.row_count(); ++r) {
+    if (keep && sheet.in_block(r)) {
+      values.clear();
+      sheet.block.values(r - sheet.block.first_row, values);
+      read.start_row();
+      for (qsizetype i = 0; i < values.size(); ++i) {
+        if (values[i].isEmpty()) continue;
+        const int column = static_cast<int>(i);
+        cell.style = sheet.column_style_of(column);
+        CellValue v = classify(values[i], style_of(cell).number_format == u"@");
+        read.add(column, v);
+        cell.kind = v.kind;
+        cell.number = v.number;
+        cell.text = std::move(v.text);
+        measure(static_cast<size_t>(i), cell);
+      }
+      continue;
+    }
     const std::vector<Cell>& line = book.row_cells(sheet, r, values, scratch);
-    if (line.size() > need.size()) {
-      need.resize(line.size(), 0);
-      wraps.resize(line.size(), 0);
-    }
-    for (size_t c = 0; c < line.size(); ++c) {
-      const Cell& cell = line[c];
-      if (style_of(cell).wrap) wraps[c] = 1;
-      if (cell.kind != CellValue::Kind::Empty)
-        need[c] = std::max(need[c], text_width(shown_text(cell, style_of(cell)), style_of(cell)));
-    }
+    for (size_t c = 0; c < line.size(); ++c) measure(c, line[c]);
   }
+  if (keep) read.finish();
 
   const size_t columns = std::max(sheet.column_width.size(), need.size());
   sheet.column_width.resize(columns, 0);
@@ -129,6 +166,8 @@ void fit_for_print(Workbook& book, Sheet& sheet, int heading_rows, double max_wi
   for (size_t r = 0; r < sheet.rows.size(); ++r)
     if (!sheet.in_block(static_cast<int>(r))) sheet.row_height[r] = fitted_row_height(book, sheet, sheet.rows[r]);
   sheet.fit_block_rows = true;
+  // Kept after the restyling above, which drops what was read before it.
+  if (keep) sheet.read_block = std::move(read);
 }
 
 }  // namespace office::xlsx

@@ -10,7 +10,7 @@ namespace office::xlsx {
 
 // The width a column needs for the text in the font of the style, in the program's character
 // units (the width of "0" in the default font), padding included.
-double text_width(const QString& text, const Style& style);
+double text_width(QStringView text, const Style& style);
 
 // The text a cell shows: numbers in their format's decimals, dates as dd.mm.yyyy.
 QString shown_text(const Cell& cell, const Style& style);

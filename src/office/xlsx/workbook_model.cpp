@@ -15,7 +15,59 @@ namespace {
 // Beyond this many cells a rectangle is refused rather than filled cell by cell.
 constexpr std::int64_t kMaxRangeCells = 4'000'000;
 
+// Appends the text as UTF-8; false, with part of it appended, at a surrogate (a text outside
+// the basic plane, or a broken one), which QString::toUtf8 is left to write.
+bool append_utf8(std::string& out, const QString& text) {
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(text.size()) * 3);
+  char* p = out.data() + at;
+  bool whole = true;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+      *p++ = static_cast<char>(u);
+    } else if (u < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (u >> 6));
+      *p++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else if (c.isSurrogate()) {
+      whole = false;
+      break;
+    } else {
+      *p++ = static_cast<char>(0xE0 | (u >> 12));
+      *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  out.resize(static_cast<std::size_t>(p - out.data()));
+  return whole;
+}
+
 }  // namespace
+
+void ReadBlock::add(int column, const CellValue& value) {
+  const auto col = static_cast<std::uint16_t>(column);
+  char head[3];
+  std::memcpy(head, &col, 2);
+  head[2] = static_cast<char>(value.kind);
+  bytes_.append(head, 3);
+  if (value.kind != CellValue::Kind::Text) {
+    char number[8];
+    std::memcpy(number, &value.number, 8);
+    bytes_.append(number, 8);
+    return;
+  }
+  const std::size_t size_at = bytes_.size();
+  bytes_.append(4, '\0');
+  const std::size_t text_at = bytes_.size();
+  if (!append_utf8(bytes_, value.text)) {
+    bytes_.resize(text_at);
+    const QByteArray utf8 = value.text.toUtf8();
+    bytes_.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  }
+  const auto size = static_cast<std::uint32_t>(bytes_.size() - text_at);
+  std::memcpy(bytes_.data() + size_at, &size, 4);
+  bytes_.push_back('\0');
+}
 
 Cell& Sheet::cell(int row, int column) {
   if (static_cast<size_t>(row) >= rows.size()) rows.resize(static_cast<size_t>(row) + 1);
@@ -47,6 +99,7 @@ int Workbook::intern(const Style& style) {
 }
 
 bool Workbook::restyle(Sheet& sheet, const Range& range, const std::function<void(Style&)>& change) {
+  sheet.read_block = {};
   std::unordered_map<int, int> changed;  // old style → new style, for this call
   auto apply = [&](int old) {
     auto it = changed.find(old);
@@ -104,6 +157,7 @@ const std::vector<Cell>& Workbook::row_cells(const Sheet& sheet, int row, QStrin
 }
 
 bool Workbook::set_value(Sheet& sheet, const Range& range, const QString& value) {
+  sheet.read_block = {};
   if (range.whole_columns) return false;
   if (static_cast<std::int64_t>(range.rows()) * range.columns() > kMaxRangeCells) return false;
   for (int r = range.first_row; r <= range.last_row; ++r)
@@ -209,10 +263,43 @@ WriteResult write_workbook(const Workbook& book, const std::filesystem::path& fi
     // A sheet of streamed rows tells of each row as it begins: writing them is the whole work.
     const bool streamed = s.block.rows > 0;
     const int rows = std::max(s.row_count(), static_cast<int>(s.row_height.size()));
+    // The block's rows as the fitting read them, when it did; else from the source.
+    const bool stored = !s.read_block.empty();
     for (int r = 0; r < rows; ++r) {
       if (streamed && progress && !progress(done, total)) return WriteResult::Cancelled;
-      const std::vector<Cell>& line = book.row_cells(s, r, values, scratch);
       const auto row = static_cast<lxw_row_t>(r);
+      if (stored && s.in_block(r)) {
+        const int i = r - s.block.first_row;
+        if (s.fit_block_rows) {
+          // The row's cells for its height: the texts of wrapping cells only are wanted.
+          scratch.clear();
+          s.read_block.for_each(i, [&](const ReadBlock::Item& item) {
+            if (scratch.size() <= static_cast<size_t>(item.column)) scratch.resize(static_cast<size_t>(item.column) + 1);
+            Cell& cell = scratch[static_cast<size_t>(item.column)];
+            cell.kind = item.kind;
+            cell.style = s.column_style_of(item.column);
+            cell.number = item.number;
+            if (item.kind == CellValue::Kind::Text && book.styles[static_cast<size_t>(cell.style)].wrap)
+              cell.text = QString::fromUtf8(item.text, static_cast<qsizetype>(item.size));
+          });
+          const double height = fitted_row_height(book, s, scratch);
+          if (height > 0) worksheet_set_row(ws, row, height, nullptr);
+        }
+        s.read_block.for_each(i, [&](const ReadBlock::Item& item) {
+          const auto col = static_cast<lxw_col_t>(item.column);
+          const int style = s.column_style_of(item.column);
+          lxw_error e = LXW_NO_ERROR;
+          if (item.kind == CellValue::Kind::Text)
+            e = worksheet_write_string(ws, row, col, item.text, formats.get(style, false));
+          else
+            e = worksheet_write_number(ws, row, col, item.number,
+                                       formats.get(style, item.kind == CellValue::Kind::Date));
+          if (e != LXW_NO_ERROR) ok = false;
+        });
+        ++done;
+        continue;
+      }
+      const std::vector<Cell>& line = book.row_cells(s, r, values, scratch);
       // A row's height goes before its cells.
       const double height = s.in_block(r) ? (s.fit_block_rows ? fitted_row_height(book, s, line) : 0)
                             : static_cast<size_t>(r) < s.row_height.size() ? s.row_height[static_cast<size_t>(r)]

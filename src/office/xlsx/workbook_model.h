@@ -1,8 +1,8 @@
 #pragma once
 // A new workbook held in memory while a table export writes it: cells with their values and
 // styles, column styles and widths, and each sheet's page set-up. A sheet may also take a block of
-// rows from a source (a table of many rows: no cell of it is held), read as the sheet is fitted
-// and again as it is written. write_workbook turns it into a file through libxlsxwriter, row after
+// rows from a source (a table of many rows: no cell of it is held), read once, as the sheet is
+// fitted, into a compact store the writing reads. write_workbook turns it into a file through libxlsxwriter, row after
 // row (its constant-memory mode).
 
 #include "office/xlsx/cell_value.h"
@@ -12,8 +12,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace office::xlsx {
@@ -44,11 +46,41 @@ struct Cell {
 
 // Rows given by a source instead of held as cells: the values of block row i (0 ...) are those of
 // sheet row first_row + i, as Workbook::set_value would set them one by one (an empty value
-// leaves its cell alone). The source is read when the sheet is fitted and when it is written.
+// leaves its cell alone). The source is read once when the sheet is fitted (Sheet::read_block),
+// else when it is written.
 struct RowBlock {
   int first_row = 0;
   int rows = 0;
   std::function<void(int index, QStringList& values)> values;
+};
+
+// A block's values as the sheet's fitting read them, kept compact so that the writing need not
+// read the source again: a row is a run of its non-empty cells, each its column (2 bytes), its
+// kind (1 byte), then a Number's or Date's value (8 bytes) or a Text's UTF-8 length (4 bytes),
+// bytes and a closing zero.
+class ReadBlock {
+ public:
+  bool empty() const { return row_start_.empty(); }
+  // The cells of block row i follow those of row i - 1.
+  void start_row() { row_start_.push_back(bytes_.size()); }
+  void add(int column, const CellValue& value);
+  void finish() { row_start_.push_back(bytes_.size()); }
+
+  // One stored cell; text points at the zero-terminated UTF-8 text of a Text.
+  struct Item {
+    int column;
+    CellValue::Kind kind;
+    double number;
+    const char* text;
+    std::uint32_t size;
+  };
+  // Calls each(item) for the cells of block row i, in the order they were added.
+  template <typename F>
+  void for_each(int i, F&& each) const;
+
+ private:
+  std::string bytes_;
+  std::vector<std::size_t> row_start_;  // by block row, and the end
 };
 
 // A picture placed over the cells, its top left corner at a cell (counted from 0).
@@ -74,6 +106,9 @@ struct Sheet {
   std::vector<Picture> pictures;
   RowBlock block;                        // none when block.rows is 0
   bool fit_block_rows = false;           // the block's rows as high as their wrapped texts
+  // The block's values read by the fitting; dropped by any later change of the sheet's cells or
+  // styles, and then the writing reads the source again.
+  ReadBlock read_block;
 
   // Rows held and rows of the block: the sheet's rows.
   int row_count() const;
@@ -104,6 +139,29 @@ class Workbook {
   // cell with its column's style). values and line are the caller's, reused from row to row.
   const std::vector<Cell>& row_cells(const Sheet& sheet, int row, QStringList& values, std::vector<Cell>& line) const;
 };
+
+template <typename F>
+void ReadBlock::for_each(int i, F&& each) const {
+  const char* p = bytes_.data() + row_start_[static_cast<std::size_t>(i)];
+  const char* const end = bytes_.data() + row_start_[static_cast<std::size_t>(i) + 1];
+  while (p < end) {
+    Item item{0, CellValue::Kind::Empty, 0, nullptr, 0};
+    std::uint16_t column = 0;
+    std::memcpy(&column, p, 2);
+    item.column = column;
+    item.kind = static_cast<CellValue::Kind>(static_cast<unsigned char>(p[2]));
+    p += 3;
+    if (item.kind == CellValue::Kind::Text) {
+      std::memcpy(&item.size, p, 4);
+      item.text = p + 4;
+      p += 4 + item.size + 1;
+    } else {
+      std::memcpy(&item.number, p, 8);
+      p += 8;
+    }
+    each(item);
+  }
+}
 
 // Called while the file is written with the rows done and the rows in all; returning false
 // cancels the writing.
