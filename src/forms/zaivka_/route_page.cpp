@@ -153,11 +153,11 @@ void RoutePage::export_route() {
   if (excel.excel_add_workbook()) excel.excel_select_sheet(1);
   // Request numbers and the times typed in are texts as they stand.
   excel.excel_number_format(1, QStringLiteral("A:Z"), QStringLiteral("@"));
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (int c = 0; c < rows[r].size(); ++c)
-      excel.excel_set_cell(1, office::xlsx::cell_address(static_cast<int>(r), c), rows[r][c]);
-    if (!progress.step(static_cast<std::int64_t>(r))) return;  // cancelled: nothing is saved
-  }
+  excel.excel_set_row(1, 0, 0, rows.front());
+  // The route is read once, as the sheet is fitted; the saving tells the progress of each row
+  // (cancelled: nothing is saved).
+  excel.excel_set_rows(1, 1, static_cast<int>(rows.size()) - 1,
+                       [&rows](int i, QStringList& out) { out = rows[static_cast<std::size_t>(i) + 1]; });
   excel.excel_font(1, QStringLiteral("A1:H1"), 10, true);
   excel.excel_page_margins(1);
   excel.excel_fit_for_print(1, 1);

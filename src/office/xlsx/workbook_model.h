@@ -2,8 +2,8 @@
 // A new workbook held in memory while a table export writes it: cells with their values and
 // styles, column styles and widths, and each sheet's page set-up. A sheet may also take a block of
 // rows from a source (a table of many rows: no cell of it is held), read once, as the sheet is
-// fitted, into a compact store the writing reads. write_workbook turns it into a file through libxlsxwriter, row after
-// row (its constant-memory mode).
+// fitted, into a compact store the writing reads. write_workbook turns it into a file through
+// libxlsxwriter, row after row (its constant-memory mode).
 
 #include "office/xlsx/cell_value.h"
 #include "office/xlsx/sheet_range.h"
