@@ -105,7 +105,11 @@ QString RequestLine::client_text(const db::Statement& s, int unregistered_client
 
 QString RequestLine::address(const db::Statement& s) const {
   QString a = s.text(town);
-  for (int column : {street_kind, street, house, place}) a += QLatin1Char(' ') + s.text(column);
+  a.reserve(a.size() + 96);
+  for (int column : {street_kind, street, house, place}) {
+    a += QLatin1Char(' ');
+    a += s.text(column);
+  }
   return a;
 }
 
@@ -114,9 +118,18 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
   grid.reset();
   const std::vector<db::Param> range = kind == 0 ? std::vector<db::Param>{} : std::vector<db::Param>{from, to};
   db::Statement& s = context.IBSQL1;
-  s.execute(zaivka_sql::kRequestCounts[kind], range);
-  const std::int64_t expected = s.fetch() ? s.integer(0) : 0;
-  s.close();
+  // The progress' total: a long list is about as long as when it was last read; any other is
+  // counted first.
+  const auto list = std::make_tuple(kind, kind == 0 ? QDate() : from, kind == 0 ? QDate() : to);
+  const auto last = context.list_rows.find(list);
+  std::int64_t expected = 0;
+  if (last != context.list_rows.end() && last->second >= app::kProgressThreshold) {
+    expected = last->second;
+  } else {
+    s.execute(zaivka_sql::kRequestCounts[kind], range);
+    expected = s.fetch() ? s.integer(0) : 0;
+    s.close();
+  }
   app::Progress progress(grid.window(), QStringLiteral("Чтение списка заявок"), expected);
   std::int64_t read = 0;
   s.execute(zaivka_sql::kRequestLists[kind], range);
@@ -128,7 +141,8 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
     std::optional<RequestLine> c;
     while (s.fetch()) {
       // A cancelled reading leaves the list empty.
-      if (!progress.step(++read)) throw app::Stop::silent();
+      // The bar stays until the reading ends, however many rows come.
+      if (!progress.step(std::min(++read, expected - 1))) throw app::Stop::silent();
       if (!c) c.emplace(s);
       const qint64 id = s.integer(c->id);
       order.push_back({!s.is_null(c->number), s.integer(c->number), id, static_cast<int>(order.size())});
@@ -144,6 +158,7 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
     s.close();
     throw;
   }
+  context.list_rows[list] = read;
   grid.fill(std::move(rows));
   if (order.size() > 1) {
     std::sort(order.begin(), order.end());

@@ -32,7 +32,7 @@ Tzaivka::Tzaivka(app::TDM& tdm, const links::ClientChoice* opener_client, QWidge
     : app::Window(tdm, parent, QStringLiteral("Tzaivka"), QStringLiteral("Заявки")),
       IBSQL1(tdm.database()),
       IBSQL2(tdm.database()),
-      context_{tdm, IBSQL1, IBSQL2, *(StatusBar1 = new QStatusBar(this)), {}, {}} {
+      context_{tdm, IBSQL1, IBSQL2, *(StatusBar1 = new QStatusBar(this)), {}, {}, {}} {
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   app::status_panel(*StatusBar1, 0).setMinimumWidth(420);   // the wider panel
   app::status_panel(*StatusBar1, 1);

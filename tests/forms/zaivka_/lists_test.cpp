@@ -275,6 +275,13 @@ TEST_F(ListsTest, ALongListCanBeCancelledAndIsThenEmpty) {
   list(*w, forms::Tzaivka::kCurrent, 0);
   EXPECT_EQ(w->current->StringGrid1->record_count(), 2100);
   EXPECT_EQ(w->findChildren<QProgressDialog*>().size(), 0);   // the dialog goes with its reading
+  // Read again with the last size for the bar's total: the requests added since are all listed.
+  exec(QStringLiteral("insert into zaivka (zaivkanum, zaivkadate, zaivkaklientid, zaivkastreetid, zaivkacityid, "
+                      "zaivkaspeedid, zaivkamastid, zaivkastatusid) values (2101, '2026-12-06', 10, 5, 1, 1, 1, 1)"));
+  list(*w, forms::Tzaivka::kCurrent, 0);
+  EXPECT_EQ(w->current->StringGrid1->record_count(), 2101);
+  EXPECT_EQ(w->current->StringGrid1->cell(0, 2101), "2101");
+  EXPECT_EQ(w->findChildren<QProgressDialog*>().size(), 0);
 
   QTimer::singleShot(0, [&] { w->findChild<QProgressDialog*>("Progress")->cancel(); });
   dialogs.clear();
