@@ -1,5 +1,7 @@
 #include "app/client_entry.h"
 
+#include "db/statement.h"
+
 namespace app {
 
 namespace {
@@ -11,6 +13,15 @@ QString client_entry_three(const QString& name, const QString& form, const QStri
   QString entry;
   entry.reserve(name.size() + form.size() + inn.size() + 2 * kSeparator.size());
   entry.append(name).append(kSeparator).append(form).append(kSeparator).append(inn);
+  return entry;
+}
+
+QString client_entry_three(const db::Statement& row, int name_column, const QString& form, int inn_column) {
+  QString entry;
+  entry.reserve(64 + form.size());
+  row.append_text(name_column, entry);
+  entry.append(kSeparator).append(form).append(kSeparator);
+  row.append_text(inn_column, entry);
   return entry;
 }
 

@@ -4,9 +4,15 @@
 
 #include <QString>
 
+namespace db {
+class Statement;
+}
+
 namespace app {
 
 QString client_entry_three(const QString& name, const QString& form, const QString& inn);
+// The same from the name and INN columns of the statement's row, made in one piece.
+QString client_entry_three(const db::Statement& row, int name_column, const QString& form, int inn_column);
 QString client_entry_two(const QString& name, const QString& inn);
 
 // The text up to, not including, the first " |"; without "|" the whole text trimmed.

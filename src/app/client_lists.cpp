@@ -5,7 +5,6 @@
 #include "app/reference_lists.h"
 #include "db/like.h"
 #include "db/statement.h"
-#include "db/win1251.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -18,8 +17,8 @@ namespace app {
 
 namespace {
 
-// A client's place in the order: the first sixteen bytes of its name (padded with zero bytes),
-// where its whole name starts in the pool of names, and the row as read.
+// A client's place in the order: the first sixteen bytes of its name as stored (padded with zero
+// bytes), where its whole name starts in the pool of names, and the row as read.
 struct SortKey {
   quint64 high, low;
   std::uint32_t at, size, row;
@@ -50,14 +49,13 @@ std::vector<LookupModel::Item> client_entries(db::Statement& statement, std::opt
     // A client whose legal form is missing is not listed, as in the joined lists.
     const auto form = forms.constFind(statement.integer(3));
     if (form == forms.constEnd()) continue;
-    const QString name = statement.text(0);
-    const QByteArray bytes = db::to_win1251_lossy(name);
+    const std::string_view bytes = statement.stored_text(0);
+    const auto size = static_cast<qsizetype>(bytes.size());
     const auto row = static_cast<std::uint32_t>(read.size());
-    keys.push_back({bytes_as_number(bytes.constData(), bytes.size()),
-                    bytes.size() > 8 ? bytes_as_number(bytes.constData() + 8, bytes.size() - 8) : 0u,
-                    static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(bytes.size()), row});
-    names.append(bytes);
-    read.push_back({client_entry_three(name, *form, statement.text(1)), static_cast<int>(statement.integer(2))});
+    keys.push_back({bytes_as_number(bytes.data(), size), size > 8 ? bytes_as_number(bytes.data() + 8, size - 8) : 0u,
+                    static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(size), row});
+    names.append(bytes.data(), size);
+    read.push_back({client_entry_three(statement, 0, *form, 1), static_cast<int>(statement.integer(2))});
   }
   statement.close();
 

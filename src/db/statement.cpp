@@ -483,20 +483,33 @@ qint64 Statement::integer(int column) const {
   }
 }
 
+std::string_view Statement::stored_text(int column) const {
+  const Column& c = d_->columns[static_cast<std::size_t>(column)];
+  if (c.type != SQL_VARYING && c.type != SQL_TEXT)
+    throw Error(QStringLiteral("Столбец %1 не символьный.").arg(QString::fromLatin1(c.name)));
+  if (d_->null_at(column)) return {};
+  const unsigned char* p = d_->cell(column);
+  if (c.type == SQL_VARYING) return std::string_view(reinterpret_cast<const char*>(p) + 2, load<ISC_USHORT>(p));
+  std::string_view v(reinterpret_cast<const char*>(p), c.length);
+  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);  // CHAR padding
+  return v;
+}
+
+void Statement::append_text(int column, QString& out) const {
+  const Column& c = d_->columns[static_cast<std::size_t>(column)];
+  if (c.type == SQL_VARYING || c.type == SQL_TEXT)
+    append_win1251(out, stored_text(column));
+  else
+    out += text(column);
+}
+
 QString Statement::text(int column) const {
   if (d_->null_at(column)) return QString();
   const Column& c = d_->columns[static_cast<std::size_t>(column)];
   const unsigned char* p = d_->cell(column);
   switch (c.type) {
-    case SQL_VARYING: {
-      const auto len = load<ISC_USHORT>(p);
-      return from_win1251(std::string_view(reinterpret_cast<const char*>(p) + 2, len));
-    }
-    case SQL_TEXT: {
-      std::string_view v(reinterpret_cast<const char*>(p), c.length);
-      while (!v.empty() && v.back() == ' ') v.remove_suffix(1);  // CHAR padding
-      return from_win1251(v);
-    }
+    case SQL_VARYING:
+    case SQL_TEXT: return from_win1251(stored_text(column));
     case SQL_SHORT: return scaled_text(load<ISC_SHORT>(p), c.scale);
     case SQL_LONG: return scaled_text(load<ISC_LONG>(p), c.scale);
     case SQL_INT64: return scaled_text(load<ISC_INT64>(p), c.scale);

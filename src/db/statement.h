@@ -52,6 +52,11 @@ class Statement {
   bool is_null(int column) const;
   qint64 integer(int column) const;
   QString text(int column) const;
+  // text() appended to out, in one piece with what out holds (a long list builds its entries so).
+  void append_text(int column, QString& out) const;
+  // The stored bytes of a character column (its CHAR padding dropped), to order by them as the
+  // database orders; empty for a null. Any other column raises db::Error.
+  std::string_view stored_text(int column) const;
   QDate date(int column) const;
   QTime time(int column) const;
 

@@ -70,6 +70,16 @@ QString from_win1251(std::string_view bytes) {
   return out;
 }
 
+void append_win1251(QString& out, std::string_view bytes) {
+  const qsizetype at = out.size();
+  out.resize(at + static_cast<qsizetype>(bytes.size()));
+  QChar* dst = out.data() + at;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    dst[i] = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
+  }
+}
+
 QByteArray to_win1251(const QString& text) {
   return encode(text, [](const QString& t, qsizetype i) -> unsigned char {
     // Show the whole character even when it is a surrogate pair.

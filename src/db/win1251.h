@@ -9,6 +9,8 @@ namespace db {
 
 // Decodes WIN1251 bytes. Every byte has a character, so decoding never fails.
 QString from_win1251(std::string_view bytes);
+// The same, appended to out.
+void append_win1251(QString& out, std::string_view bytes);
 
 // Encodes to WIN1251. A character the code page cannot hold raises db::EncodingError naming it;
 // nothing is ever stored as a substitute character.

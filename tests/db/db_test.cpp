@@ -191,6 +191,31 @@ TEST_F(DbTest, TextWidthsOfTheMarksFollowTheColumns) {
             (std::vector<int>{10, 40}));
 }
 
+// The stored bytes of a character column, as the database orders by them, and a text appended
+// in one piece: a VARCHAR, a padded CHAR, a null, and a column that holds no characters.
+TEST_F(DbTest, StoredTextsAreTheColumnsBytesAndAppendAsTheirText) {
+  db::Statement st(database);
+  st.execute(QStringLiteral("select name, cast('ЯЖ' as char(4) character set win1251), code, amount from probe "
+                            "where id = ?"),
+             {1});
+  ASSERT_TRUE(st.fetch());
+  EXPECT_EQ(st.stored_text(0), "ONE");
+  EXPECT_EQ(st.stored_text(1), "\xDF\xC6");
+  EXPECT_EQ(st.stored_text(2), "");
+  EXPECT_THROW(st.stored_text(3), db::Error);
+  QString out = QStringLiteral("> ");
+  for (int c = 0; c < 4; ++c) st.append_text(c, out);
+  EXPECT_EQ(out, QStringLiteral("> ONEЯЖ"));
+  st.close();
+  support::exec(database, QStringLiteral("update probe set amount = 2.5 where id = 1"));
+  st.execute(QStringLiteral("select amount from probe where id = 1"));
+  ASSERT_TRUE(st.fetch());
+  out.clear();
+  st.append_text(0, out);
+  EXPECT_EQ(out, st.text(0));
+  EXPECT_EQ(out, QStringLiteral("2.50"));
+}
+
 TEST_F(DbTest, LikeParametersMatchWildcardsLiterally) {
   support::exec(database, QStringLiteral("insert into probe (id, name) values (10, '50%_OFF')"));
   support::exec(database, QStringLiteral("insert into probe (id, name) values (11, '50XXOFF')"));
