@@ -45,7 +45,8 @@ bool append_utf8(std::string& out, const QString& text) {
 }  // namespace
 
 void ReadBlock::add(int column, const CellValue& value) {
-  const auto col = static_cast<std::uint16_t>(column);
+  // A column beyond the sheet's last stays beyond it: libxlsxwriter refuses it as it would the value.
+  const auto col = static_cast<std::uint16_t>(std::min(column, kMaxColumns));
   char head[3];
   std::memcpy(head, &col, 2);
   head[2] = static_cast<char>(value.kind);
