@@ -15,6 +15,7 @@
 #include "register_window.h"
 #include "support/printers.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -508,6 +509,15 @@ TEST_F(RegisterWindowTest, BulkChangeCountsAContractDeletedMeanwhileAsNotChanged
   EXPECT_EQ(forms::reestr::bulk_result_text(result),
             QStringLiteral("Изменены не все договора\nИзменено договоров: 1\nНе изменено из-за ошибок: 1"));
   EXPECT_EQ(dialogs.texts(), std::vector<QString>{"Ошибка при добавлении данных! Данные не изменены."});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegisterWindowTest, EachPageTabsInItsReadingOrderAndLoadedTextsShowTheirStart) {
+  auto w = open();
+  support::expect_page_tab_orders(*w, *w->PageControl1, w->StringGrid1, {{0, {}}, {1, {}}, {2, {}}});
 }
 
 }  // namespace
