@@ -82,11 +82,21 @@ inline std::vector<TabStop> tab_stops(QWidget& window, QWidget* from, int limit 
   return stops;
 }
 
+// In a Tab-order table: the stops after it are a panel beside the ones before it, read after them.
+inline const QString kNextPanel = QStringLiteral("|");
+
 // The window's Tab-order table: Tab from `from` visits exactly `expected` (object names, `from`
-// first) and comes back; each stop reads after the one before it (row by row, left to right);
-// every shown button is a stop; and every text field and editable combo shows the start of its
-// value, both as the window has loaded it (before any key) and when Tab enters it.
-inline void expect_tab_order(QWidget& window, QWidget* from, const QStringList& expected) {
+// first) and comes back; each stop reads after the one before it (row by row, left to right, a
+// panel beside another after it); every shown button is a stop; and every text field and
+// editable combo shows the start of its value, both as the window has loaded it (before any key)
+// and when Tab enters it.
+inline void expect_tab_order(QWidget& window, QWidget* from, QStringList expected) {
+  std::vector<bool> panel_starts;  // one a stop: whether a panel starts there
+  for (int i = 0; i < expected.size(); ++i) {
+    const bool starts = expected[i] == kNextPanel;
+    if (starts) expected.removeAt(i);
+    if (i < expected.size()) panel_starts.push_back(starts);
+  }
   ASSERT_TRUE(show_active(window));
   for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
     if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) || edit->text().isEmpty()) continue;
@@ -100,7 +110,7 @@ inline void expect_tab_order(QWidget& window, QWidget* from, const QStringList& 
   EXPECT_EQ(names, expected) << "Tab visits: " << names.join(QLatin1Char(' ')).toStdString();
   for (const TabStop& s : stops) EXPECT_TRUE(s.start_shown) << "entered " << s.name.toStdString();
   for (std::size_t i = 1; i < stops.size(); ++i)
-    EXPECT_TRUE(reads_after(stops[i - 1].at, stops[i].at))
+    EXPECT_TRUE((i < panel_starts.size() && panel_starts[i]) || reads_after(stops[i - 1].at, stops[i].at))
         << stops[i - 1].name.toStdString() << " before " << stops[i].name.toStdString();
   // A tab bar's scroll buttons and a grid's corner button are for the mouse; a group of radio
   // buttons is one stop.

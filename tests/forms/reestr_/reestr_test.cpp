@@ -517,7 +517,18 @@ namespace {
 
 TEST_F(RegisterWindowTest, EachPageTabsInItsReadingOrderAndLoadedTextsShowTheirStart) {
   auto w = open();
-  support::expect_page_tab_orders(*w, *w->PageControl1, w->StringGrid1, {{0, {}}, {1, {}}, {2, {}}});
+  // A filter's values are off until its box is ticked, the change's values until its field is chosen.
+  using support::kNextPanel;
+  support::expect_page_tab_orders(
+      *w, *w->PageControl1, w->StringGrid1,
+      {{0,
+        {"StringGrid1", "PageControl1", "CheckListBox1", kNextPanel, "CheckBox1", "CheckBox2", "CheckBox3",
+         "CheckBox11", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox8", "CheckBox7", "CheckBox14", "CheckBox12",
+         "CheckBox15", "CheckBox21", "Button5", "Button1", "Button2", "Button3", "Button8", "Button6"}},
+       {1, {"StringGrid1", "PageControl1", "RadioGroup1_0", kNextPanel, "CheckBox10", "Button7"}},
+       {2,
+        {"StringGrid1", "PageControl1", "ComboBox1", "ComboBox13", "Button4", kNextPanel, "ComboBox18", "CheckBox19",
+         "CheckBox20", "CheckBox18", "DateTimePicker6", "DateTimePicker7", "Button9", "ChartView", "SaveButton"}}});
 }
 
 }  // namespace
