@@ -173,6 +173,39 @@ TEST_F(HologramTest, ARefusedStepUndoesTheWholeMove) {
   }
 }
 
+// While the move question is open, another workstation moves the sticker on to a third register:
+// the sticker is read again inside the unit, so it is not taken from a register nobody asked about.
+TEST_F(HologramTest, AStickerMovedMeanwhileIsNotTaken) {
+  const int a = kkm(QStringLiteral("11111111"));
+  const int b = kkm(QStringLiteral("22222222"));
+  const int c = kkm(QStringLiteral("33333333"));
+  const int sticker = hologram(QStringLiteral("5555555"), QStringLiteral("SO"), QDate(2023, 3, 3), 1, b);
+  exec(QStringLiteral("update kkm set kkmsoid = ? where kkmid = ?"), {sticker, b});
+  auto w = open_register(a, QStringLiteral("11111111"));
+  auto& h = *w->holograms;
+  h.ComboBox37->setEditText(QStringLiteral("5555555"));
+  h.DateTimePicker7->setDate(QDate(2023, 1, 1));
+  h.CheckBox7->setChecked(true);
+  dialogs.on_question = [&](const QString& asked) {
+    if (!asked.startsWith(QStringLiteral("Внимание ! Голограмма"))) return;
+    support::exec(elsewhere(), QStringLiteral("update gologr set gologrkkmid = ? where gologrid = ?"), {c, sticker});
+    support::exec(elsewhere(), QStringLiteral("update kkm set kkmsoid = null where kkmid = ?"), {b});
+    support::exec(elsewhere(), QStringLiteral("update kkm set kkmsoid = ? where kkmid = ?"), {sticker, c});
+  };
+  dialogs.answer({true, true});
+  h.Button7Click();
+  dialogs.on_question = nullptr;
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Голограмма 5555555 2023 г. тем временем изменена на другом рабочем "
+                                                   "месте.\nНовые данные голограммы не добавлены"),
+                                    QStringLiteral("Отмена записи")));
+  EXPECT_EQ(rows_of(QStringLiteral("select gologrstat, gologrkkmid from gologr")),
+            std::vector<QString>{QStringLiteral("1|%1").arg(c)});
+  EXPECT_EQ(rows_of(QStringLiteral("select kkmid, coalesce(kkmsoid, 0) from kkm where kkmid in (?, ?, ?) order by kkmid"),
+                    {a, b, c}),
+            (std::vector<QString>{QStringLiteral("%1|0").arg(a), QStringLiteral("%1|0").arg(b),
+                                  QStringLiteral("%1|%2").arg(c).arg(sticker)}));
+}
+
 TEST_F(HologramTest, TheYearPickerFollowsTheSelectedSticker) {
   const int a = kkm(QStringLiteral("11111111"));
   const int first = hologram(QStringLiteral("1000001"), QStringLiteral("GR"), QDate(2021, 4, 4), 1, a);
