@@ -321,6 +321,71 @@ TEST_F(PassportVersionTest, WritesTheComponentsToThePassportOfExactlyTheNumberTy
   EXPECT_EQ(dialogs.last(), error(QStringLiteral("Слишком много паспортов версии. Ограничте условия для изменения !")));
 }
 
+// Writing a passport out of force takes it off the register that points at it, only after the
+// operator's Yes, as one unit: each statement refused in turn, or the passport fitted on another
+// register while the question is open, leaves the passport and the registers as they were.
+TEST_F(PassportVersionTest, APassportSetOutOfForceLeavesNoRegisterOnIt) {
+  for (const char* kind : {"ПУ", "СП", "ФП", "ДО", "ППП"})
+    component(QString::fromUtf8(kind), QStringLiteral("1"), QString::fromUtf8(kind) + QStringLiteral(" ОСНОВНОЙ"));
+  const int a = kkm(QStringLiteral("11111111"));
+  const int b = kkm(QStringLiteral("22222222"));
+  const int pv = passport(QStringLiteral("7777777"));
+  exec(QStringLiteral("update paspver set paspverstat = 1, paspverkkmid = ? where paspver = ?"), {a, pv});
+  exec(QStringLiteral("update kkm set kkmverpaspid = ? where kkmid = ?"), {pv, a});
+  card.client_no = kCentre;
+  auto w = open(forms::PassportOpening::operations(QDate(2024, 2, 2)));
+  auto& p = *w->passport;
+  p.load_passport_components();
+  p.CheckBox16->setChecked(false);
+  const QString state = QStringLiteral(
+      "select paspver, paspverstat, coalesce(paspverdoid, 0), 0 from paspver union all "
+      "select kkmid, coalesce(kkmverpaspid, 0), 0, 0 from kkm");
+  const Shown asked = question(QStringLiteral("Внимание ! ПВ № 7777777 установлен на ККМ ЭЛВЕС-МИКРО-К зав. № "
+                                              "11111111.\nСнять ПВ с ККМ?"),
+                               QStringLiteral("Запись паспорта версии"));
+  const auto before = rows_of(state);
+  const auto write = [&](bool yes) {
+    dialogs.clear();
+    p.ComboBox46->setEditText(QStringLiteral("7777777"));
+    dialogs.answer({yes});
+    w->Button1Click();
+  };
+
+  write(false);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{asked, warning(QStringLiteral("Паспорт версии не записан"),
+                                                              QStringLiteral("Отмена записи"))}));
+  EXPECT_EQ(rows_of(state), before);
+
+  exec(QStringLiteral("create exception E_FAULT 'refused by the server'"));
+  for (const auto& [table, condition] : {std::pair{"paspver", QStringLiteral("1 = 1")},
+                                         std::pair{"kkm", QStringLiteral("new.kkmid = %1").arg(a)}}) {
+    SCOPED_TRACE(table);
+    const support::RefusedStep refused(tdm.database(), QString::fromLatin1(table), condition);
+    write(true);
+    EXPECT_EQ(dialogs.shown, (std::vector<Shown>{asked, {Shown::Kind::Message,
+                                                         QStringLiteral("Ошибка при добавлении данных! Данные не введены."),
+                                                         QStringLiteral("Ошибка Ввода"), app::Icon::Error}}));
+    EXPECT_EQ(rows_of(state), before);
+  }
+
+  dialogs.on_question = [&](const QString&) {
+    support::exec(elsewhere(), QStringLiteral("update kkm set kkmverpaspid = ? where kkmid = ?"), {pv, b});
+  };
+  write(true);
+  dialogs.on_question = nullptr;
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("ПВ № 7777777 тем временем изменен на другом рабочем месте.\n"
+                                                   "Паспорт версии не записан"),
+                                    QStringLiteral("Отмена записи")));
+  EXPECT_EQ(exec(QStringLiteral("select paspverstat from paspver where paspver = ?"), {pv}), 1);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm where kkmverpaspid = ?"), {pv}), 2);
+
+  exec(QStringLiteral("update kkm set kkmverpaspid = null where kkmid = ?"), {b});
+  write(true);
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{asked});
+  EXPECT_EQ(exec(QStringLiteral("select paspverstat from paspver where paspver = ?"), {pv}), 0);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm where kkmverpaspid = ?"), {pv}), 0);
+}
+
 TEST_F(PassportVersionTest, F7FindsThePassportInForceOfARegisterAndTheRegisterOfAPassport) {
   const int in_force = passport(QStringLiteral("7777777"));
   exec(QStringLiteral("update paspver set paspverstat = 1 where paspver = ?"), {in_force});
