@@ -117,7 +117,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
          in.ComboBox2->setFocus();
          support::press_key(in.ComboBox2->lineEdit(), Qt::Key_Return);
        },
-       [&] { EXPECT_EQ(w->focusWidget(), in.ComboBox22); }},
+       [&] { EXPECT_EQ(w->focusWidget(), in.ComboBox18); }},  // the town, first on the address row
       {"choosing the caller without a client",
        [&] {
          in.ComboBox2->setCurrentIndex(unregistered + 1);
