@@ -7,6 +7,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -19,6 +22,40 @@ class DatePicker : public QDateEdit {
 
  protected:
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+// The tabs' height follows the current page: the pages not shown count for nothing in the
+// minimum (a page of ignored size), and the size hint takes the current page's height in place of
+// the highest page's.
+class PageTabs : public QTabWidget {
+ public:
+  explicit PageTabs(QWidget* parent) : QTabWidget(parent) {
+    connect(this, &QTabWidget::currentChanged, this, [this](int current) { follow(current); });
+  }
+
+  QSize sizeHint() const override {
+    QSize size = QTabWidget::sizeHint();
+    if (!currentWidget()) return size;
+    int highest = 0;
+    for (int i = 0; i < count(); ++i) highest = std::max(highest, widget(i)->sizeHint().height());
+    size.setHeight(size.height() - highest + currentWidget()->sizeHint().height());
+    return size;
+  }
+
+ protected:
+  void tabInserted(int index) override {
+    QTabWidget::tabInserted(index);
+    follow(currentIndex());
+  }
+
+ private:
+  void follow(int current) {
+    for (int i = 0; i < count(); ++i) {
+      const QSizePolicy::Policy policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+      widget(i)->setSizePolicy(policy, policy);
+    }
+    updateGeometry();
+  }
 };
 
 }  // namespace
@@ -59,6 +96,12 @@ void chain_tab_order(std::initializer_list<QWidget*> widgets) {
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }
+}
+
+QTabWidget* make_page_tabs(QWidget* parent, const QString& name) {
+  auto* tabs = new PageTabs(parent);
+  tabs->setObjectName(name);
+  return tabs;
 }
 
 LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label, bool editable, bool upper,

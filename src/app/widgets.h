@@ -12,6 +12,7 @@
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace app {
@@ -26,6 +27,10 @@ QDateEdit* make_date_picker(QWidget* parent, const QString& name);
 QDateEdit* make_year_picker(QWidget* parent, const QString& name);
 // Tab goes through the widgets in the order given (the reading order where creation order differs).
 void chain_tab_order(std::initializer_list<QWidget*> widgets);
+
+// Tabs as high as the page shown needs, not as their highest page, so that the window gives the
+// rest of its height to its grid.
+QTabWidget* make_page_tabs(QWidget* parent, const QString& name);
 
 // label names the list in the message shown when an operation needs a choice it lacks;
 // placeholder: whether an item with an id of 0 or below counts as a choice (see LookupCombo).

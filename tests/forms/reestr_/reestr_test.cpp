@@ -1,5 +1,6 @@
 #include "forms/reestr_/reestr_.h"
 
+#include "app/charts.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
@@ -16,6 +17,7 @@
 #include "support/printers.h"
 #include "support/typing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -511,3 +513,26 @@ TEST_F(RegisterWindowTest, BulkChangeCountsAContractDeletedMeanwhileAsNotChanged
 }
 
 }  // namespace
+
+// The grid takes the free height and the tabs the natural height of the page shown, which is low:
+// the filters use the window's width. The window can be made as small as 1024×700.
+TEST_F(RegisterWindowTest, TheGridTakesTheFreeHeightAndTheTabsTheirNaturalOne) {
+  auto w = open();
+  w->show();
+  struct Case {
+    QSize size;
+    double grid_share;        // the least part of the window's height the grid gets
+    double beside_the_chart;  // the same on "Дополнительно", whose chart needs more height
+  };
+  const Case cases[] = {{{1280, 800}, 0.55, 0.5}, {{1024, 700}, 0.5, 0.45}, {{1600, 1000}, 0.6, 0.6}};
+  for (const Case& c : cases)
+    for (int page = 0; page < w->PageControl1->count(); ++page) {
+      SCOPED_TRACE(QStringLiteral("%1×%2, page %3").arg(c.size.width()).arg(c.size.height()).arg(page).toStdString());
+      w->PageControl1->setCurrentIndex(page);
+      w->resize(c.size);
+      QApplication::processEvents();
+      EXPECT_EQ(w->size(), c.size);
+      EXPECT_EQ(w->PageControl1->height(), w->PageControl1->sizeHint().height());
+      EXPECT_GE(w->StringGrid1->height(), (page == 2 ? c.beside_the_chart : c.grid_share) * c.size.height());
+    }
+}
