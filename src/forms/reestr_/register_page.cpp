@@ -113,7 +113,16 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
       filters->addWidget(shown, row, col + 1);
     }
     auto* values = new QHBoxLayout;
-    for (QWidget* c : controls) values->addWidget(c, qobject_cast<QComboBox*>(c) ? 1 : 0);
+    values->setSpacing(6);
+    bool stretches = false;
+    for (QWidget* c : controls) {
+      // Typed values take the width; a choice of a few short items (the street type) does not.
+      const auto* combo = qobject_cast<QComboBox*>(c);
+      const bool typed = combo && combo->isEditable();
+      values->addWidget(c, typed ? 1 : 0);
+      stretches = stretches || typed;
+    }
+    if (!stretches) values->addStretch();  // dates and boxes keep together at the left
     filters->addLayout(values, row, col + 2);
     ++slot;
     filter_controls_.emplace_back(box, std::move(enabled));
@@ -145,7 +154,6 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   CheckListBox1->setFlow(QListView::TopToBottom);
   CheckListBox1->setWrapping(true);
   CheckListBox1->setResizeMode(QListView::Adjust);
-  CheckListBox1->setUniformItemSizes(true);
   CheckListBox1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
   // One column at least; the list takes a quarter of the width beside the filters.
   CheckListBox1->setMinimumWidth(CheckListBox1->sizeHintForColumn(0) + 2 * CheckListBox1->frameWidth() +
