@@ -81,7 +81,7 @@ ClosingPage::ClosingPage(Context& context, QWidget* parent) : QWidget(parent), c
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(StringGrid2, 1);
-  layout->addWidget(Edit16);
+  layout->addLayout(captioned(this, QStringLiteral("Выбранная заявка"), Edit16));
   layout->addLayout(bottom);
 
   app::on_key_down(ComboBox6, [this](int key) { return ComboBox6KeyDown(key); });

@@ -158,7 +158,7 @@ void IntakePage::lay_out() {
   layout->addLayout(fields);
   layout->addLayout(search);
   layout->addWidget(StringGrid5, 1);
-  layout->addWidget(Edit14);
+  layout->addLayout(captioned(this, QStringLiteral("Сводка по заявке"), Edit14));
 }
 
 void IntakePage::connect_controls() {
