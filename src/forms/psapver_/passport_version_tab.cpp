@@ -136,6 +136,8 @@ void PassportVersionTab::lay_out() {
   grid->addWidget(Edit2, row, 2);
   grid->addWidget(DateTimePicker2, row, 3);
   grid->setRowStretch(row + 1, 1);
+  // The model is made after its version, and comes before it.
+  app::chain_tab_order({CheckBox16, ComboBox1, ComboBox2, ComboBox3});
 }
 
 void PassportVersionTab::connect_controls() {

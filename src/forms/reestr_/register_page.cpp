@@ -101,7 +101,10 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   filters->setVerticalSpacing(4);
   constexpr int kRows = 7;
   int slot = 0;
+  std::vector<QWidget*> reading{CheckListBox1};  // down the first column, then down the second
   const auto add_filter = [&](QCheckBox* box, const QString& label, std::vector<QWidget*> controls) {
+    reading.push_back(box);
+    reading.insert(reading.end(), controls.begin(), controls.end());
     std::vector<QWidget*> enabled = controls;
     QWidget* first = controls.front();
     const int row = slot % kRows;
@@ -178,6 +181,9 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addLayout(buttons);
+
+  reading.insert(reading.end(), {Button5, Button1, Button2, Button3, Button8, Button6});
+  app::chain_tab_order(reading);
 }
 
 std::vector<bool> RegisterPage::checked_items() const {

@@ -53,8 +53,7 @@ QString client_text(const db::Statement& s) {
 
 Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
     : app::Window(tdm, parent, QStringLiteral("Ttuning"), QStringLiteral("Настройки")), IBSQL1(tdm.database()) {
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"));
 
   // "Основные"
   TabSheet1 = new QWidget;

@@ -16,6 +16,7 @@
 #include "support/recording_documents.h"
 #include "support/test_database.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -355,6 +356,15 @@ TEST_F(HistoryTest, ColumnsShowTheirTextsWholeAndTheSummaryEndsWithinTheWindow) 
   QHelpEvent tip(QEvent::ToolTip, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
   QApplication::sendEvent(grid.viewport(), &tip);
   EXPECT_EQ(QToolTip::text(), kAllRows.back()[4]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HistoryTest, TabFollowsTheReadingOrder) {
+  auto w = open(kkm);
+  support::expect_tab_order(*w, w->ComboBox1, {"ComboBox1", "StringGrid1", "Button1", "Button2"});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "register_window.h"
 #include "support/printers.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -514,6 +515,24 @@ TEST_F(RegisterWindowTest, BulkChangeCountsAContractDeletedMeanwhileAsNotChanged
 
 }  // namespace
 
+namespace {
+
+TEST_F(RegisterWindowTest, EachPageTabsInItsReadingOrderAndLoadedTextsShowTheirStart) {
+  auto w = open();
+  // A filter's values are off until its box is ticked, the change's values until its field is chosen.
+  using support::kNextPanel;
+  support::expect_page_tab_orders(
+      *w, *w->PageControl1, w->StringGrid1,
+      {{0,
+        {"StringGrid1", "PageControl1", "CheckListBox1", kNextPanel, "CheckBox1", "CheckBox2", "CheckBox8", "CheckBox3",
+         "CheckBox11", "CheckBox21", kNextPanel, "CheckBox6", "CheckBox4", "CheckBox5", "CheckBox7", "CheckBox14",
+         "CheckBox12", "CheckBox15", "Button5", "Button1", "Button2", "Button3", "Button8", "Button6"}},
+       {1, {"StringGrid1", "PageControl1", "RadioGroup1_0", kNextPanel, "CheckBox10", "Button7"}},
+       {2,
+        {"StringGrid1", "PageControl1", "ComboBox1", "ComboBox13", "Button4", "ComboBox18", "CheckBox19", "CheckBox20",
+         "CheckBox18", "DateTimePicker6", "DateTimePicker7", "Button9", kNextPanel, "ChartView", "SaveButton"}}});
+}
+
 // The grid takes the free height and the tabs the natural height of the page shown, which is low:
 // the filters use the window's width. The window can be made as small as 1024×700.
 TEST_F(RegisterWindowTest, TheGridTakesTheFreeHeightAndTheTabsTheirNaturalOne) {
@@ -536,3 +555,5 @@ TEST_F(RegisterWindowTest, TheGridTakesTheFreeHeightAndTheTabsTheirNaturalOne) {
       EXPECT_GE(w->StringGrid1->height(), (page == 2 ? c.beside_the_chart : c.grid_share) * c.size.height());
     }
 }
+
+}  // namespace

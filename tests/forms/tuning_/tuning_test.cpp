@@ -12,6 +12,7 @@
 #include "support/test_database.h"
 #include "support/bindings.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -597,6 +598,22 @@ TEST_F(TuningTest, KeysAndClicksReachTheirOperations) {
   support::run_bindings(bindings, dialogs);
   EXPECT_FALSE(w.closed());
   EXPECT_EQ(dialogs.unexpected_questions, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TuningTest, EachPageTabsInItsReadingOrderAndLoadedTextsShowTheirStart) {
+  forms::Ttuning w(tdm);
+  support::expect_page_tab_orders(
+      w, *w.PageControl1, w.PageControl1,
+      {{0, {"PageControl1", "Edit1", "Button1", "Edit4", "Button2", "Edit2", "Edit3", "CheckBox1", "CheckBox2",
+            "Button4", "Button3"}},
+       {1, {"PageControl1", "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox13", "ComboBox14",
+            "ComboBox17", "ComboBox18", "ComboBox5", "ComboBox8", "ComboBox9", "ComboBox7", "ComboBox10",
+            "ComboBox15", "ComboBox6", "ComboBox11", "ComboBox16", "ComboBox19", "SpinEdit1", "SpinEdit2", "Button4",
+            "Button3"}}});
 }
 
 }  // namespace
