@@ -283,10 +283,14 @@ namespace {
 
 TEST_F(BoardTest, TabFollowsTheReadingOrderAndLoadedTextsShowTheirStart) {
   auto w = open();
-  // The lists stay off until their boxes are ticked.
+  // A filter's box stands above its list as its caption: the two are read together, the next
+  // filter beside them.
+  for (QCheckBox* box : {w->CheckBox1, w->CheckBox2, w->CheckBox3}) QTest::mouseClick(box, Qt::LeftButton);
+  using support::kNextPanel;
   support::expect_tab_order(*w, w->CheckBox1,
-                            {"CheckBox1", "CheckBox2", "CheckBox3", "ComboBox4", "CheckBox4", "Edit1", "StringGrid1",
-                             "ChartView", "SaveButton", "Button1", "Button2", "Button3"});
+                            {"CheckBox1", "ComboBox1", kNextPanel, "CheckBox2", "ComboBox2", kNextPanel, "CheckBox3",
+                             "ComboBox3", "ComboBox4", "CheckBox4", "Edit1", "StringGrid1", "ChartView",
+                             "SaveButton", "Button1", "Button2", "Button3"});
 }
 
 }  // namespace
