@@ -82,8 +82,9 @@ void Tsroki::create_form() {
   Chart1 = new app::MonthChart(tdm_.dialogs(), split);
   Chart1->setObjectName(QStringLiteral("Chart1"));
   split->addWidget(Chart1);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
+  // The list takes the free height; the chart keeps the height it needs to be read.
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 0);
 
   CheckBox1 = new QCheckBox(QStringLiteral("Мастер"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
