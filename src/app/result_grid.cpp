@@ -1,6 +1,7 @@
 #include "app/result_grid.h"
 
 #include "app/grid_widths.h"
+#include "app/widgets.h"
 
 #include "db/statement.h"
 #include "db/win1251.h"
@@ -9,9 +10,11 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -209,7 +212,7 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new GridMod
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setWordWrap(false);
-  setTabKeyNavigation(false);
+  tab_leaves_grid(this);
   verticalHeader()->setVisible(false);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -254,6 +257,23 @@ bool ResultGrid::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QTableView::eventFilter(watched, event);
+}
+
+bool ResultGrid::cell_is_cut(int column, int row) const {
+  // The item delegate leaves this margin on each side of a cell's text.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(cell(column, row)) > columnWidth(column) - 2 * margin;
+}
+
+bool ResultGrid::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  if (index.isValid() && cell_is_cut(index.column(), index.row() + 1))
+    QToolTip::showText(help->globalPos(), cell(index.column(), index.row() + 1), viewport(), visualRect(index));
+  else
+    QToolTip::hideText();
+  return true;
 }
 
 void ResultGrid::to_first_column() { horizontalScrollBar()->setValue(0); }

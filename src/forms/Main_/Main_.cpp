@@ -129,6 +129,7 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   CheckBox1->setChecked(true);
   ComboBox5 = new app::LookupCombo(this, false, false);
   ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+  ComboBox5->setMinimumContentsLength(16);  // a master's short name whole
   CheckBox2 = new QCheckBox(QStringLiteral("Мастер"), this);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
 
@@ -175,19 +176,8 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   layout->addWidget(StringGrid2, 1);
   layout->addLayout(bottom);
   layout->addWidget(StatusBar1);
-  setTabOrder(ComboBox4, ComboBox1);
-  setTabOrder(ComboBox1, ComboBox2);
-  setTabOrder(ComboBox2, ComboBox3);
-  setTabOrder(ComboBox3, StringGrid1);
-  setTabOrder(StringGrid1, StringGrid2);
-  setTabOrder(StringGrid2, DateTimePicker1);
-  setTabOrder(DateTimePicker1, CheckBox1);
-  setTabOrder(CheckBox1, ComboBox5);
-  setTabOrder(ComboBox5, CheckBox2);
-  setTabOrder(CheckBox2, Button3);
-  setTabOrder(Button3, Button5);
-  setTabOrder(Button5, Button6);
-  setTabOrder(Button6, Button1);
+  app::chain_tab_order({ComboBox4, ComboBox1, ComboBox2, ComboBox3, StringGrid1, StringGrid2, DateTimePicker1,
+                        CheckBox1, ComboBox5, CheckBox2, Button3, Button5, Button6, Button1});
   resize(1100, 700);
 
   app::on_key_down(ComboBox1, [this](int key) { return ComboBox1KeyDown(key); });
@@ -460,7 +450,7 @@ void TMain::set_client_layout() { StringGrid1->set_columns(contract_columns(fals
 void TMain::set_group_layout() { StringGrid1->set_columns(contract_columns(true)); }
 
 void TMain::write_month_titles() {
-  std::vector<app::GridColumn> columns{{QString(), 55}};
+  std::vector<app::GridColumn> columns{{QStringLiteral("Договор"), 55}};
   for (const QString& title : month_titles(app::today())) columns.push_back({title, 60});
   columns.push_back({QString(), 40});
   StringGrid2->set_columns(columns);

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -28,11 +29,14 @@ Tistoriya::Tistoriya(app::TDM& tdm, links::EventOpener& opener, int register_id,
   // Nothing is entered here, so nothing is lost by closing.
   set_close_question(false);
   create_form();
+  // Each column as wide as its usual texts ("Окончание договора", a 13-digit EKLZ number, a
+  // passport's number and version); the summary takes the rest of the width, cut where it is longer.
   StringGrid1->set_columns({{QStringLiteral("Дата"), 60},
-                            {QStringLiteral("Вид"), 90},
-                            {QStringLiteral("Номер"), 60},
-                            {QStringLiteral("Кто"), 80},
-                            {QStringLiteral("Содержание"), 500}});
+                            {QStringLiteral("Вид"), 105},
+                            {QStringLiteral("Номер"), 85},
+                            {QStringLiteral("Кто"), 85},
+                            {QStringLiteral("Содержание"), 100}});
+  StringGrid1->horizontalHeader()->setStretchLastSection(true);
   app::guarded(tdm_.dialogs(), [this] { load_history(); });
 }
 
@@ -69,9 +73,7 @@ void Tistoriya::create_form() {
   layout->addWidget(StatusBar1);
   resize(1000, 600);
 
-  setTabOrder(ComboBox1, StringGrid1);
-  setTabOrder(StringGrid1, Button1);
-  setTabOrder(Button1, Button2);
+  app::chain_tab_order({ComboBox1, StringGrid1, Button1, Button2});
 
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connect(StringGrid1, &app::ResultGrid::cell_double_clicked, this, [this](int, int row) { StringGrid1DblClick(row); });

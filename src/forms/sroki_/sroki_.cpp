@@ -82,8 +82,9 @@ void Tsroki::create_form() {
   Chart1 = new app::MonthChart(tdm_.dialogs(), split);
   Chart1->setObjectName(QStringLiteral("Chart1"));
   split->addWidget(Chart1);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
+  // The list takes the free height; the chart keeps the height it needs to be read.
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 0);
 
   CheckBox1 = new QCheckBox(QStringLiteral("Мастер"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -137,6 +138,8 @@ void Tsroki::create_form() {
   layout->addLayout(buttons);
   layout->addWidget(StatusBar1);
   resize(1200, 750);
+  // The list and its chart come before the buttons under them.
+  app::chain_tab_order({Edit1, StringGrid1, Chart1, Button1, Button2, Button3});
 
   const auto guarded = [this](void (Tsroki::*operation)()) {
     return [this, operation] { app::guarded(tdm_.dialogs(), [this, operation] { (this->*operation)(); }); };

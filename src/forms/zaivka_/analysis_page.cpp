@@ -94,6 +94,9 @@ AnalysisPage::AnalysisPage(Context& context, QWidget* parent) : QWidget(parent),
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(filters);
   layout->addWidget(split, 1);
+  app::chain_tab_order({CheckBox1, ComboBox23, CheckBox3, ComboBox24, CheckBox2, DateTimePicker16, DateTimePicker17,
+                        CheckBox4, ComboBox25, CheckBox8, DateTimePicker18, DateTimePicker19, CheckBox5, ComboBox26,
+                        Button12, CheckBox6, ComboBox27, CheckBox7, Button11, StringGrid6, Chart1});
 
   for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox8, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
     connect(box, &QCheckBox::clicked, this, &AnalysisPage::apply_analysis_filters);
