@@ -7,6 +7,7 @@
 #include "forms/reestr_/procedures_page.h"
 #include "forms/reestr_/register_window.h"
 #include "server/private_server.h"
+#include "support/printers.h"
 
 #include <QPushButton>
 

@@ -5,6 +5,7 @@
 #include "app/ini_file.h"
 #include "app/lookup_combo.h"
 #include "app/start_.h"
+#include "app/writing.h"
 #include "db/error.h"
 #include "db/statement.h"
 #include "server/private_server.h"
@@ -122,6 +123,34 @@ TEST_F(ServerTest, WrongLoginIsRefusedWithTheServersOwnText) {
     }
     EXPECT_FALSE(database.attached());
   }
+}
+
+// An operation's first statement ran on an attachment the server then dropped; a read elsewhere
+// met the loss, so the operation's next statement runs on a new attachment: the operation fails
+// as on a lost connection and keeps nothing of that statement either.
+TEST_F(ServerTest, AnOperationIsNotFinishedOnAnAttachmentMadeAgainPartWay) {
+  support::ScriptedDialogs dialogs;
+  app::TDM tdm{dialogs};
+  tdm.database().attach(server::fresh_remote_database(), server::sysdba());
+  tdm.database().start_transaction();
+  const QString read = QStringLiteral("select constprogdata || '|' || constprogdescr from constprog where constprogid = 4");
+  const QString before = text_of(tdm.database(), read);
+  db::Statement statement(tdm.database());
+  bool lost = false;
+  try {
+    app::UnitOfWork unit(tdm, app::kUpdateFailed);
+    unit.execute(statement, QStringLiteral("update constprog set constprogdata = '7' where constprogid = 4"), {});
+    server::restart();
+    EXPECT_EQ(app::failure_text([&] { text_of(tdm.database(), QStringLiteral("select 1 from rdb$database")); }),
+              app::kConnectionLost);
+    unit.execute(statement, QStringLiteral("update constprog set constprogdescr = 'x' where constprogid = 4"), {});
+    unit.commit();
+  } catch (const app::ConnectionLost&) {
+    lost = true;
+  }
+  EXPECT_TRUE(lost);
+  EXPECT_EQ(dialogs.texts(), std::vector<QString>{app::kUpdateFailed});
+  EXPECT_EQ(text_of(tdm.database(), read), before);
 }
 
 class Target : public app::StartTarget {
