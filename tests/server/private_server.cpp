@@ -133,13 +133,21 @@ db::Credentials sysdba() { return {QStringLiteral("SYSDBA"), running.password}; 
 
 QString fresh_remote_database() { return remote_name(support::fresh_database()); }
 
-void restart() {
+void stop() {
   const Outcome stopped = run_script({QStringLiteral("stop"), running.folder});
   ASSERT_TRUE(stopped.ok) << "private server did not stop: " << stopped.output.toStdString();
+}
+
+void start_again() {
   // The same password: a session attaches again with the credentials it was started with.
   const Outcome started =
       run_script({QStringLiteral("start"), running.folder, QString::number(running.port)}, running.password);
   ASSERT_TRUE(started.ok) << "private server did not start again: " << started.output.toStdString();
+}
+
+void restart() {
+  stop();
+  start_again();
 }
 
 StopWhileBusy::StopWhileBusy(const QString& database_name, const QString& table, const QString& event,

@@ -31,6 +31,9 @@ QString fresh_remote_database();
 // Stops the server (every attachment to it is lost) and starts it again on the same port with the
 // same password; the test fails when it does not come back.
 void restart();
+// The two halves of restart(), for a test that acts while the server is down.
+void stop();
+void start_again();
 
 // Stops the server part-way through an operation: a trigger made here holds the first statement
 // that fires it (before `event` on `table`, when `condition` holds for the row) busy until the

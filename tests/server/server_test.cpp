@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -123,6 +124,32 @@ TEST_F(ServerTest, WrongLoginIsRefusedWithTheServersOwnText) {
     }
     EXPECT_FALSE(database.attached());
   }
+}
+
+// While the server is down every statement fails as a lost connection, at once: the first on the
+// dropped attachment, the next ones in attaching again. The first one after the server is back
+// attaches again and reads.
+TEST_F(ServerTest, WhileTheServerIsDownStatementsFailAsLostAndTheFirstAfterItAttachesAgain) {
+  Workstation session(server::fresh_remote_database());
+  const QString read = QStringLiteral("select constprogid from constprog where constprogid = 4");
+  server::stop();
+  for (const char* attempt : {"on the dropped attachment", "attaching again", "attaching again once more"}) {
+    SCOPED_TRACE(attempt);
+    QElapsedTimer took;
+    took.start();
+    try {
+      text_of(session, read);
+      ADD_FAILURE() << "read";
+    } catch (const db::Error& e) {
+      EXPECT_TRUE(e.connection_lost()) << e.text().toStdString();
+    }
+    EXPECT_LT(took.elapsed(), 5000);
+    EXPECT_TRUE(session.lost());
+  }
+  server::start_again();
+  EXPECT_EQ(text_of(session, read), "4");
+  EXPECT_FALSE(session.lost());
+  EXPECT_TRUE(session.in_transaction());
 }
 
 // An operation's first statement ran on an attachment the server then dropped; a read elsewhere
