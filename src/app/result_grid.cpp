@@ -1,6 +1,7 @@
 #include "app/result_grid.h"
 
 #include "app/grid_widths.h"
+#include "app/widgets.h"
 
 #include "db/statement.h"
 #include "db/win1251.h"
@@ -209,7 +210,7 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new GridMod
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setWordWrap(false);
-  setTabKeyNavigation(false);
+  tab_leaves_grid(this);
   verticalHeader()->setVisible(false);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

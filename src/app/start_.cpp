@@ -75,11 +75,7 @@ Tstart::Tstart(TDM& tdm, StartTarget& main, QWidget* parent)
   layout->addLayout(form);
   layout->addStretch();
   layout->addLayout(buttons);
-  setTabOrder(Edit1, Button1);
-  setTabOrder(Button1, Edit2);
-  setTabOrder(Edit2, Edit3);
-  setTabOrder(Edit3, Button2);
-  setTabOrder(Button2, Button3);
+  app::chain_tab_order({Edit1, Button1, Edit2, Edit3, Button2, Button3});
   resize(520, 170);
 
   connect(Button1, &QPushButton::clicked, this, &Tstart::Button1Click);

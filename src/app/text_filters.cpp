@@ -58,8 +58,9 @@ class RuleValidator : public QValidator {
   std::function<QChar(QChar)> rule_;
 };
 
-// Whether the operator's typing is changing a field's text just now. Also keeps the start in
-// view when Tab selects the whole text (the selection then runs from the end to the start).
+// Whether the operator's typing is changing a field's text just now, and whether a key or the
+// mouse is working on the field. Also keeps the start in view when Tab selects the whole text
+// (the selection then runs from the end to the start).
 class TypingWatch : public QObject {
  public:
   explicit TypingWatch(QLineEdit* field) : QObject(field), field_(field) {
@@ -67,18 +68,35 @@ class TypingWatch : public QObject {
     holder_ = qobject_cast<QComboBox*>(field->parentWidget());
     if (!holder_) holder_ = field;
     holder_->installEventFilter(this);
+    if (holder_ != field_) field_->installEventFilter(this);
   }
   bool typing = false;
+  bool operating = false;  // a key, the mouse or an input method is at work on the field
+  bool focused() const { return holder_->hasFocus(); }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) {
-      QTimer::singleShot(0, this, [this] {
-        const int length = static_cast<int>(field_->text().size());
-        if (holder_->hasFocus() && length > 0 && field_->selectedText().size() == length &&
-            field_->cursorPosition() == length)
-          field_->setSelection(length, -length);
-      });
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        QTimer::singleShot(0, this, [this] {
+          const int length = static_cast<int>(field_->text().size());
+          if (holder_->hasFocus() && length > 0 && field_->selectedText().size() == length &&
+              field_->cursorPosition() == length)
+            field_->setSelection(length, -length);
+        });
+        break;
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::InputMethod:
+        if (!operating) {
+          operating = true;
+          QTimer::singleShot(0, this, [this] { operating = false; });
+        }
+        break;
+      default:
+        break;
     }
     return false;
   }
@@ -106,6 +124,12 @@ void show_start_on_load(QLineEdit* edit) {
   });
   QObject::connect(edit, &QLineEdit::textChanged, watch, [watch, edit] {
     if (!watch->typing) edit->setCursorPosition(0);
+  });
+  // The same text put in again, or a new length limit, moves the caret to the end without a
+  // change of the text; the caret of a field the operator is not in stays at the start.
+  QObject::connect(edit, &QLineEdit::cursorPositionChanged, watch, [watch, edit] {
+    if (!watch->typing && !watch->operating && !watch->focused() && !edit->hasSelectedText())
+      edit->setCursorPosition(0);
   });
 }
 

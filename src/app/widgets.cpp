@@ -4,22 +4,66 @@
 #include "app/lookup_combo.h"
 #include "app/text_filters.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QToolButton>
 
 namespace app {
 namespace {
 
-// A date picker is one Tab stop: Tab leaves it instead of moving to its next section (the arrows
-// and the section keys still move inside it).
-class DatePicker : public QDateEdit {
+// A date or time picker is one Tab stop: Tab leaves it instead of moving to its next section (the
+// arrows and the section keys still move inside it).
+template <typename Edit>
+class OneStopPicker : public Edit {
  public:
-  using QDateEdit::QDateEdit;
+  using Edit::Edit;
 
  protected:
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
+
+// A cell's editor hands Tab to its grid: the text goes into the cell, the editor closes and the
+// grid, which has no Tab moves of its own, passes the focus on.
+class TabLeavingDelegate : public QStyledItemDelegate {
+ public:
+  explicit TabLeavingDelegate(QAbstractItemView* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(grid_, &again);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  QAbstractItemView* grid_;
+};
+
+// The widget when Tab stops on it, else the controls of the panel that Tab stops on.
+void add_stops(QWidget* w, std::vector<QWidget*>& stops) {
+  if (w->focusPolicy() & Qt::TabFocus) {
+    stops.push_back(w);
+    return;
+  }
+  for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) add_stops(child, stops);
+}
 
 }  // namespace
 
@@ -40,10 +84,17 @@ QLineEdit* make_edit(QWidget* parent, const QString& name, bool upper) {
 }
 
 QDateEdit* make_date_picker(QWidget* parent, const QString& name) {
-  auto* picker = new DatePicker(app::today(), parent);
+  auto* picker = new OneStopPicker<QDateEdit>(app::today(), parent);
   picker->setObjectName(name);
   picker->setDisplayFormat(kDateFormat);
   picker->setCalendarPopup(true);
+  return picker;
+}
+
+QTimeEdit* make_time_picker(QWidget* parent, const QString& name, const QString& format) {
+  auto* picker = new OneStopPicker<QTimeEdit>(QTime::currentTime(), parent);
+  picker->setObjectName(name);
+  picker->setDisplayFormat(format);
   return picker;
 }
 
@@ -53,12 +104,24 @@ QDateEdit* make_year_picker(QWidget* parent, const QString& name) {
   return picker;
 }
 
-void chain_tab_order(std::initializer_list<QWidget*> widgets) {
-  QWidget* previous = nullptr;
-  for (QWidget* w : widgets) {
-    if (previous) QWidget::setTabOrder(previous, w);
-    previous = w;
-  }
+QTabWidget* make_pages(QWidget* parent, const QString& name) {
+  auto* pages = new QTabWidget(parent);
+  pages->setObjectName(name);
+  for (QToolButton* scroll : pages->tabBar()->findChildren<QToolButton*>()) scroll->setFocusPolicy(Qt::NoFocus);
+  return pages;
+}
+
+void chain_tab_order(std::initializer_list<QWidget*> widgets) { chain_tab_order(std::vector<QWidget*>(widgets)); }
+
+void chain_tab_order(const std::vector<QWidget*>& widgets) {
+  std::vector<QWidget*> stops;
+  for (QWidget* w : widgets) add_stops(w, stops);
+  for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
+void tab_leaves_grid(QAbstractItemView* grid) {
+  grid->setTabKeyNavigation(false);
+  grid->setItemDelegate(new TabLeavingDelegate(grid));
 }
 
 LookupCombo* make_lookup(QWidget* parent, const QString& name, const QString& label, bool editable, bool upper,

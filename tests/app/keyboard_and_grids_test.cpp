@@ -69,7 +69,8 @@ TEST(LoadedValues, ShowTheirStartWhileTypingKeepsTheCaret) {
   EXPECT_EQ(edit->text(), kLong + QStringLiteral("Ъ"));
   EXPECT_EQ(edit->cursorPosition(), kLong.size() + 1);
 
-  // A choice, a selection by the program and a text put in all show the start.
+  // A choice, a selection by the program and a text put in all show the start (the combo is not
+  // the field the operator is in).
   const struct {
     const char* step;
     std::function<void()> act;
@@ -77,6 +78,8 @@ TEST(LoadedValues, ShowTheirStartWhileTypingKeepsTheCaret) {
       {"item chosen", [&] { combo->setCurrentIndex(1); }},
       {"selected by id", [&] { combo->select_id(1); }},
       {"text put in", [&] { combo->setEditText(kLong + QStringLiteral(" 2")); }},
+      {"the same text put in again", [&] { combo->setEditText(combo->currentText()); }},
+      {"a new length limit", [&] { combo->lineEdit()->setMaxLength(200); }},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.step);

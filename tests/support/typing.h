@@ -46,47 +46,4 @@ inline void double_click_cell(QAbstractItemView& view, int row, int column) {
   QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// One stop of the Tab key: the control's object name (an editable combo or a date picker for its
-// inner line edit) and, for a text, whether its start is in view (the caret at the start).
-struct TabStop {
-  QString name;
-  bool start_shown = true;
-  QRect at;  // in the window's coordinates
-};
-
-// Whether b comes after a in reading order: on a later row, or on the same row to its right.
-// Two controls are on one row when their vertical middles lie within each other's height.
-inline bool reads_after(const QRect& a, const QRect& b) {
-  const bool same_row = (a.top() <= b.center().y() && b.center().y() <= a.bottom()) ||
-                        (b.top() <= a.center().y() && a.center().y() <= b.bottom());
-  return same_row ? b.left() >= a.right() - 2 : b.center().y() > a.center().y();
-}
-
-// The stops Tab makes from `from` until it comes back to it (at most `limit`), with real Tab
-// presses on a shown, active window.
-inline std::vector<TabStop> tab_stops(QWidget& window, QWidget* from, int limit = 120) {
-  window.show();
-  QApplication::setActiveWindow(&window);
-  if (!QTest::qWaitForWindowActive(&window)) return {};
-  from->setFocus(Qt::TabFocusReason);
-  std::vector<TabStop> stops;
-  QWidget* start = nullptr;
-  for (int i = 0; i < limit; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCoreApplication::processEvents();
-    QWidget* w = QApplication::focusWidget();
-    if (!w) break;
-    auto* edit = qobject_cast<QLineEdit*>(w);
-    while (w->parentWidget() && (w->parentWidget()->focusProxy() == w || qobject_cast<QComboBox*>(w->parentWidget()) ||
-                                 qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
-      w = w->parentWidget();
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && !edit) edit = combo->lineEdit();
-    if (w == start || w == from) break;
-    if (!start) start = w;
-    stops.push_back({w->objectName(), !edit || edit->cursorPosition() == 0,
-                     QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
-  }
-  return stops;
-}
-
 }  // namespace support

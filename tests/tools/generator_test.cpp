@@ -229,6 +229,16 @@ TEST_F(DemoData, DueItemsAndActsAreAsGenerated) {
   EXPECT_LT(summary_.tapes_past_end + summary_.tapes_ending_soon, (summary_.contracts - summary_.terminated) / 3);
 }
 
+// The engine plans by the indexes' selectivity, measured when an index is made: on a filled table
+// it must not still read as the empty table's.
+TEST_F(DemoData, IndexesAreMeasuredOnTheFilledTables) {
+  EXPECT_EQ(count(QStringLiteral("select count(*) from rdb$indices i where coalesce(i.rdb$system_flag, 0) = 0 "
+                                 "and coalesce(i.rdb$statistics, 0) = 0 and exists "
+                                 "(select 1 from rdb$relations r where r.rdb$relation_name = i.rdb$relation_name "
+                                 "and r.rdb$relation_name in ('KLIENT', 'DOGOVOR', 'KKM', 'EKLZ', 'ZAIVKA', 'TTO'))")),
+            0);
+}
+
 // Each statement counts the rows that break one rule of the dates or the acts; every count must be 0.
 TEST_F(DemoData, DatesLieAroundTheDayAndActsAreNumberedInTheirOrder) {
   const char* const rules[] = {

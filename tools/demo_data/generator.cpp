@@ -237,6 +237,10 @@ class Filler {
     summary_.zeroing_acts = acts.zeroings;
     summary_.withdrawal_acts = acts.withdrawals;
     db_.commit_retaining();
+    // The indexes were made on empty tables: without fresh selectivities the engine plans the
+    // program's statements as if every table were empty.
+    lookup_.execute(sql::kRecomputeIndexStatistics);
+    db_.commit_retaining();
     return summary_;
   }
 

@@ -8,6 +8,12 @@
 namespace demo::sql {
 
 inline const QString kConstant = QStringLiteral("select constprogdata from constprog where constprogid = ?");
+// Every index of the working tables measured again; the names come from the system table and are
+// quoted as identifiers.
+inline const QString kRecomputeIndexStatistics = QStringLiteral(
+    "execute block as declare variable n varchar(63); begin "
+    "for select trim(rdb$index_name) from rdb$indices where coalesce(rdb$system_flag, 0) = 0 into :n do "
+    "execute statement 'set statistics index \"' || replace(:n, '\"', '\"\"') || '\"'; end");
 inline const QString kCount = QStringLiteral("select count(*) from klient");
 inline const QString kCountKkm = QStringLiteral("select count(*) from kkm");
 inline const QString kMaxDognum = QStringLiteral("select coalesce(max(dognum), 0) from dogovor");

@@ -175,19 +175,8 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   layout->addWidget(StringGrid2, 1);
   layout->addLayout(bottom);
   layout->addWidget(StatusBar1);
-  setTabOrder(ComboBox4, ComboBox1);
-  setTabOrder(ComboBox1, ComboBox2);
-  setTabOrder(ComboBox2, ComboBox3);
-  setTabOrder(ComboBox3, StringGrid1);
-  setTabOrder(StringGrid1, StringGrid2);
-  setTabOrder(StringGrid2, DateTimePicker1);
-  setTabOrder(DateTimePicker1, CheckBox1);
-  setTabOrder(CheckBox1, ComboBox5);
-  setTabOrder(ComboBox5, CheckBox2);
-  setTabOrder(CheckBox2, Button3);
-  setTabOrder(Button3, Button5);
-  setTabOrder(Button5, Button6);
-  setTabOrder(Button6, Button1);
+  app::chain_tab_order({ComboBox4, ComboBox1, ComboBox2, ComboBox3, StringGrid1, StringGrid2, DateTimePicker1,
+                        CheckBox1, ComboBox5, CheckBox2, Button3, Button5, Button6, Button1});
   resize(1100, 700);
 
   app::on_key_down(ComboBox1, [this](int key) { return ComboBox1KeyDown(key); });

@@ -35,9 +35,9 @@ QComboBox* pick_list(QWidget* parent, const QString& name, const QStringList& it
   combo->setObjectName(name);
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->addItems(items);
   app::force_upper_case(combo->lineEdit());
   app::show_start_on_load(combo->lineEdit());
+  combo->addItems(items);
   return combo;
 }
 
@@ -92,8 +92,7 @@ void TFTO::create_form() {
   Memo1->setReadOnly(true);
   Memo1->setMaximumHeight(120);
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"));
   TabSheet1 = new QWidget(PageControl1);
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
   TabSheet2 = new QWidget(PageControl1);
@@ -167,17 +166,8 @@ void TFTO::create_form() {
   layout->addWidget(StatusBar1);
   resize(1000, 600);
 
-  setTabOrder(Edit1, Edit2);
-  setTabOrder(Edit2, DateTimePicker1);
-  setTabOrder(DateTimePicker1, ComboBox1);
-  setTabOrder(ComboBox1, ComboBox2);
-  setTabOrder(ComboBox2, ComboBox3);
-  setTabOrder(ComboBox3, Button1);
-  setTabOrder(Button1, Button2);
-  setTabOrder(StringGrid1, Edit3);
-  setTabOrder(Edit3, ComboBox4);
-  setTabOrder(ComboBox4, DateTimePicker2);
-  setTabOrder(DateTimePicker2, Button3);
+  app::chain_tab_order({Edit1, Edit2, DateTimePicker1, ComboBox1, ComboBox2, ComboBox3, Button1, Button2});
+  app::chain_tab_order({StringGrid1, Edit3, ComboBox4, DateTimePicker2, Button3});
 
   app::on_key_down(ComboBox2, [this](int key) {
     if (!app::is_enter(key)) return false;

@@ -69,9 +69,7 @@ void Tistoriya::create_form() {
   layout->addWidget(StatusBar1);
   resize(1000, 600);
 
-  setTabOrder(ComboBox1, StringGrid1);
-  setTabOrder(StringGrid1, Button1);
-  setTabOrder(Button1, Button2);
+  app::chain_tab_order({ComboBox1, StringGrid1, Button1, Button2});
 
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connect(StringGrid1, &app::ResultGrid::cell_double_clicked, this, [this](int, int row) { StringGrid1DblClick(row); });

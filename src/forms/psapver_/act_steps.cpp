@@ -21,10 +21,20 @@ int act_id(app::TDM& tdm, const QString& sql, const QString& number) {
   return std::max(id, 0);
 }
 
+namespace {
+
+const QString kActExists = QStringLiteral("Такой акт уже есть!");
+
+}  // namespace
+
 bool refuse_existing_act(app::TDM& tdm, const QString& sql, const QString& number) {
   if (act_id(tdm, sql, number) == 0) return false;
-  app::tell_not_written(tdm.dialogs(), QStringLiteral("Такой акт уже есть!"));
+  app::tell_not_written(tdm.dialogs(), kActExists);
   return true;
+}
+
+void refuse_existing_act(app::UnitOfWork& unit, app::TDM& tdm, const QString& sql, const QString& number) {
+  if (act_id(tdm, sql, number) != 0) unit.fail(kActExists, app::kWriteCancelledCaption, app::Icon::Warning);
 }
 
 void show_amounts_local(std::initializer_list<QLineEdit*> amounts) {

@@ -10,6 +10,7 @@ class QLineEdit;
 namespace app {
 class LookupCombo;
 class TDM;
+class UnitOfWork;
 }  // namespace app
 
 namespace forms::psapver {
@@ -18,6 +19,10 @@ namespace forms::psapver {
 int act_id(app::TDM& tdm, const QString& sql, const QString& number);
 // True, after "Такой акт уже есть!", when an act has this number.
 bool refuse_existing_act(app::TDM& tdm, const QString& sql, const QString& number);
+// The same read inside the act's unit, after every question, so that an act another workstation
+// wrote with this number meanwhile is never written twice: the unit is undone and the operator
+// told "Такой акт уже есть!".
+void refuse_existing_act(app::UnitOfWork& unit, app::TDM& tdm, const QString& sql, const QString& number);
 
 // Shows the amounts as money texts with the system's decimal separator, without running the
 // rules that follow their changes.

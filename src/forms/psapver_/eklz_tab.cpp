@@ -453,11 +453,17 @@ void EklzTab::add_eklz_act() {
   const int kkm = ComboBox19->id_or_stop();
   int old_eklz = old_missing ? 0 : ComboBox27->id_or_stop();
   int new_eklz = new_missing ? 0 : ComboBox24->id_or_stop();
+  db::Statement s(tdm_.database());
+  app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  // What the act relies on is read inside its unit, after every question: another workstation may
+  // have written the act number, added a typed tape or fitted a chosen one meanwhile.
+  refuse_existing_act(unit, tdm_, sql::kEklzActId, ComboBox25->currentText());
+  if ((new_missing && eklz_exists(tdm_, ComboBox24->currentText(), ComboBox22->currentText())) ||
+      (old_missing && eklz_exists(tdm_, ComboBox27->currentText(), ComboBox21->currentText())))
+    unit.fail(QStringLiteral("Такая ЭКЛЗ уже есть!"), app::kWriteCancelledCaption, app::Icon::Warning);
   if (!new_missing) refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
   // The old tape of another register in force stays that register's.
   if (!old_missing) refuse_eklz_fitted_elsewhere(tdm_, old_eklz, kkm);
-  db::Statement s(tdm_.database());
-  app::UnitOfWork unit(tdm_, app::kInsertFailed);
   // A tape typed in is added as part of the act, so a refusal later leaves no row of it.
   if (new_missing) new_eklz = insert_eklz(tdm_, ComboBox24->currentText(), ComboBox22->currentText(),
                                           DateTimePicker6->date());
@@ -495,19 +501,17 @@ void EklzTab::change_eklz_act() {
   if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить акт замены ЭКЛЗ?"),
                          QStringLiteral("Изменение акта замены ЭКЛЗ"), QStringLiteral("Акт замены ЭКЛЗ не изменен")))
     return;
-  const int act = act_id(tdm_, sql::kEklzActId, ComboBox25->currentText());
-  if (act == 0) {
-    app::tell_not_written(dialogs, QStringLiteral("Такого акта замены ЭКЛЗ нет!"));
-    return;
-  }
-  check_eklz_act_selections(true);
   db::Statement s(tdm_.database());
-  app::write_and_commit(tdm_, s, sql::kUpdateEklzAct,
-             {ComboBox17->id_or_stop(), ComboBox19->id_or_stop(), ComboBox27->id_or_stop(),
-              ComboBox24->id_or_stop(), ComboBox26->id_or_stop(), DateTimePicker4->date(), Edit19->text(),
-              ComboBox30->id_or_stop(), ComboBox32->currentText(), ComboBox33->currentText(), Edit6->text(),
-              Edit1->text(), act},
-             app::kUpdateFailed);
+  app::UnitOfWork unit(tdm_, app::kUpdateFailed);
+  const int act = act_id(tdm_, sql::kEklzActId, ComboBox25->currentText());
+  if (act == 0) unit.fail(QStringLiteral("Такого акта замены ЭКЛЗ нет!"), app::kWriteCancelledCaption, app::Icon::Warning);
+  check_eklz_act_selections(true);
+  unit.execute_changing(s, sql::kUpdateEklzAct,
+                        {ComboBox17->id_or_stop(), ComboBox19->id_or_stop(), ComboBox27->id_or_stop(),
+                         ComboBox24->id_or_stop(), ComboBox26->id_or_stop(), DateTimePicker4->date(), Edit19->text(),
+                         ComboBox30->id_or_stop(), ComboBox32->currentText(), ComboBox33->currentText(),
+                         Edit6->text(), Edit1->text(), act});
+  unit.commit();
   dialogs.message(QStringLiteral("Акт замены ЭКЛЗ изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
 
@@ -525,9 +529,9 @@ void EklzTab::assign_eklz_without_act() {
   app::require_choice(*ComboBox24, QStringLiteral("Выберите ЭКЛЗ"));
   const int kkm = ComboBox19->id_or_stop();
   const int new_eklz = ComboBox24->id_or_stop();
-  refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
   db::Statement s(tdm_.database());
   app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  refuse_eklz_fitted_elsewhere(tdm_, new_eklz, kkm);
   unit.execute(s, sql::kRegisterEklzOut, {kkm});
   unit.execute_changing(s, sql::kFitEklz, {kkm, new_eklz});
   unit.execute_changing(s, sql::kLinkRegisterEklz, {new_eklz, kkm});

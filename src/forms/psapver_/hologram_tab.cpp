@@ -272,17 +272,27 @@ void HologramTab::write_hologram(const QString& type) {
                            QStringLiteral("\n");
   if (!app::confirm_write(dialogs, question, kCaption, kNotWritten)) return;
   const int kkm = ComboBox34->id_or_stop();
-  bool found = false;
-  int id = 0;
-  int owner = 0;
-  app::read_for_write(tdm_, app::kInsertFailed, [&] {
-    db::Statement s(tdm_.database());
-    s.execute(sql::kHologram, {number, type, year_start(date), year_end(date)});
-    found = s.fetch();
-    id = found ? static_cast<int>(s.integer(0)) : 0;
-    owner = found ? static_cast<int>(s.integer(1)) : 0;
-    s.close();
-  });
+  // The sticker of this number and year (its key and register), read before the questions that
+  // depend on it and again inside the unit.
+  struct Sticker {
+    int id = 0;  // 0: none
+    int owner = 0;
+    bool operator==(const Sticker&) const = default;
+  };
+  const auto read_sticker = [&] {
+    Sticker found;
+    app::read_for_write(tdm_, app::kInsertFailed, [&] {
+      db::Statement s(tdm_.database());
+      s.execute(sql::kHologram, {number, type, year_start(date), year_end(date)});
+      if (s.fetch()) found = {static_cast<int>(s.integer(0)), static_cast<int>(s.integer(1))};
+      s.close();
+    });
+    return found;
+  };
+  const Sticker sticker = read_sticker();
+  const bool found = sticker.id > 0;
+  const int id = sticker.id;
+  const int owner = sticker.owner;
   if (!found && !status.isChecked()) {
     dialogs.message(QStringLiteral("Ошибка! Статус новой голограммы не действителен!"), app::kInputErrorCaption,
                     app::Icon::Error);
@@ -301,6 +311,12 @@ void HologramTab::write_hologram(const QString& type) {
   db::Statement s(tdm_.database());
   const QString& unlink_other = is_so ? sql::kUnlinkRegisterSo : sql::kUnlinkRegisterGr;
   app::UnitOfWork unit(tdm_, found && !status.isChecked() ? app::kUpdateFailed : app::kInsertFailed);
+  // Another workstation may have written, moved or re-keyed the sticker while the questions were
+  // open: what was asked about no longer holds, and nothing is written.
+  if (read_sticker() != sticker)
+    unit.fail(QStringLiteral("Голограмма ") + number + QLatin1Char(' ') + year +
+                  QStringLiteral(" г. тем временем изменена на другом рабочем месте.\n") + kNotWritten,
+              app::kWriteCancelledCaption, app::Icon::Warning);
   if (!found) {
     unit.execute(s, sql::kRegisterHologramsOut, {type, kkm});
     box.setEditText(number);

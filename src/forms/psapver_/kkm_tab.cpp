@@ -523,14 +523,26 @@ void KkmTab::change_card_passport() {
   }
   app::require_choices({{ComboBox54, "Укажите ПВ"}, {ComboBox55, "Укажите ККМ"}});
   auto& dialogs = tdm_.dialogs();
-  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить текущий данные ПВ?"),
-                         QStringLiteral("Изменение ПВ"), QStringLiteral("ПВ не изменен")))
+  const QString caption = QStringLiteral("Изменение ПВ");
+  const QString not_changed = QStringLiteral("ПВ не изменен");
+  if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить текущий данные ПВ?"), caption, not_changed))
     return;
+  const int passport = ComboBox54->id_or_stop();
+  const bool in_force = CheckBox21->isChecked();
+  // A passport set out of force is taken off the registers that point at it, after the question.
+  std::vector<int> fitted;
+  if (!in_force) {
+    const auto agreed =
+        agree_passport_off_registers(tdm_, passport, ComboBox54->currentText(), caption, not_changed);
+    if (!agreed) return;
+    fitted = *agreed;
+  }
   db::Statement s(tdm_.database());
-  app::write_and_commit(tdm_, s, sql::kChangeCardPassport,
-             {ComboBox51->currentText(), DateTimePicker13->date(), CheckBox21->isChecked() ? 1 : 0,
-              ComboBox54->id_or_stop()},
-             app::kUpdateFailed);
+  app::UnitOfWork unit(tdm_, app::kUpdateFailed);
+  unit.execute_changing(s, sql::kChangeCardPassport,
+                        {ComboBox51->currentText(), DateTimePicker13->date(), in_force ? 1 : 0, passport});
+  if (!in_force) take_passport_off_registers(unit, tdm_, passport, ComboBox54->currentText(), fitted, not_changed);
+  unit.commit();
   dialogs.message(QStringLiteral("ПВ изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
 

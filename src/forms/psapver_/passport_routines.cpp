@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -441,6 +442,43 @@ void refuse_part_fitted_elsewhere(app::TDM& tdm, Part part, int part_id, int kkm
 
 void refuse_eklz_fitted_elsewhere(app::TDM& tdm, int eklz_id, int kkm_id) {
   refuse_part_fitted_elsewhere(tdm, Part::eklz, eklz_id, kkm_id);
+}
+
+namespace {
+
+std::vector<int> passport_registers(app::TDM& tdm, int passport_id) {
+  std::vector<int> registers;
+  app::read_for_write(tdm, app::kInsertFailed, [&] {
+    db::Statement s(tdm.database());
+    s.execute(sql::kPassportRegisters, {passport_id});
+    while (s.fetch()) registers.push_back(static_cast<int>(s.integer(0)));
+    s.close();
+  });
+  return registers;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> agree_passport_off_registers(app::TDM& tdm, int passport_id, const QString& number,
+                                                             const QString& caption, const QString& not_written) {
+  std::vector<int> registers = passport_registers(tdm, passport_id);
+  if (registers.empty()) return registers;
+  QStringList names;
+  for (const int kkm : registers) names << register_description(tdm, kkm);
+  const QString question = QStringLiteral("Внимание ! ПВ № ") + number + QStringLiteral(" установлен на ККМ ") +
+                           names.join(QStringLiteral(", ")) + QStringLiteral(".\nСнять ПВ с ККМ?");
+  if (!app::confirm_write(tdm.dialogs(), question, caption, not_written)) return std::nullopt;
+  return registers;
+}
+
+void take_passport_off_registers(app::UnitOfWork& unit, app::TDM& tdm, int passport_id, const QString& number,
+                                 const std::vector<int>& agreed, const QString& not_written) {
+  if (passport_registers(tdm, passport_id) != agreed)
+    unit.fail(QStringLiteral("ПВ № ") + number + QStringLiteral(" тем временем изменен на другом рабочем месте.\n") +
+                  not_written,
+              app::kWriteCancelledCaption, app::Icon::Warning);
+  db::Statement s(tdm.database());
+  for (const int kkm : agreed) unit.execute_changing(s, sql::kUnlinkRegisterPassport, {kkm, passport_id});
 }
 
 }  // namespace forms::psapver

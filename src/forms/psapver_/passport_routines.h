@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -16,6 +17,7 @@ class QDateEdit;
 
 namespace app {
 class TDM;
+class UnitOfWork;
 }
 namespace db {
 class Statement;
@@ -133,5 +135,16 @@ void find_passports(app::TDM& tdm, const QString& version, app::LookupCombo& num
 enum class Part { eklz, gr, so, passport };
 void refuse_part_fitted_elsewhere(app::TDM& tdm, Part part, int part_id, int kkm_id);
 void refuse_eklz_fitted_elsewhere(app::TDM& tdm, int eklz_id, int kkm_id);
+
+// A write that sets a version passport out of force takes it off the registers that point at it,
+// so that none is left on a passport out of force, and only after the operator agrees. Before the
+// write's unit: the registers pointing at the passport now, after the question naming them (asked
+// only when there are some; on No the operator is told not_written and nothing comes back).
+std::optional<std::vector<int>> agree_passport_off_registers(app::TDM& tdm, int passport_id, const QString& number,
+                                                             const QString& caption, const QString& not_written);
+// Inside the write's unit: the registers agreed on lose the passport; when others point at it now
+// (another workstation fitted it meanwhile) the unit is undone and the operator told so.
+void take_passport_off_registers(app::UnitOfWork& unit, app::TDM& tdm, int passport_id, const QString& number,
+                                 const std::vector<int>& agreed, const QString& not_written);
 
 }  // namespace forms::psapver

@@ -23,6 +23,13 @@ namespace forms {
 namespace sql = psapver_sql;
 using namespace psapver;
 
+namespace {
+
+const QString kPassportCaption = QStringLiteral("Запись паспорта версии");
+const QString kPassportNotWritten = QStringLiteral("Паспорт версии не записан");
+
+}  // namespace
+
 PassportVersionTab::PassportVersionTab(app::TDM& tdm, QWidget* parent) : PassportTab(parent), tdm_(tdm) {
   create_controls();
   lay_out();
@@ -118,6 +125,8 @@ void PassportVersionTab::lay_out() {
   grid->addWidget(Edit2, row, 2);
   grid->addWidget(DateTimePicker2, row, 3);
   grid->setRowStretch(row + 1, 1);
+  // The model is made after its version, and comes before it.
+  app::chain_tab_order({CheckBox16, ComboBox1, ComboBox2, ComboBox3});
 }
 
 void PassportVersionTab::connect_controls() {
@@ -267,14 +276,26 @@ void PassportVersionTab::write_passport() {
   if (ComboBox46->count() == 0) throw app::Stop(QStringLiteral("Нет такого ПВ в базе!"));
   // The passport written is the one whose number is the number typed, never another that holds it.
   if (!select_item_by_text(*ComboBox46, typed)) throw app::Stop(QStringLiteral("Нет такого ПВ в базе!"));
-  const std::vector<db::Param> values{CheckBox16->isChecked() ? 1 : 0, ComboBox8->id_or_stop(),
+  const int passport = ComboBox46->id_or_stop();
+  const bool in_force = CheckBox16->isChecked();
+  const std::vector<db::Param> values{in_force ? 1 : 0,           ComboBox8->id_or_stop(),
                                       ComboBox9->id_or_stop(),     ComboBox10->id_or_stop(),
                                       ComboBox11->id_or_stop(),    ComboBox12->id_or_stop(),
-                                      ComboBox13->id_or_stop(),     ComboBox47->id_or_stop(),
-                                      Edit10->text(),                ComboBox1->id_or_stop(),
-                                      ComboBox46->id_or_stop()};
+                                      ComboBox13->id_or_stop(),    ComboBox47->id_or_stop(),
+                                      Edit10->text(),              ComboBox1->id_or_stop(),
+                                      passport};
+  // A passport set out of force is taken off the registers that point at it, after the question.
+  std::vector<int> fitted;
+  if (!in_force) {
+    const auto agreed = agree_passport_off_registers(tdm_, passport, typed, kPassportCaption, kPassportNotWritten);
+    if (!agreed) return;
+    fitted = *agreed;
+  }
   db::Statement s(tdm_.database());
-  app::write_and_commit(tdm_, s, sql::kWritePassport, values, app::kInsertFailed);
+  app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  unit.execute_changing(s, sql::kWritePassport, values);
+  if (!in_force) take_passport_off_registers(unit, tdm_, passport, typed, fitted, kPassportNotWritten);
+  unit.commit();
 }
 
 void PassportVersionTab::change_passport() {

@@ -44,15 +44,19 @@ GridRows::GridRows(QWidget* tab) : tab_(tab), grid_(new QGridLayout(tab)) {}
 void GridRows::add(std::initializer_list<GridCell> cells) {
   int column = 0;
   for (const GridCell& cell : cells) {
-    if (cell.widget)
+    if (cell.widget) {
       grid_->addWidget(cell.widget, row_, column, 1, cell.span);
-    else if (cell.caption && *cell.caption)
+      order_.push_back(cell.widget);
+    } else if (cell.caption && *cell.caption)
       grid_->addWidget(make_label(tab_, {}, QString::fromUtf8(cell.caption)), row_, column);
     column += cell.span;
   }
   ++row_;
 }
 
-void GridRows::finish() { grid_->setRowStretch(row_, 1); }
+void GridRows::finish() {
+  grid_->setRowStretch(row_, 1);
+  app::chain_tab_order(order_);
+}
 
 }  // namespace forms::psapver

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 class QCheckBox;
 class QGridLayout;
@@ -36,17 +37,19 @@ struct GridCell {
 };
 
 // A tab's controls laid out row by row: each row's cells in consecutive columns from the first.
+// Tab goes through them in the same order.
 class GridRows {
  public:
   explicit GridRows(QWidget* tab);
   void add(std::initializer_list<GridCell> cells);
-  // Closes the rows with a stretch below them.
+  // Closes the rows with a stretch below them and sets the Tab order.
   void finish();
 
  private:
   QWidget* tab_;
   QGridLayout* grid_;
   int row_ = 0;
+  std::vector<QWidget*> order_;
 };
 
 }  // namespace forms::psapver

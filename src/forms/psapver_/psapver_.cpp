@@ -68,8 +68,7 @@ void Tpaspver::create_controls() {
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   for (int i = 0; i < 3; ++i) app::set_status_panel(*StatusBar1, i, QString());
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"));
   passport = new PassportVersionTab(tdm_, PageControl1);
   eklz = new EklzTab(tdm_, *StatusBar1, PageControl1);
   zero = new ZeroActTab(tdm_, PageControl1);

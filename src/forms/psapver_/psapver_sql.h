@@ -175,6 +175,11 @@ inline const QString kRegisterPassport = QStringLiteral(
     "select paspvernum, paspver from kkm, paspver where kkmverpaspid = paspver and paspverstat = 1 and kkmid = ?");
 inline const QString kPassportRegister =
     QStringLiteral("select kkmid, kkmnumstring, kkmnum, kkmkktid from kkm where kkmverpaspid = ?");
+// The registers that point at a passport, in key order.
+inline const QString kPassportRegisters =
+    QStringLiteral("select kkmid from kkm where kkmverpaspid = ? order by kkmid");
+inline const QString kUnlinkRegisterPassport =
+    QStringLiteral("update kkm set kkmverpaspid = null where kkmid = ? and kkmverpaspid = ?");
 inline const QString kWritePassport = QStringLiteral(
     "update paspver set paspverstat = ?, PASPVERPRINTID = ?, PASPVERspID = ?, PASPVERfpID = ?, PASPVERdoID = ?, "
     "PASPVERpppID = ?, PASPVERsotrID = ?, PASPVERklientID = ?, PASPVERklienttext = ?, PASPVERtypekkt = ? "

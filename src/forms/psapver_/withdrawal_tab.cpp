@@ -206,12 +206,13 @@ void WithdrawalTab::add_withdrawal() {
   if (!app::confirm_write(dialogs, question(QStringLiteral("Вы хотите записать снятие с ТО № ")),
                          QStringLiteral("Добавление нового акта снятия с ТО"), kNotAdded))
     return;
-  if (refuse_existing_act(tdm_, sql::kWithdrawalId, ComboBox62->currentText())) return;
-  int contract = -1;
-  app::read_for_write(tdm_, app::kInsertFailed, [&] { contract = find_contract(); });
-  // The act and the end of its contract are one operation.
+  // The act and the end of its contract are one operation; the act number and the contract are
+  // read inside it, after the question.
   db::Statement s(tdm_.database());
   app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  refuse_existing_act(unit, tdm_, sql::kWithdrawalId, ComboBox62->currentText());
+  int contract = -1;
+  unit.read([&] { contract = find_contract(); });
   unit.execute(s, sql::kInsertWithdrawal,
                {ComboBox43->id_or_stop(), ComboBox42->id_or_stop(), contract, ComboBox45->id_or_stop(),
                 ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()),
@@ -249,12 +250,16 @@ void WithdrawalTab::change_withdrawal() {
   app::read_for_write(tdm_, app::kUpdateFailed, [&] { contract = find_contract(); });
   if (contract == -1 && !app::confirm_write(dialogs, QStringLiteral("Нет такого договора! Продолжить?"), caption, kNotAdded))
     return;
+  // An act deleted while the question was open changes no row and is not changed.
   db::Statement s(tdm_.database());
-  app::write_and_commit(tdm_, s, sql::kUpdateWithdrawal,
-             {ComboBox43->id_or_stop(), ComboBox42->id_or_stop(), contract, ComboBox45->id_or_stop(),
-              ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(), office::money_text(Edit7->text()), office::money_text(Edit22->text()),
-              office::money_text(Edit24->text()), Edit31->text(), ComboBox65->id_or_stop(), Edit18->text(), act},
-             app::kUpdateFailed);
+  app::UnitOfWork unit(tdm_, app::kUpdateFailed);
+  unit.execute_changing(s, sql::kUpdateWithdrawal,
+                        {ComboBox43->id_or_stop(), ComboBox42->id_or_stop(), contract, ComboBox45->id_or_stop(),
+                         ComboBox62->currentText(), DateTimePicker14->date(), Edit26->text(),
+                         office::money_text(Edit7->text()), office::money_text(Edit22->text()),
+                         office::money_text(Edit24->text()), Edit31->text(), ComboBox65->id_or_stop(), Edit18->text(),
+                         act});
+  unit.commit();
   dialogs.message(QStringLiteral("Акт снятие с ТО изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
 

@@ -322,14 +322,16 @@ void ZeroActTab::add_zero_act() {
   if (!app::confirm_write(dialogs, question, QStringLiteral("Добавление нового акта обнуления"),
                          QStringLiteral("Новые данные не добавлены")))
     return;
-  if (refuse_existing_act(tdm_, sql::kZeroActId, ComboBox15->currentText())) return;
   db::Statement s(tdm_.database());
-  app::write_and_commit(tdm_, s, sql::kInsertZeroAct,
-             {ComboBox15->currentText(), ComboBox28->id_or_stop(), ComboBox14->id_or_stop(),
-              DateTimePicker3->date(), ComboBox18->id_or_stop(), money(Edit11), money(Edit13), money(Edit15),
-              money(Edit12), money(Edit14), money(Edit16), ComboBox29->id_or_stop(), ComboBox16->id_or_stop(),
-              Edit8->text(), Edit5->text(), Edit20->text(), Edit21->text()},
-             app::kInsertFailed);
+  // The act number is read inside the act's unit, after the question.
+  app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  refuse_existing_act(unit, tdm_, sql::kZeroActId, ComboBox15->currentText());
+  unit.execute(s, sql::kInsertZeroAct,
+               {ComboBox15->currentText(), ComboBox28->id_or_stop(), ComboBox14->id_or_stop(),
+                DateTimePicker3->date(), ComboBox18->id_or_stop(), money(Edit11), money(Edit13), money(Edit15),
+                money(Edit12), money(Edit14), money(Edit16), ComboBox29->id_or_stop(), ComboBox16->id_or_stop(),
+                Edit8->text(), Edit5->text(), Edit20->text(), Edit21->text()});
+  unit.commit();
   dialogs.message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"), app::Icon::Warning);
   fill_act_list(tdm_, *ComboBox15, sql::kZeroActs);
 }
@@ -341,18 +343,16 @@ void ZeroActTab::change_zero_act() {
   if (!app::confirm_write(dialogs, QStringLiteral("Вы хотите изменить акт обнуления?"),
                          QStringLiteral("Изменение акта обнуления"), QStringLiteral("Акт обнудения не изменен")))
     return;
-  const int act = act_id(tdm_, sql::kZeroActId, ComboBox15->currentText());
-  if (act == 0) {
-    app::tell_not_written(dialogs, QStringLiteral("Такого акта обнуления нет!"));
-    return;
-  }
   db::Statement s(tdm_.database());
-  app::write_and_commit(tdm_, s, sql::kUpdateZeroAct,
-             {ComboBox28->id_or_stop(), ComboBox14->id_or_stop(), DateTimePicker3->date(),
-              ComboBox18->id_or_stop(), money(Edit11), money(Edit13), money(Edit15), money(Edit12),
-              money(Edit14), money(Edit16), Edit8->text(), Edit20->text(), Edit21->text(), Edit5->text(),
-              ComboBox29->id_or_stop(), ComboBox16->id_or_stop(), act},
-             app::kUpdateFailed);
+  app::UnitOfWork unit(tdm_, app::kUpdateFailed);
+  const int act = act_id(tdm_, sql::kZeroActId, ComboBox15->currentText());
+  if (act == 0) unit.fail(QStringLiteral("Такого акта обнуления нет!"), app::kWriteCancelledCaption, app::Icon::Warning);
+  unit.execute_changing(s, sql::kUpdateZeroAct,
+                        {ComboBox28->id_or_stop(), ComboBox14->id_or_stop(), DateTimePicker3->date(),
+                         ComboBox18->id_or_stop(), money(Edit11), money(Edit13), money(Edit15), money(Edit12),
+                         money(Edit14), money(Edit16), Edit8->text(), Edit20->text(), Edit21->text(), Edit5->text(),
+                         ComboBox29->id_or_stop(), ComboBox16->id_or_stop(), act});
+  unit.commit();
   dialogs.message(QStringLiteral("Акт обнуления изменен"), QStringLiteral("Изменение записи"), app::Icon::Warning);
 }
 

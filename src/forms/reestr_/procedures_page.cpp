@@ -35,6 +35,7 @@ ProceduresPage::ProceduresPage(app::TDM& tdm, QWidget* parent) : QWidget(parent)
                           QStringLiteral("Тариф")};
   for (int i = 0; i < texts.size(); ++i) {
     auto* button = new QRadioButton(texts[i], RadioGroup1);
+    button->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
     RadioGroup1Items->addButton(button, i);
     items->addWidget(button);
   }

@@ -13,6 +13,7 @@
 #include "app/result_grid.h"
 #include "app/status_bar.h"
 #include "app/street_types.h"
+#include "app/widgets.h"
 #include "forms/links/client_choice.h"
 #include "forms/reestr_/extra_page.h"
 #include "forms/reestr_/procedures_page.h"
@@ -49,8 +50,7 @@ TReestr::~TReestr() = default;
 void TReestr::create_form() {
   StringGrid1 = new app::ResultGrid(this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"));
   TabSheet1 = new reestr::RegisterPage(PageControl1);
   TabSheet2 = new reestr::ProceduresPage(tdm_, PageControl1);
   TabSheet3 = new reestr::ExtraPage(tdm_, PageControl1);

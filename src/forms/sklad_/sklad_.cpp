@@ -34,8 +34,7 @@ Tsklad::Tsklad(app::TDM& tdm, QWidget* parent)
     : app::Window(tdm, parent, QStringLiteral("Tsklad"), QStringLiteral("Склад")) {
   // Nothing here is stored, so closing needs no question.
   set_close_question(false);
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"));
   QFormLayout* form = nullptr;
 
   TabSheet1 = page(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Основная"), form);

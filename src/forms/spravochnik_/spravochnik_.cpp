@@ -37,8 +37,7 @@ W* typed_field(QWidget* w, const QString& name) {
 
 TSprav::TSprav(app::TDM& tdm, QWidget* parent)
     : app::Window(tdm, parent, QStringLiteral("TSprav"), QStringLiteral("Справочники")), IBSQL1(tdm.database()) {
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"));
   StringGrid1 = new app::ResultGrid(this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   Button1 = app::make_button(this, QStringLiteral("Button1"), QStringLiteral("Добавить"));
@@ -55,10 +54,7 @@ TSprav::TSprav(app::TDM& tdm, QWidget* parent)
   // The pages were made after the grid and the buttons: Tab goes through a page's fields first.
   QWidget* last_field = previousInFocusChain();
   while (!(last_field->focusPolicy() & Qt::TabFocus)) last_field = last_field->previousInFocusChain();
-  setTabOrder(last_field, StringGrid1);
-  setTabOrder(StringGrid1, Button1);
-  setTabOrder(Button1, Button3);
-  setTabOrder(Button3, Button2);
+  app::chain_tab_order({last_field, StringGrid1, Button1, Button3, Button2});
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Button1);

@@ -17,6 +17,7 @@
 #include "forms/sroki_/due_chart.h"
 #include "forms/sroki_/due_sheets.h"
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -137,6 +138,8 @@ void Tsroki::create_form() {
   layout->addLayout(buttons);
   layout->addWidget(StatusBar1);
   resize(1200, 750);
+  // The list and its chart come before the buttons under them.
+  app::chain_tab_order({Edit1, StringGrid1, Chart1->ChartView, Chart1->SaveButton, Button1, Button2, Button3});
 
   const auto guarded = [this](void (Tsroki::*operation)()) {
     return [this, operation] { app::guarded(tdm_.dialogs(), [this, operation] { (this->*operation)(); }); };

@@ -11,7 +11,6 @@
 #include "app/session_constants.h"
 #include "app/start_.h"
 #include "app/show_ifns_city.h"
-#include "app/start_.h"
 #include "app/status_bar.h"
 #include "app/writing.h"
 #include "forms/tuning_/tuning_sql.h"
@@ -54,8 +53,7 @@ QString client_text(const db::Statement& s) {
 
 Ttuning::Ttuning(app::TDM& tdm, QWidget* parent)
     : app::Window(tdm, parent, QStringLiteral("Ttuning"), QStringLiteral("Настройки")), IBSQL1(tdm.database()) {
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"));
 
   // "Основные"
   TabSheet1 = new QWidget;
@@ -354,27 +352,20 @@ void Ttuning::save_constants() {
   if (ComboBox1->id_or_stop() == ComboBox2->id_or_stop())
     throw app::Stop(QStringLiteral("Статус договора раccторжение и действующий не может совпадать!"));
 
-  // The table first: the ini copy and the session take the new values only once every row is
-  // written, so a refused update leaves the ini copy as it was.
-  try {
-    for (const int row : kUpdateOrder) {
-      const int id = combo_of_row(row)->id_or_stop();
-      app::write_and_commit(tdm_, IBSQL1, tuning_sql::kUpdateConstant, {QString::number(id), row}, app::kInsertFailed);
-    }
-    const std::array<int, 2> settings = {SpinEdit1->value(), SpinEdit2->value()};
-    for (std::size_t i = 0; i < settings.size(); ++i) {
-      const app::DueSettingRow& r = app::kDueSettingRows[i];
-      app::write_and_commit(tdm_, IBSQL1, tuning_sql::kWriteSetting,
-                            {r.row, QString::fromUtf8(r.name.data(), static_cast<qsizetype>(r.name.size())),
-                             QString::number(settings[i]),
-                             QString::fromUtf8(r.description.data(), static_cast<qsizetype>(r.description.size()))},
-                            app::kInsertFailed);
-    }
-  } catch (...) {
-    // The rows before the refused one are committed: the session takes what the table holds now.
-    app::guarded(tdm_.dialogs(), [this] { app::load_session_constants(tdm_); });
-    throw;
+  // The table first, as one unit: every row is written or none. The session and the ini copy take
+  // the new values only after the commit, so a refused row leaves all three as they were.
+  app::UnitOfWork unit(tdm_, app::kInsertFailed);
+  for (const int row : kUpdateOrder)
+    unit.execute(IBSQL1, tuning_sql::kUpdateConstant, {QString::number(combo_of_row(row)->id_or_stop()), row});
+  const std::array<int, 2> settings = {SpinEdit1->value(), SpinEdit2->value()};
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    const app::DueSettingRow& r = app::kDueSettingRows[i];
+    unit.execute(IBSQL1, tuning_sql::kWriteSetting,
+                 {r.row, QString::fromUtf8(r.name.data(), static_cast<qsizetype>(r.name.size())),
+                  QString::number(settings[i]),
+                  QString::fromUtf8(r.description.data(), static_cast<qsizetype>(r.description.size()))});
   }
+  unit.commit();
   for (const auto& [row, combo] : row_combos_) *app::session_constant(tdm_.constants, row) = combo->id_or_stop();
   tdm_.constants.eklz_life_months = SpinEdit1->value();
   tdm_.constants.amber_days = SpinEdit2->value();

@@ -83,6 +83,8 @@ ClosingPage::ClosingPage(Context& context, QWidget* parent) : QWidget(parent), c
   layout->addWidget(StringGrid2, 1);
   layout->addWidget(Edit16);
   layout->addLayout(bottom);
+  app::chain_tab_order({ComboBox6, DateTimePicker6, DateTimePicker15, StringGrid2, Edit16, ComboBox7, DateTimePicker12,
+                        DateTimePicker13, CheckBox10, Edit6, Button1, Button9});
 
   app::on_key_down(ComboBox6, [this](int key) { return ComboBox6KeyDown(key); });
   connect(StringGrid2, &app::ResultGrid::cell_clicked, this, &ClosingPage::StringGrid2Click);

@@ -70,6 +70,8 @@ CurrentPage::CurrentPage(Context& context, QWidget* parent) : QWidget(parent), c
   layout->addWidget(StringGrid1, 1);
   layout->addWidget(Edit15);
   layout->addLayout(bottom);
+  app::chain_tab_order({ComboBox4, DateTimePicker5, DateTimePicker14, StringGrid1, Edit15, ComboBox5, Button7, Button8,
+                        Edit5});
 
   app::on_key_down(ComboBox4, [this](int key) { return ComboBox4KeyDown(key); });
   connect(StringGrid1, &app::ResultGrid::cell_clicked, this, &CurrentPage::StringGrid1Click);

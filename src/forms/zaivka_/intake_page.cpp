@@ -159,6 +159,9 @@ void IntakePage::lay_out() {
   layout->addLayout(search);
   layout->addWidget(StringGrid5, 1);
   layout->addWidget(Edit14);
+  app::chain_tab_order({ComboBox1, DateTimePicker1, DateTimePicker2, CheckBox9, ComboBox3, ComboBox21, DateTimePicker3,
+                        DateTimePicker4, ComboBox2, ComboBox19, ComboBox18, ComboBox22, ComboBox20, Edit12, Edit2, Edit8,
+                        Edit1, Edit3, Edit4, Edit13, Button10, Button4, Button5, StringGrid5, Edit14});
 }
 
 void IntakePage::connect_controls() {
@@ -418,6 +421,7 @@ void IntakePage::save_new_request() {
   if (!app::confirm_write(tdm.dialogs(), QStringLiteral("Вы хотите записать заявку?"), kAddCaption, kNotAdded)) return;
   db::Statement& s = context_.IBSQL1;
   QString number = ComboBox1->currentText();
+  bool renumber = false;
   if (all_digits(number) && number.size() <= 9) {
     bool exists = false;
     app::read_for_write(tdm, app::kInsertFailed, [&] {
@@ -428,18 +432,22 @@ void IntakePage::save_new_request() {
     if (exists) {
       if (!tdm.dialogs().ask(QStringLiteral("Заявка с таким номером уже есть! Присвоить новый номер?"), kAddCaption))
         return;
-      qint64 max = 0;
-      app::read_for_write(tdm, app::kInsertFailed, [&] {
-        s.execute(zaivka_sql::kMaxNumber);
-        max = s.fetch() ? s.integer(0) : 0;
-        s.close();
-      });
-      number = QString::number(max + 1);
-      ComboBox1->setEditText(number);
+      renumber = true;
     }
   }
+
+  // The next number and the contract are read inside the request's unit, after the questions.
+  app::UnitOfWork unit(tdm, app::kInsertFailed);
+  if (renumber) {
+    unit.read([&] {
+      s.execute(zaivka_sql::kMaxNumber);
+      number = QString::number((s.fetch() ? s.integer(0) : 0) + 1);
+      s.close();
+    });
+    ComboBox1->setEditText(number);
+  }
   qint64 contract = 0;
-  app::read_for_write(tdm, app::kInsertFailed, [&] { contract = contract_of_text(); });
+  unit.read([&] { contract = contract_of_text(); });
   const int client = ComboBox2->id_or_stop();
   const int street = ComboBox20->id_or_stop();
   const int town = ComboBox18->id_or_stop();
@@ -447,12 +455,12 @@ void IntakePage::save_new_request() {
   const int taker = ComboBox3->id_or_stop();
   const QString caller = client == tdm.constants.klientnotiddog_open ? ComboBox19->currentText() : QString();
   const db::Param number_param = all_digits(number) && number.size() <= 9 ? db::Param(number.toInt()) : db::Param(number);
-  app::insert_and_commit(
-      tdm, s, zaivka_sql::kInsertRequest,
+  unit.insert_returning_key(
+      s, zaivka_sql::kInsertRequest,
       {number_param, DateTimePicker2->time(), DateTimePicker1->date(), client, caller, Edit1->text(), street,
        Edit12->text(), town, Edit3->text(), Edit4->text(), urgency, DateTimePicker3->date(), DateTimePicker4->time(),
-       taker, Edit2->text(), contract},
-      app::kInsertFailed);
+       taker, Edit2->text(), contract});
+  unit.commit();
   tdm.dialogs().message(QStringLiteral("Новые данные добавлены"), QStringLiteral("Добавление записи"),
                         app::Icon::Warning);
   load_request_numbers();

@@ -30,6 +30,7 @@ RoutePage::RoutePage(Context& context, QWidget* parent) : QWidget(parent), conte
   setObjectName(QStringLiteral("TabSheet4"));
   StringGrid3 = new QTableWidget(this);
   StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
+  app::tab_leaves_grid(StringGrid3);
   StringGrid7 = new app::ResultGrid(this);
   StringGrid7->setObjectName(QStringLiteral("StringGrid7"));
   ComboBox28 = new QComboBox(this);
@@ -72,6 +73,8 @@ RoutePage::RoutePage(Context& context, QWidget* parent) : QWidget(parent), conte
   layout->addWidget(StringGrid3, 1);
   layout->addLayout(list);
   layout->addWidget(StringGrid7, 1);
+  app::chain_tab_order({DateTimePicker7, ComboBox8, ComboBox9, ComboBox10, Edit7, Button12, Button14, Button13,
+                        StringGrid3, ComboBox28, StringGrid7});
 
   app::on_key_down(ComboBox28, [this](int key) { return ComboBox28KeyDown(key); });
   connect(StringGrid7, &app::ResultGrid::cell_double_clicked, this, &RoutePage::StringGrid7DblClick);

@@ -39,8 +39,7 @@ Tzaivka::Tzaivka(app::TDM& tdm, const links::ClientChoice* opener_client, QWidge
   context_.refresh_current_time = [this] { refresh_current_time(); };
   context_.refresh_request_list = [this] { refresh_request_list(); };
 
-  PageControl2 = new QTabWidget(this);
-  PageControl2->setObjectName(QStringLiteral("PageControl2"));
+  PageControl2 = app::make_pages(this, QStringLiteral("PageControl2"));
   intake = new zaivka::IntakePage(context_, PageControl2);
   current = new zaivka::CurrentPage(context_, PageControl2);
   closing = new zaivka::ClosingPage(context_, PageControl2);

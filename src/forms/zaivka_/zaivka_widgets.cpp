@@ -1,5 +1,6 @@
 #include "forms/zaivka_/zaivka_widgets.h"
 
+#include "app/widgets.h"
 #include "forms/zaivka_/context.h"
 #include "forms/zaivka_/request_list.h"
 
@@ -10,10 +11,7 @@
 namespace forms::zaivka {
 
 QTimeEdit* make_time_picker(QWidget* parent, const QString& name) {
-  auto* picker = new QTimeEdit(QTime::currentTime(), parent);
-  picker->setObjectName(name);
-  picker->setDisplayFormat(kTimeFormat);
-  return picker;
+  return app::make_time_picker(parent, name, kTimeFormat);
 }
 
 void follow_clock(Context& context, const QCheckBox& current, QDateEdit& date, QTimeEdit& time) {

@@ -14,6 +14,7 @@
 #include "support/test_database.h"
 #include "support/bindings.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -753,6 +754,22 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheirOperations) {
   };
   support::run_bindings(bindings, dialogs);
   EXPECT_FALSE(w.closed());
+}
+
+}  // namespace
+
+namespace {
+
+// Shown as at the start of a run, the window tabs in its reading order and its loaded boxes show
+// their start. The start dialog it opens finds the test's session connected already.
+TEST_F(MainWindowTest, TabFollowsTheReadingOrderAndLoadedTextsShowTheirStart) {
+  contract(kRomashka, 12, 0);
+  loaded();
+  dialogs.on_window(QStringLiteral("Tstart"), [this](QDialog&) { tdm.not_connected = false; });
+  // The visit date is off while "Текущая" is ticked.
+  support::expect_tab_order(w, w.ComboBox4,
+                            {"ComboBox4", "ComboBox1", "ComboBox2", "ComboBox3", "StringGrid1", "StringGrid2",
+                             "CheckBox1", "ComboBox5", "CheckBox2", "Button3", "Button5", "Button6", "Button1"});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/test_database.h"
 #include "support/bindings.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -598,6 +599,21 @@ TEST_F(VisitWindowTest, KeysAndClicksReachTheirOperations) {
   };
   support::run_bindings(bindings, dialogs);
   EXPECT_EQ(visits(), (std::vector<QString>{"7|1|10.01.2024||Р.ПУ, "}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisitWindowTest, EachPageTabsInItsReadingOrderAndLoadedTextsShowTheirStart) {
+  visit(QDate(2024, 4, 2), kIvanov, QStringLiteral("ДОЛГАЯ ДОПОЛНИТЕЛЬНАЯ ИНФОРМАЦИЯ О ВИЗИТЕ"));
+  opening.lines = {QStringLiteral("ДОГОВОР 0007")};
+  auto w = open();
+  support::expect_page_tab_orders(
+      *w, *w->PageControl1, w->Memo1,
+      {{0, {"Memo1", "PageControl1", "Edit1", "Edit2", "DateTimePicker1", "ComboBox1", "ComboBox2", "ComboBox3",
+            "Button1", "Button2"}},
+       {1, {"Memo1", "PageControl1", "StringGrid1", "Edit3", "ComboBox4", "DateTimePicker2", "Button3"}}});
 }
 
 }  // namespace

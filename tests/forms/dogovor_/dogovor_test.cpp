@@ -4,6 +4,7 @@
 #include "forms/dogovor_/document_buttons.h"
 #include "support/recording_documents.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -393,22 +394,17 @@ namespace {
 // loaded text shows its start.
 TEST_F(ContractCardTest, TabFollowsTheReadingOrderAndLoadedTextsShowTheirStart) {
   forms::Tdogovor& c = loaded();
-  const std::vector<support::TabStop> stops = support::tab_stops(c, c.header->ComboBox3);
-  QStringList names;
-  for (const auto& s : stops) names << s.name;
-  SCOPED_TRACE(names.join(QLatin1Char(' ')).toStdString());
-  // The header, row by row, then the register and address panels, then the buttons.
-  const QStringList header = {"Button2", "ComboBox1", "ComboBox2", "DateTimePicker1", "ComboBox6", "ComboBox4",
-                              "ComboBox5", "ComboBox7", "ComboBox15", "ComboBox16", "Edit13"};
-  const QStringList buttons = {"Button1", "Button6", "Button7", "Button3", "Button4", "Button9",
-                               "Button13", "CheckBox4", "Button12", "Button14", "Button11", "Button10"};
-  ASSERT_GE(names.size(), header.size() + buttons.size());
-  EXPECT_EQ(names.mid(0, header.size()), header);
-  EXPECT_EQ(names.mid(names.size() - buttons.size()), buttons);
-  for (const auto& s : stops) EXPECT_TRUE(s.start_shown) << s.name.toStdString();
-  for (std::size_t i = 1; i < stops.size(); ++i)
-    EXPECT_TRUE(support::reads_after(stops[i - 1].at, stops[i].at))
-        << stops[i - 1].name.toStdString() << " before " << stops[i].name.toStdString();
+  // The header row by row, the register panel, the address panel, then the buttons.
+  support::expect_tab_order(c, c.header->ComboBox3,
+                            {"ComboBox3", "Button2", "ComboBox1", "ComboBox2", "DateTimePicker1", "ComboBox6",
+                             "ComboBox4", "ComboBox5", "ComboBox7", "ComboBox15", "ComboBox16", "Edit13", "ComboBox8",
+                             "Edit7", "DateTimePicker3", "CheckBox1", "Edit14", "Edit1", "DateTimePicker4", "Edit2",
+                             "DateTimePicker5", "Edit6", "Edit9", "DateTimePicker7", "Edit4", "Edit5",
+                             "DateTimePicker2", "ComboBox12", "CheckBox3", "CheckBox2", "CheckBox5", "Button5",
+                             "ComboBox9", "ComboBox10", "ComboBox11", "ComboBox14", "ComboBox13", "Edit10", "Edit11",
+                             "Edit3", "Edit12", "ComboBox17", "CheckBox6", "Edit15", "Edit16", "Button1", "Button6",
+                             "Button7", "Button3", "Button4", "Button9", "Button13", "CheckBox4", "Button12",
+                             "Button14", "Button11", "Button10"});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/recording_documents.h"
 #include "support/test_database.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -326,6 +327,15 @@ TEST_F(HistoryTest, ARegisterWithoutEventsAndAMissingRegister) {
   const Shown error{Shown::Kind::Message, app::error_display_text(u("Нет такого ККМ в базе данных")), app::kTitle,
                     app::Icon::Error};
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error, error}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HistoryTest, TabFollowsTheReadingOrder) {
+  auto w = open(kkm);
+  support::expect_tab_order(*w, w->ComboBox1, {"ComboBox1", "StringGrid1", "Button1", "Button2"});
 }
 
 }  // namespace

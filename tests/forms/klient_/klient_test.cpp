@@ -13,6 +13,7 @@
 #include "support/test_database.h"
 #include "support/bindings.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -753,17 +754,11 @@ TEST_F(KlientTest, TabFollowsTheReadingOrderAndLoadedTextsShowTheirStart) {
   forms::TKlient& c = open(kRomashka);
   c.ComboBox1KeyDown(Qt::Key_F3);
   dialogs.clear();
-  const std::vector<support::TabStop> stops = support::tab_stops(c, c.ComboBox1);
-  QStringList names;
-  for (const auto& s : stops) names << s.name;
-  SCOPED_TRACE(names.join(QLatin1Char(' ')).toStdString());
-  ASSERT_GT(stops.size(), 20u);
-  EXPECT_EQ(names.mid(0, 6), (QStringList{"CheckBox1", "ComboBox2", "Edit6", "ComboBox3", "Edit2", "Edit3"}));
-  EXPECT_EQ(names.mid(names.size() - 5), (QStringList{"Button3", "Button2", "Button1", "Button4", "Button5"}));
-  for (const auto& s : stops) EXPECT_TRUE(s.start_shown) << s.name.toStdString();
-  for (std::size_t i = 1; i < stops.size(); ++i)
-    EXPECT_TRUE(support::reads_after(stops[i - 1].at, stops[i].at))
-        << stops[i - 1].name.toStdString() << " before " << stops[i].name.toStdString();
+  support::expect_tab_order(c, c.ComboBox1,
+                            {"ComboBox1", "CheckBox1", "ComboBox2", "Edit6", "ComboBox3", "Edit2", "Edit3", "Edit4",
+                             "Edit5", "Edit7", "Edit8", "Edit9", "Edit10", "Edit13", "Edit11", "Edit18", "Edit15",
+                             "Edit12", "Edit21", "DateTimePicker2", "Edit16", "ComboBox4", "Edit17", "Edit19",
+                             "Edit1", "Edit14", "Button3", "Button2", "Button1", "Button4", "Button5"});
 }
 
 }  // namespace

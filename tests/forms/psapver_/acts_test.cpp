@@ -313,6 +313,33 @@ TEST_F(EklzActTest, ARefusedStepUndoesTheWholeAct) {
   }
 }
 
+// While a later question of the act is open, another workstation writes an act with the same
+// number: the number is read again inside the act's unit, so the act is not written twice and
+// nothing of it stays.
+TEST_F(EklzActTest, AnActNumberWrittenMeanwhileIsNotWrittenTwice) {
+  auto w = open_act();
+  auto& e = *w->eklz;
+  e.CheckBox4->setChecked(true);
+  e.DateTimePicker6->setDate(kToday.addDays(-1));
+  const QString parts = QStringLiteral(
+      "select eklzid, coalesce(eklzstat, 0), coalesce(eklzkkmid, 0) from eklz union all "
+      "select kkmid, coalesce(kkmeklzid, 0), 0 from kkm");
+  const auto before = rows_of(parts);
+  const QString late = QStringLiteral("Дата замены новой ЭКЛЗ не соответствует текущей дате. Продолжить?");
+  dialogs.on_question = [&](const QString& asked) {
+    if (asked == late)
+      support::exec(elsewhere(), QStringLiteral("insert into eklzchange (eklzchangenum, eklzchangekkmid) values ('1', 0)"));
+  };
+  dialogs.answer({true, true});
+  e.write_record();
+  dialogs.on_question = nullptr;
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{kAskReplace, question(late, kActCaption),
+                                               warning(QStringLiteral("Такой акт уже есть!"), QStringLiteral("Отмена записи"))}));
+  EXPECT_EQ(rows_of(QStringLiteral("select eklzchangenum, eklzchangekkmid from eklzchange where eklzchangenum = '1'")),
+            std::vector<QString>{"1|0"});
+  EXPECT_EQ(rows_of(parts), before);
+}
+
 class ZeroActTest : public PassportTest {};
 
 TEST_F(ZeroActTest, AmountRulesCascadeExactlyWithTheSystemSeparator) {

@@ -173,6 +173,39 @@ TEST_F(HologramTest, ARefusedStepUndoesTheWholeMove) {
   }
 }
 
+// While the move question is open, another workstation moves the sticker on to a third register:
+// the sticker is read again inside the unit, so it is not taken from a register nobody asked about.
+TEST_F(HologramTest, AStickerMovedMeanwhileIsNotTaken) {
+  const int a = kkm(QStringLiteral("11111111"));
+  const int b = kkm(QStringLiteral("22222222"));
+  const int c = kkm(QStringLiteral("33333333"));
+  const int sticker = hologram(QStringLiteral("5555555"), QStringLiteral("SO"), QDate(2023, 3, 3), 1, b);
+  exec(QStringLiteral("update kkm set kkmsoid = ? where kkmid = ?"), {sticker, b});
+  auto w = open_register(a, QStringLiteral("11111111"));
+  auto& h = *w->holograms;
+  h.ComboBox37->setEditText(QStringLiteral("5555555"));
+  h.DateTimePicker7->setDate(QDate(2023, 1, 1));
+  h.CheckBox7->setChecked(true);
+  dialogs.on_question = [&](const QString& asked) {
+    if (!asked.startsWith(QStringLiteral("Внимание ! Голограмма"))) return;
+    support::exec(elsewhere(), QStringLiteral("update gologr set gologrkkmid = ? where gologrid = ?"), {c, sticker});
+    support::exec(elsewhere(), QStringLiteral("update kkm set kkmsoid = null where kkmid = ?"), {b});
+    support::exec(elsewhere(), QStringLiteral("update kkm set kkmsoid = ? where kkmid = ?"), {sticker, c});
+  };
+  dialogs.answer({true, true});
+  h.Button7Click();
+  dialogs.on_question = nullptr;
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("Голограмма 5555555 2023 г. тем временем изменена на другом рабочем "
+                                                   "месте.\nНовые данные голограммы не добавлены"),
+                                    QStringLiteral("Отмена записи")));
+  EXPECT_EQ(rows_of(QStringLiteral("select gologrstat, gologrkkmid from gologr")),
+            std::vector<QString>{QStringLiteral("1|%1").arg(c)});
+  EXPECT_EQ(rows_of(QStringLiteral("select kkmid, coalesce(kkmsoid, 0) from kkm where kkmid in (?, ?, ?) order by kkmid"),
+                    {a, b, c}),
+            (std::vector<QString>{QStringLiteral("%1|0").arg(a), QStringLiteral("%1|0").arg(b),
+                                  QStringLiteral("%1|%2").arg(c).arg(sticker)}));
+}
+
 TEST_F(HologramTest, TheYearPickerFollowsTheSelectedSticker) {
   const int a = kkm(QStringLiteral("11111111"));
   const int first = hologram(QStringLiteral("1000001"), QStringLiteral("GR"), QDate(2021, 4, 4), 1, a);
@@ -286,6 +319,71 @@ TEST_F(PassportVersionTest, WritesTheComponentsToThePassportOfExactlyTheNumberTy
   p.ComboBox46->setEditText(QStringLiteral("123456"));
   w->Button4Click();
   EXPECT_EQ(dialogs.last(), error(QStringLiteral("Слишком много паспортов версии. Ограничте условия для изменения !")));
+}
+
+// Writing a passport out of force takes it off the register that points at it, only after the
+// operator's Yes, as one unit: each statement refused in turn, or the passport fitted on another
+// register while the question is open, leaves the passport and the registers as they were.
+TEST_F(PassportVersionTest, APassportSetOutOfForceLeavesNoRegisterOnIt) {
+  for (const char* kind : {"ПУ", "СП", "ФП", "ДО", "ППП"})
+    component(QString::fromUtf8(kind), QStringLiteral("1"), QString::fromUtf8(kind) + QStringLiteral(" ОСНОВНОЙ"));
+  const int a = kkm(QStringLiteral("11111111"));
+  const int b = kkm(QStringLiteral("22222222"));
+  const int pv = passport(QStringLiteral("7777777"));
+  exec(QStringLiteral("update paspver set paspverstat = 1, paspverkkmid = ? where paspver = ?"), {a, pv});
+  exec(QStringLiteral("update kkm set kkmverpaspid = ? where kkmid = ?"), {pv, a});
+  card.client_no = kCentre;
+  auto w = open(forms::PassportOpening::operations(QDate(2024, 2, 2)));
+  auto& p = *w->passport;
+  p.load_passport_components();
+  p.CheckBox16->setChecked(false);
+  const QString state = QStringLiteral(
+      "select paspver, paspverstat, coalesce(paspverdoid, 0), 0 from paspver union all "
+      "select kkmid, coalesce(kkmverpaspid, 0), 0, 0 from kkm");
+  const Shown asked = question(QStringLiteral("Внимание ! ПВ № 7777777 установлен на ККМ ЭЛВЕС-МИКРО-К зав. № "
+                                              "11111111.\nСнять ПВ с ККМ?"),
+                               QStringLiteral("Запись паспорта версии"));
+  const auto before = rows_of(state);
+  const auto write = [&](bool yes) {
+    dialogs.clear();
+    p.ComboBox46->setEditText(QStringLiteral("7777777"));
+    dialogs.answer({yes});
+    w->Button1Click();
+  };
+
+  write(false);
+  EXPECT_EQ(dialogs.shown, (std::vector<Shown>{asked, warning(QStringLiteral("Паспорт версии не записан"),
+                                                              QStringLiteral("Отмена записи"))}));
+  EXPECT_EQ(rows_of(state), before);
+
+  exec(QStringLiteral("create exception E_FAULT 'refused by the server'"));
+  for (const auto& [table, condition] : {std::pair{"paspver", QStringLiteral("1 = 1")},
+                                         std::pair{"kkm", QStringLiteral("new.kkmid = %1").arg(a)}}) {
+    SCOPED_TRACE(table);
+    const support::RefusedStep refused(tdm.database(), QString::fromLatin1(table), condition);
+    write(true);
+    EXPECT_EQ(dialogs.shown, (std::vector<Shown>{asked, {Shown::Kind::Message,
+                                                         QStringLiteral("Ошибка при добавлении данных! Данные не введены."),
+                                                         QStringLiteral("Ошибка Ввода"), app::Icon::Error}}));
+    EXPECT_EQ(rows_of(state), before);
+  }
+
+  dialogs.on_question = [&](const QString&) {
+    support::exec(elsewhere(), QStringLiteral("update kkm set kkmverpaspid = ? where kkmid = ?"), {pv, b});
+  };
+  write(true);
+  dialogs.on_question = nullptr;
+  EXPECT_EQ(dialogs.last(), warning(QStringLiteral("ПВ № 7777777 тем временем изменен на другом рабочем месте.\n"
+                                                   "Паспорт версии не записан"),
+                                    QStringLiteral("Отмена записи")));
+  EXPECT_EQ(exec(QStringLiteral("select paspverstat from paspver where paspver = ?"), {pv}), 1);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm where kkmverpaspid = ?"), {pv}), 2);
+
+  exec(QStringLiteral("update kkm set kkmverpaspid = null where kkmid = ?"), {b});
+  write(true);
+  EXPECT_EQ(dialogs.shown, std::vector<Shown>{asked});
+  EXPECT_EQ(exec(QStringLiteral("select paspverstat from paspver where paspver = ?"), {pv}), 0);
+  EXPECT_EQ(exec(QStringLiteral("select count(*) from kkm where kkmverpaspid = ?"), {pv}), 0);
 }
 
 TEST_F(PassportVersionTest, F7FindsThePassportInForceOfARegisterAndTheRegisterOfAPassport) {

@@ -579,6 +579,22 @@ TEST_F(KkmCardTest, ChangingThePassportOnTheCard) {
   EXPECT_EQ(rows_of(QStringLiteral("select paspverver, paspverdate, paspverstat from paspver")),
             std::vector<QString>{"01|04.04.2024|1"});
 
+  // Set out of force, the passport is taken off the register that points at it, after the question.
+  const int fitted = kkm(QStringLiteral("87654321"));
+  exec(QStringLiteral("update kkm set kkmverpaspid = ? where kkmid = ?"), {id, fitted});
+  k.CheckBox21->setChecked(false);
+  dialogs.clear();
+  dialogs.answer({true, true});
+  k.Button11Click();
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<Shown>{question(QStringLiteral("Вы хотите изменить текущий данные ПВ?"), QStringLiteral("Изменение ПВ")),
+                                question(QStringLiteral("Внимание ! ПВ № 3333333 установлен на ККМ ЭЛВЕС-МИКРО-К зав. № "
+                                                        "87654321.\nСнять ПВ с ККМ?"),
+                                         QStringLiteral("Изменение ПВ")),
+                                warning(QStringLiteral("ПВ изменен"), QStringLiteral("Изменение записи"))}));
+  EXPECT_EQ(exec(QStringLiteral("select paspverstat from paspver")), 0);
+  EXPECT_TRUE(text_of(QStringLiteral("select kkmverpaspid from kkm where kkmid = ?"), {fitted}).isEmpty());
+
   dialogs.clear();
   k.ComboBox55->clear_items();
   k.Button11Click();

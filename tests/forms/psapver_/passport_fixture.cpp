@@ -27,6 +27,15 @@ std::unique_ptr<forms::Tpaspver> PassportTest::open(const forms::PassportOpening
   return std::make_unique<forms::Tpaspver>(tdm, card, opening);
 }
 
+db::Database& PassportTest::elsewhere() {
+  if (!elsewhere_) {
+    elsewhere_ = std::make_unique<db::Database>();
+    elsewhere_->attach(database_path, {QStringLiteral("SYSDBA"), QStringLiteral("test")});
+    elsewhere_->start_transaction();
+  }
+  return *elsewhere_;
+}
+
 int PassportTest::client(const QString& name, const QString& inn) {
   return static_cast<int>(exec(QStringLiteral("insert into klient (klientname, klientinn, klientformid, klientdirektor, "
                                               "klientdirektorstat, klientdescription) values (?, ?, 1, "

@@ -64,7 +64,14 @@ class PassportTest : public support::SessionTest {
   int hologram(const QString& number, const QString& type, QDate year, int status = 0, int kkm = 0);
   int passport(const QString& number, const QString& version = QStringLiteral("01"), int model = kModel);
 
+  // Another workstation on the same database file: a second attachment, made when first asked
+  // for; support::exec on it commits at once (what it writes while a question is open).
+  db::Database& elsewhere();
+
   FakeCard card;
+
+ private:
+  std::unique_ptr<db::Database> elsewhere_;
 };
 
 }  // namespace passport_test

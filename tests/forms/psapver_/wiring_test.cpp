@@ -13,6 +13,7 @@
 #include "forms/psapver_/zero_act_tab.h"
 #include "support/bindings.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -971,6 +972,52 @@ TEST_P(WiringTest, KeysAndClicksReachTheirOperations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WiringTest, ::testing::Range<std::size_t>(0, kRows));
+
+}  // namespace
+}  // namespace passport_test
+
+namespace passport_test {
+namespace {
+
+TEST_F(PassportTest, EachPageTabsInItsReadingOrderAndLoadedTextsShowTheirStart) {
+  auto w = open();
+  // Each page's controls row by row, then the window's buttons of the page.
+  support::expect_page_tab_orders(
+      *w, *w->PageControl1, w->PageControl1,
+      {{0,
+        {"PageControl1", "ComboBox46", "CheckBox16", "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox8", "ComboBox4",
+         "ComboBox9", "ComboBox57", "ComboBox5", "ComboBox10", "ComboBox58", "ComboBox6", "ComboBox11", "ComboBox59",
+         "ComboBox7", "ComboBox12", "ComboBox56", "Edit4", "Edit9", "ComboBox13", "DateTimePicker1", "ComboBox47",
+         "Edit10", "Edit2", "DateTimePicker2", "Button1", "Button4", "Button2", "Button3"}},
+       {1,
+        {"PageControl1", "DateTimePicker4", "ComboBox63", "ComboBox25", "ComboBox17", "ComboBox30", "ComboBox32",
+         "ComboBox33", "ComboBox23", "ComboBox19", "CheckBox10", "Edit1", "ComboBox26", "ComboBox27", "ComboBox24",
+         "ComboBox21", "ComboBox22", "DateTimePicker5", "DateTimePicker6", "CheckBox3", "Button5", "CheckBox4",
+         "Button6", "Edit19", "CheckBox5", "Edit6", "CheckBox6", "RadioGroup1_0", "Button10", "Button1", "Button4",
+         "Button2", "Button3"}},
+       {2,
+        {"PageControl1", "ComboBox20", "ComboBox14", "ComboBox28", "ComboBox15", "Edit8", "ComboBox18",
+         "DateTimePicker3", "ComboBox29", "ComboBox16", "ComboBox64", "Edit20", "Edit21", "Edit11", "Edit12",
+         "Edit13", "Edit14", "Edit15", "Edit16", "CheckBox1", "CheckBox2", "CheckBox9", "Edit5", "CheckBox15",
+         "Button1", "Button4", "Button2", "Button3"}},
+       {3,
+        {"PageControl1", "ComboBox36", "ComboBox41", "ComboBox35", "ComboBox34", "CheckBox14", "ComboBox38",
+         "ComboBox39", "ComboBox37", "DateTimePicker7", "CheckBox7", "Button7", "ComboBox40", "DateTimePicker8",
+         "CheckBox8", "Button8", "Edit17", "Button3"}},
+       {4,
+        {"PageControl1", "ComboBox55", "CheckBox13", "ComboBox48", "CheckBox12", "Edit27", "DateTimePicker9",
+         "CheckBox11", "Edit30", "ComboBox52", "DateTimePicker10", "ComboBox53", "DateTimePicker11", "ComboBox51",
+         "ComboBox54", "DateTimePicker13", "CheckBox21", "Button11", "Button12", "ComboBox49", "ComboBox50",
+         "DateTimePicker12", "Edit3", "Button9", "Button13", "Button1", "Button4", "Button3"}},
+       {5,
+        {"PageControl1", "DateTimePicker14", "ComboBox62", "ComboBox42", "ComboBox45", "ComboBox60", "ComboBox61",
+         "ComboBox44", "ComboBox43", "Edit18", "CheckBox20", "ComboBox65", "ComboBox66", "Edit26", "Edit7", "Edit22",
+         "Edit24", "CheckBox18", "CheckBox19", "Edit31", "ComboBox67", "RadioGroup2_0", "CheckBox17", "Button1",
+         "Button4", "Button2", "Button3"}},
+       {6,
+        {"PageControl1", "ComboBox68", "DateTimePicker15", "Edit23", "ComboBox69", "ComboBox70", "ComboBox71",
+         "Edit25", "Edit29", "Button1", "Button4", "Button2", "Button3"}}});
+}
 
 }  // namespace
 }  // namespace passport_test

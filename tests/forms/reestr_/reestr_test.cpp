@@ -15,6 +15,7 @@
 #include "register_window.h"
 #include "support/printers.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -508,6 +509,26 @@ TEST_F(RegisterWindowTest, BulkChangeCountsAContractDeletedMeanwhileAsNotChanged
   EXPECT_EQ(forms::reestr::bulk_result_text(result),
             QStringLiteral("Изменены не все договора\nИзменено договоров: 1\nНе изменено из-за ошибок: 1"));
   EXPECT_EQ(dialogs.texts(), std::vector<QString>{"Ошибка при добавлении данных! Данные не изменены."});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegisterWindowTest, EachPageTabsInItsReadingOrderAndLoadedTextsShowTheirStart) {
+  auto w = open();
+  // A filter's values are off until its box is ticked, the change's values until its field is chosen.
+  using support::kNextPanel;
+  support::expect_page_tab_orders(
+      *w, *w->PageControl1, w->StringGrid1,
+      {{0,
+        {"StringGrid1", "PageControl1", "CheckListBox1", kNextPanel, "CheckBox1", "CheckBox2", "CheckBox3",
+         "CheckBox11", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox8", "CheckBox7", "CheckBox14", "CheckBox12",
+         "CheckBox15", "CheckBox21", "Button5", "Button1", "Button2", "Button3", "Button8", "Button6"}},
+       {1, {"StringGrid1", "PageControl1", "RadioGroup1_0", kNextPanel, "CheckBox10", "Button7"}},
+       {2,
+        {"StringGrid1", "PageControl1", "ComboBox1", "ComboBox13", "Button4", kNextPanel, "ComboBox18", "CheckBox19",
+         "CheckBox20", "CheckBox18", "DateTimePicker6", "DateTimePicker7", "Button9", "ChartView", "SaveButton"}}});
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
 #include "app/writing.h"
+#include "forms/spravochnik_/add_reference_entry.h"
 #include "forms/spravochnik_/spravochnik_.h"
 #include "sprav_fields.h"
 #include "support/refusals.h"
 #include "support/test_database.h"
 #include "support/bindings.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -898,6 +900,22 @@ TEST_F(SpravTest, KeysAndClicksReachTheirOperations) {
   };
   support::run_bindings(bindings, dialogs);
   EXPECT_FALSE(w.closed());
+}
+
+}  // namespace
+
+namespace {
+
+// The fields of a page, the grid, the buttons; a field's own button right after it.
+TEST_F(SpravTest, APageTabsInItsReadingOrderAndLoadedTextsShowTheirStart) {
+  TSprav w(tdm);
+  support::expect_page_tab_orders(
+      w, *w.PageControl1, w.PageControl1,
+      {{forms::kTownTab,
+        {"PageControl1", "Edit59", "Edit1", "Edit2", "Edit68", "Edit69", "StringGrid1", "Button1", "Button3", "Button2"}},
+       {forms::kTariffTab,
+        {"PageControl1", "Edit56", "Edit51", "Edit52", "Edit53", "Edit54", "Button4", "Edit55", "StringGrid1",
+         "Button1", "Button3", "Button2"}}});
 }
 
 }  // namespace

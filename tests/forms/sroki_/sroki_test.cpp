@@ -10,6 +10,7 @@
 #include "sroki_fixture.h"
 #include "support/printers.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -254,6 +255,18 @@ TEST_F(BoardExportTest, PrintGroupsTheRouteByMasterThenAddress) {
   expect_date(book, "H6", QDate(2027, 3, 15));
   EXPECT_TRUE(book.style("A4").bold);
   expect_print_ready(book, "!$1:$3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardTest, TabFollowsTheReadingOrderAndLoadedTextsShowTheirStart) {
+  auto w = open();
+  // The lists stay off until their boxes are ticked.
+  support::expect_tab_order(*w, w->CheckBox1,
+                            {"CheckBox1", "CheckBox2", "CheckBox3", "ComboBox4", "CheckBox4", "Edit1", "StringGrid1",
+                             "ChartView", "SaveButton", "Button1", "Button2", "Button3"});
 }
 
 }  // namespace

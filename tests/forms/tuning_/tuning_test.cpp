@@ -8,9 +8,11 @@
 #include "app/status_bar.h"
 #include "db/statement.h"
 #include "support/printers.h"
+#include "support/refusals.h"
 #include "support/test_database.h"
 #include "support/bindings.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -34,6 +36,8 @@ const QString kSaved = QStringLiteral("Данные сохранены!");
 const QString kConstantRows =
     QStringLiteral("select constprogid, constprogdata from constprog where constprogid between 2 and 34 "
                    "order by constprogid");
+const QString kAllConstantRows =
+    QStringLiteral("select constprogid, constprogname, constprogdata, constprogdescr from constprog order by constprogid");
 
 std::vector<int> values_of(const app::SessionConstants& constants) {
   std::vector<int> out;
@@ -421,7 +425,8 @@ TEST_F(TuningTest, TheDueDateSettingsAreShownAndSavedWithTheConstants) {
   EXPECT_EQ(tdm.constants.amber_days, 45);
 }
 
-TEST_F(TuningTest, ARefusedUpdateLeavesTheIniFileAndTheSessionAsTheyWere) {
+// A row held by another workstation: the save is one unit, so no row of it stays written.
+TEST_F(TuningTest, ARowHeldElsewhereLeavesTheTableTheIniFileAndTheSessionAsTheyWere) {
   add_distinct_choices();
   // Another workstation changes the model row and has not committed yet.
   db::Database other;
@@ -433,24 +438,15 @@ TEST_F(TuningTest, ARefusedUpdateLeavesTheIniFileAndTheSessionAsTheyWere) {
 
   forms::Ttuning w(tdm);
   choose_distinct(w);
+  const auto rows = rows_of(kAllConstantRows);
   const auto constants = values_of(tdm.constants);
   const QString file = ini_text();
   save(w, w.TabSheet2);
   EXPECT_EQ(dialogs.texts(), (std::vector<QString>{kSaveQuestion, "Ошибка при добавлении данных! Данные не введены."}));
   EXPECT_EQ(dialogs.last().caption, QStringLiteral("Ошибка Ввода"));
+  EXPECT_EQ(rows_of(kAllConstantRows), rows);
+  EXPECT_EQ(values_of(tdm.constants), constants);
   EXPECT_EQ(ini_text(), file);
-  // The rows written before the refused one are committed, and the session holds what the table
-  // holds: the new values up to row 7 (in writing order), the old ones from row 8 on.
-  std::vector<int> expected = constants;
-  for (std::size_t i = 0; i < app::kSessionConstantRows.size(); ++i) {
-    const int row = app::kSessionConstantRows[i].row;
-    if (row <= 7 || row >= 32) expected[i] = 100 + row;
-  }
-  EXPECT_EQ(values_of(tdm.constants), expected);
-  // Each row is committed as it is written: those before the refused one stay written.
-  EXPECT_EQ(text_of("select constprogdata from constprog where constprogid = 7"), QStringLiteral("107"));
-  EXPECT_EQ(text_of("select constprogdata from constprog where constprogid = 8"), QStringLiteral("1"));
-  EXPECT_EQ(text_of("select constprogdata from constprog where constprogid = 16"), QStringLiteral("1"));
 
   other.rollback_retaining();
   dialogs.clear();
@@ -459,6 +455,38 @@ TEST_F(TuningTest, ARefusedUpdateLeavesTheIniFileAndTheSessionAsTheyWere) {
   EXPECT_EQ(tdm.constants.kkt_open, 108);
   EXPECT_EQ(text_of("select constprogdata from constprog where constprogid = 8"), QStringLiteral("108"));
   EXPECT_EQ(ini().integer("const", "kkt_open", 0), 108);
+}
+
+// Each row of the save refused in turn (the first written, one in the middle, the last constant, a
+// due-date setting): the table, the session and the ini copy are exactly as before, and the
+// operator sees the failure and no success.
+TEST_F(TuningTest, ARefusedRowUndoesTheWholeSave) {
+  add_distinct_choices();
+  exec("create exception E_FAULT 'refused by the server'");
+  forms::Ttuning w(tdm);
+  choose_distinct(w);
+  w.SpinEdit1->setValue(12);
+  w.SpinEdit2->setValue(45);
+  for (const int row : {34, 8, 16, 36}) {
+    SCOPED_TRACE(row);
+    const auto rows = rows_of(kAllConstantRows);
+    const auto constants = values_of(tdm.constants);
+    const int life = tdm.constants.eklz_life_months;
+    const QString file = ini_text();
+    const support::RefusedStep refused(tdm.database(), QStringLiteral("constprog"),
+                                       QStringLiteral("new.constprogid = %1").arg(row));
+    dialogs.clear();
+    save(w, w.TabSheet2);
+    EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{Shown::Kind::Question, kSaveQuestion, "Сохранение настроек",
+                                                  app::Icon::Question},
+                                                 {Shown::Kind::Message,
+                                                  "Ошибка при добавлении данных! Данные не введены.", "Ошибка Ввода",
+                                                  app::Icon::Error}}));
+    EXPECT_EQ(rows_of(kAllConstantRows), rows);
+    EXPECT_EQ(values_of(tdm.constants), constants);
+    EXPECT_EQ(tdm.constants.eklz_life_months, life);
+    EXPECT_EQ(ini_text(), file);
+  }
 }
 
 TEST_F(TuningTest, AnIniFileThatCannotBeWrittenIsReportedInsteadOfSuccess) {
@@ -570,6 +598,22 @@ TEST_F(TuningTest, KeysAndClicksReachTheirOperations) {
   support::run_bindings(bindings, dialogs);
   EXPECT_FALSE(w.closed());
   EXPECT_EQ(dialogs.unexpected_questions, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TuningTest, EachPageTabsInItsReadingOrderAndLoadedTextsShowTheirStart) {
+  forms::Ttuning w(tdm);
+  support::expect_page_tab_orders(
+      w, *w.PageControl1, w.PageControl1,
+      {{0, {"PageControl1", "Edit1", "Button1", "Edit4", "Button2", "Edit2", "Edit3", "CheckBox1", "CheckBox2",
+            "Button4", "Button3"}},
+       {1, {"PageControl1", "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox13", "ComboBox14",
+            "ComboBox17", "ComboBox18", "ComboBox5", "ComboBox8", "ComboBox9", "ComboBox7", "ComboBox10",
+            "ComboBox15", "ComboBox6", "ComboBox11", "ComboBox16", "ComboBox19", "SpinEdit1", "SpinEdit2", "Button4",
+            "Button3"}}});
 }
 
 }  // namespace

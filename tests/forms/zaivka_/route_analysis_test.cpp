@@ -2,6 +2,8 @@
 #include "forms/zaivka_/analysis_page.h"
 #include "forms/zaivka_/route_page.h"
 #include "office/ooxml/package.h"
+#include "support/tab_order.h"
+#include "support/typing.h"
 #include "zaivka_fixture.h"
 
 #include <QCheckBox>
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -194,6 +198,44 @@ TEST_F(RouteTest, ALongRouteGrowsTheTableAndKeepsTheSignaturesBelowIt) {
     EXPECT_STREQ(rows[row].attribute("ht").value(), rows[26].attribute("ht").value());
     for (int c = 0; c < 8; ++c) EXPECT_EQ(style(row, c), style(26, c)) << c;
   }
+}
+
+// Tab leaves the route sheet, from a cell being typed in too; the arrows move inside it.
+TEST_F(RouteTest, TabLeavesTheRouteSheetAndTheArrowsMoveInsideIt) {
+  auto w = open();
+  auto& p = *w->route;
+  fill_open(*w);
+  p.StringGrid7DblClick(0, 1);
+  ASSERT_TRUE(support::show_active(*w));
+  QTableWidget& sheet = *p.StringGrid3;
+  sheet.setFocus(Qt::TabFocusReason);
+  sheet.setCurrentCell(0, 4);
+
+  support::press_key(&sheet, Qt::Key_Right);
+  EXPECT_EQ(sheet.currentColumn(), 5);
+  support::press_key(&sheet, Qt::Key_Left);
+  EXPECT_EQ(sheet.currentColumn(), 4);
+  EXPECT_EQ(QApplication::focusWidget(), &sheet);
+
+  support::press_key(&sheet, Qt::Key_F2);  // the cell's editor
+  QPointer<QWidget> editor = QApplication::focusWidget();
+  ASSERT_NE(editor.data(), static_cast<QWidget*>(&sheet));
+  support::type_text(editor, QStringLiteral("08:30"));
+  support::press_key(editor, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_NE(sheet.item(0, 4), nullptr);
+  EXPECT_EQ(sheet.item(0, 4)->text(), QStringLiteral("08:30"));
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(p.ComboBox28));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(editor.isNull()) << "the editor stays open";
+
+  sheet.setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&sheet, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(p.Button13));
+  sheet.setFocus(Qt::TabFocusReason);
+  support::press_key(&sheet, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(p.ComboBox28));
+  EXPECT_EQ(sheet.currentColumn(), 4);
 }
 
 TEST_F(RouteTest, TheAnalysisListsByItsFiltersInClosingDateOrder) {

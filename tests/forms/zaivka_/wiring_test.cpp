@@ -6,6 +6,7 @@
 #include "forms/zaivka_/route_page.h"
 #include "support/bindings.h"
 #include "support/typing.h"
+#include "support/tab_order.h"
 #include "zaivka_fixture.h"
 
 #include <QCheckBox>
@@ -116,7 +117,7 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
          in.ComboBox2->setFocus();
          support::press_key(in.ComboBox2->lineEdit(), Qt::Key_Return);
        },
-       [&] { EXPECT_EQ(w->focusWidget(), in.ComboBox22); }},
+       [&] { EXPECT_EQ(w->focusWidget(), in.ComboBox18); }},  // the town, first on the address row
       {"choosing the caller without a client",
        [&] {
          in.ComboBox2->setCurrentIndex(unregistered + 1);
@@ -387,6 +388,36 @@ TEST_F(WiringTest, KeysAndClicksReachTheirOperations) {
   EXPECT_FALSE(w->closed());
   EXPECT_EQ(dialogs.unexpected_questions, 0);
   EXPECT_EQ(exec(QStringLiteral("select count(*) from zaivka")), 3);
+}
+
+}  // namespace
+}  // namespace zaivka_test
+
+namespace zaivka_test {
+namespace {
+
+TEST_F(ZaivkaTest, EachPageTabsInItsReadingOrderAndLoadedTextsShowTheirStart) {
+  auto w = open();
+  // The date and time of the request follow the clock while "Текущее" is ticked; the analysis
+  // lists stay off until their boxes are ticked.
+  support::expect_page_tab_orders(
+      *w, *w->PageControl2, w->PageControl2,
+      {{forms::Tzaivka::kIntake,
+        {"PageControl2", "ComboBox1", "CheckBox9", "ComboBox3", "ComboBox21", "DateTimePicker3", "DateTimePicker4",
+         "ComboBox2", "ComboBox18", "ComboBox22", "ComboBox20", "Edit12", "Edit2", "Edit8", "Edit1", "Edit3", "Edit4",
+         "Edit13", "Button10", "Button4", "Button5", "StringGrid5", "Edit14", "Button6"}},
+       {forms::Tzaivka::kCurrent,
+        {"PageControl2", "ComboBox4", "DateTimePicker5", "DateTimePicker14", "StringGrid1", "Edit15", "ComboBox5",
+         "Button7", "Button8", "Edit5", "Button6"}},
+       {forms::Tzaivka::kClosing,
+        {"PageControl2", "ComboBox6", "DateTimePicker6", "DateTimePicker15", "StringGrid2", "Edit16", "ComboBox7",
+         "CheckBox10", "Edit6", "Button1", "Button9", "Button6"}},
+       {forms::Tzaivka::kRoute,
+        {"PageControl2", "DateTimePicker7", "ComboBox8", "ComboBox9", "ComboBox10", "Edit7", "Button12", "Button14",
+         "Button13", "StringGrid3", "ComboBox28", "StringGrid7", "Button6"}},
+       {forms::Tzaivka::kAnalysis,
+        {"PageControl2", "CheckBox1", "CheckBox3", "CheckBox2", "CheckBox4", "CheckBox8", "CheckBox5", "Button12",
+         "CheckBox6", "Button11", "StringGrid6", "ChartView", "SaveButton", "Button6"}}});
 }
 
 }  // namespace
