@@ -220,6 +220,7 @@ void Database::rollback_retaining() {
 void Database::detach() {
   transaction_wanted_ = false;
   lost_ = false;
+  credentials_ = {};
   if (!life_->alive) {
     release_handles();
     return;

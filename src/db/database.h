@@ -69,8 +69,6 @@ class Database {
   const std::shared_ptr<AttachmentLife>& life() const { return life_; }
   // Counts the attachments made; an operation compares it to know it ran on one attachment.
   std::uint64_t generation() const { return generation_; }
-  // Ends the life of the present attachment when e says it is gone.
-  void note(const Error& e);
 
   Firebird::IAttachment* attachment() const;
   Firebird::ITransaction* transaction() const;
@@ -78,6 +76,8 @@ class Database {
  private:
   void open(const QString& name, const Credentials& credentials, bool create, int page_size);
   void reattach();
+  // Ends the life of the present attachment when e says it is gone.
+  void note(const Error& e);
   // Gives the handles of a lost attachment back to the client library.
   void release_handles();
 
