@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QPainter>
@@ -32,8 +33,11 @@ constexpr std::array<const char*, 12> kMonthNames = {"янв", "фев", "мар
 int month_number(const QDate& day) { return day.year() * 12 + day.month() - 1; }
 QDate month_start(int number) { return QDate(number / 12, number % 12 + 1, 1); }
 
-// Labels stand upright once there are more months than fit side by side.
-constexpr int kUprightAfter = 6;
+// The step of labels that stand side by side, every month labelled; upright labels have a step of
+// 1 or more.
+constexpr int kSideBySide = 0;
+// Between two labels side by side.
+constexpr int kLabelGap = 12;
 // What the value axes and the legend take of the chart's width.
 constexpr int kBesideThePlot = 260;
 constexpr int kLabelPoints = 8;
@@ -62,9 +66,14 @@ QStringList axis_labels(const std::vector<QDate>& months, int step) {
   return out;
 }
 
+// Labels stand side by side where they all fit so, else upright and thinned out to fit.
 int step_for(const MonthChartData& data, int chart_width) {
-  if (static_cast<int>(data.months.size()) <= kUprightAfter) return 1;
-  return label_step(static_cast<int>(data.months.size()), chart_width - kBesideThePlot, label_height());
+  const int months = static_cast<int>(data.months.size());
+  const QFontMetrics metrics(label_font());
+  int widest = 0;
+  for (const QDate& m : data.months) widest = std::max(widest, metrics.horizontalAdvance(month_label(m)));
+  if (months * (widest + kLabelGap) <= chart_width - kBesideThePlot) return kSideBySide;
+  return label_step(months, chart_width - kBesideThePlot, label_height());
 }
 
 double top_of(const std::vector<ChartSeries>& series, std::size_t months, bool stacked) {
@@ -98,18 +107,21 @@ void build(QChart& chart, const MonthChartData& data, int step) {
   }
   chart.setTitle(data.title);
   chart.setAnimationOptions(QChart::NoAnimation);
+  // Narrow borders: the height goes to the bars and the legend.
+  chart.setMargins(QMargins(4, 2, 4, 2));
+  chart.layout()->setContentsMargins(0, 0, 0, 0);
   chart.legend()->setVisible(true);
   chart.legend()->setAlignment(Qt::AlignRight);
   chart.legend()->setFont(label_font());
 
   const std::size_t months = data.months.size();
   auto* months_axis = new QBarCategoryAxis;
-  months_axis->append(axis_labels(data.months, step));
+  months_axis->append(axis_labels(data.months, std::max(step, 1)));
   months_axis->setTitleText(QStringLiteral("Месяц"));
   months_axis->setLabelsFont(label_font());
   // Thinned out instead (label_step), so each label shown is whole.
   months_axis->setTruncateLabels(false);
-  if (static_cast<int>(months) > kUprightAfter) months_axis->setLabelsAngle(-90);
+  months_axis->setLabelsAngle(step == kSideBySide ? 0 : -90);
   chart.addAxis(months_axis, Qt::AlignBottom);
 
   const bool own_axis = !data.line_title.isEmpty();
@@ -293,7 +305,10 @@ void MonthChart::relabel() {
   if (step == step_) return;
   step_ = step;
   for (QAbstractAxis* axis : ChartView->chart()->axes(Qt::Horizontal))
-    if (auto* months = qobject_cast<QBarCategoryAxis*>(axis)) months->setCategories(axis_labels(data_.months, step_));
+    if (auto* months = qobject_cast<QBarCategoryAxis*>(axis)) {
+      months->setCategories(axis_labels(data_.months, std::max(step_, 1)));
+      months->setLabelsAngle(step_ == kSideBySide ? 0 : -90);
+    }
 }
 
 bool MonthChart::save_png(const QString& file, const QSize& size) const {

@@ -10,9 +10,11 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -255,6 +257,23 @@ bool ResultGrid::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QTableView::eventFilter(watched, event);
+}
+
+bool ResultGrid::cell_is_cut(int column, int row) const {
+  // The item delegate leaves this margin on each side of a cell's text.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(cell(column, row)) > columnWidth(column) - 2 * margin;
+}
+
+bool ResultGrid::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  if (index.isValid() && cell_is_cut(index.column(), index.row() + 1))
+    QToolTip::showText(help->globalPos(), cell(index.column(), index.row() + 1), viewport(), visualRect(index));
+  else
+    QToolTip::hideText();
+  return true;
 }
 
 void ResultGrid::to_first_column() { horizontalScrollBar()->setValue(0); }

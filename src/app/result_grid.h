@@ -3,7 +3,8 @@
 // Rows are addressed as in a string grid: row 0 is the title row, data rows start at 1.
 // Arrows move inside the grid, Tab leaves it. No column is narrower than its title; the widths
 // the operator drags are kept per user (app/grid_widths) and come back with the same titles. A
-// grid shown again, filled or emptied starts at its first column.
+// grid shown again, filled or emptied starts at its first column. A cell too narrow for its text
+// shows the text's start, and the whole text as a tip under the mouse.
 
 #include <QAbstractTableModel>
 #include <QRgb>
@@ -123,6 +124,9 @@ class ResultGrid : public QTableView {
   int current_row() const;
   void set_current_row(int row);
 
+  // Whether the cell's text is cut (ends with "…") at the column's width now.
+  bool cell_is_cut(int column, int row) const;
+
   GridModel& grid_model() { return *model_; }
 
  signals:
@@ -136,6 +140,8 @@ class ResultGrid : public QTableView {
   // The widths kept for the grid come back once it is in its window; it starts at its first column.
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The tip of a cut cell.
+  bool viewportEvent(QEvent* event) override;
 
  private:
   void apply_widths();

@@ -16,6 +16,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -28,6 +30,40 @@ class OneStopPicker : public Edit {
 
  protected:
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+// The tabs' height follows the current page: the pages not shown count for nothing in the
+// minimum (a page of ignored size), and the size hint takes the current page's height in place of
+// the highest page's.
+class PageTabs : public QTabWidget {
+ public:
+  explicit PageTabs(QWidget* parent) : QTabWidget(parent) {
+    connect(this, &QTabWidget::currentChanged, this, [this](int current) { follow(current); });
+  }
+
+  QSize sizeHint() const override {
+    QSize size = QTabWidget::sizeHint();
+    if (!currentWidget()) return size;
+    int highest = 0;
+    for (int i = 0; i < count(); ++i) highest = std::max(highest, widget(i)->sizeHint().height());
+    size.setHeight(size.height() - highest + currentWidget()->sizeHint().height());
+    return size;
+  }
+
+ protected:
+  void tabInserted(int index) override {
+    QTabWidget::tabInserted(index);
+    follow(currentIndex());
+  }
+
+ private:
+  void follow(int current) {
+    for (int i = 0; i < count(); ++i) {
+      const QSizePolicy::Policy policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+      widget(i)->setSizePolicy(policy, policy);
+    }
+    updateGeometry();
+  }
 };
 
 // A cell's editor hands Tab to its grid: the text goes into the cell, the editor closes and the
@@ -104,8 +140,8 @@ QDateEdit* make_year_picker(QWidget* parent, const QString& name) {
   return picker;
 }
 
-QTabWidget* make_pages(QWidget* parent, const QString& name) {
-  auto* pages = new QTabWidget(parent);
+QTabWidget* make_pages(QWidget* parent, const QString& name, PagesHeight height) {
+  QTabWidget* pages = height == PagesHeight::OfTheShown ? new PageTabs(parent) : new QTabWidget(parent);
   pages->setObjectName(name);
   for (QToolButton* scroll : pages->tabBar()->findChildren<QToolButton*>()) scroll->setFocusPolicy(Qt::NoFocus);
   return pages;

@@ -30,9 +30,12 @@ QDateEdit* make_date_picker(QWidget* parent, const QString& name);
 QTimeEdit* make_time_picker(QWidget* parent, const QString& name, const QString& format);
 // The date picker showing the year only.
 QDateEdit* make_year_picker(QWidget* parent, const QString& name);
+// How high a page control stands: as its highest page, or as the page shown, so that a window
+// gives the rest of its height to its grid.
+enum class PagesHeight { OfTheHighest, OfTheShown };
 // A page control whose tab bar is one Tab stop (the arrows choose the page); the buttons that
 // scroll a tab bar too long for its window are for the mouse.
-QTabWidget* make_pages(QWidget* parent, const QString& name);
+QTabWidget* make_pages(QWidget* parent, const QString& name, PagesHeight height = PagesHeight::OfTheHighest);
 // Tab goes through the widgets in the order given (the reading order where creation order differs).
 // A panel that takes no focus stands for its controls, in the order they were made.
 void chain_tab_order(std::initializer_list<QWidget*> widgets);

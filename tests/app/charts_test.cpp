@@ -96,6 +96,37 @@ TEST(MonthChartTest, LabelsThinOutSoThatTheyNeverOverlapAndComeBackWhenTheChartG
   EXPECT_EQ(titles, QStringList({"Месяц", "Заявок"}));
 }
 
+// Labels stand side by side where all of them fit so, which leaves the bars more height; else
+// upright; a resize turns them.
+TEST(MonthChartTest, LabelsStandSideBySideWhereTheyAllFitElseUpright) {
+  support::ScriptedDialogs dialogs;
+  app::MonthChart chart(dialogs, nullptr);
+  chart.show();
+  app::MonthChartData year = busy_chart();
+  year.months.resize(12);
+  const struct {
+    const app::MonthChartData data;
+    int width;
+    qreal angle;
+  } cases[] = {{year, 1100, 0}, {year, 500, -90}, {busy_chart(), 1100, -90}, {busy_chart(), 3000, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.data.months.size()) + " months at " + std::to_string(c.width));
+    chart.resize(c.width, 400);
+    QApplication::sendPostedEvents();
+    chart.show_data(c.data);
+    const auto axes = chart.ChartView->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    EXPECT_EQ(axes.front()->labelsAngle(), c.angle);
+  }
+  // The 12 months side by side, then narrowed: upright.
+  chart.resize(1100, 400);
+  QApplication::sendPostedEvents();
+  chart.show_data(year);
+  chart.resize(500, 400);
+  QApplication::sendPostedEvents();
+  EXPECT_EQ(chart.ChartView->chart()->axes(Qt::Horizontal).front()->labelsAngle(), -90);
+}
+
 TEST(MonthChartTest, SavedAsAPngOfTheSizeAskedFromTheButtonThroughTheFileDialog) {
   QTemporaryDir dir;
   support::ScriptedDialogs dialogs;

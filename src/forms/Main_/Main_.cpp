@@ -129,6 +129,7 @@ TMain::TMain(app::TDM& tdm, QWidget* parent)
   CheckBox1->setChecked(true);
   ComboBox5 = new app::LookupCombo(this, false, false);
   ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+  ComboBox5->setMinimumContentsLength(16);  // a master's short name whole
   CheckBox2 = new QCheckBox(QStringLiteral("Мастер"), this);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
 
@@ -449,7 +450,7 @@ void TMain::set_client_layout() { StringGrid1->set_columns(contract_columns(fals
 void TMain::set_group_layout() { StringGrid1->set_columns(contract_columns(true)); }
 
 void TMain::write_month_titles() {
-  std::vector<app::GridColumn> columns{{QString(), 55}};
+  std::vector<app::GridColumn> columns{{QStringLiteral("Договор"), 55}};
   for (const QString& title : month_titles(app::today())) columns.push_back({title, 60});
   columns.push_back({QString(), 40});
   StringGrid2->set_columns(columns);

@@ -103,7 +103,8 @@ void RegisterPanel::lay_out() {
   grid->addWidget(Edit5, 4, 3);
   grid->addWidget(label("Актив."), 4, 4);
   grid->addWidget(DateTimePicker2, 4, 5);
-  grid->addWidget(ComboBox12, 5, 0, 1, 2);
+  grid->addWidget(label("Поиск ККМ"), 5, 0);
+  grid->addWidget(ComboBox12, 5, 1);
   grid->addWidget(CheckBox3, 5, 2);
   grid->addWidget(CheckBox2, 5, 3);
   grid->addWidget(CheckBox5, 5, 4);

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -28,11 +29,14 @@ Tistoriya::Tistoriya(app::TDM& tdm, links::EventOpener& opener, int register_id,
   // Nothing is entered here, so nothing is lost by closing.
   set_close_question(false);
   create_form();
+  // Each column as wide as its usual texts ("Окончание договора", a 13-digit EKLZ number, a
+  // passport's number and version); the summary takes the rest of the width, cut where it is longer.
   StringGrid1->set_columns({{QStringLiteral("Дата"), 60},
-                            {QStringLiteral("Вид"), 90},
-                            {QStringLiteral("Номер"), 60},
-                            {QStringLiteral("Кто"), 80},
-                            {QStringLiteral("Содержание"), 500}});
+                            {QStringLiteral("Вид"), 105},
+                            {QStringLiteral("Номер"), 85},
+                            {QStringLiteral("Кто"), 85},
+                            {QStringLiteral("Содержание"), 100}});
+  StringGrid1->horizontalHeader()->setStretchLastSection(true);
   app::guarded(tdm_.dialogs(), [this] { load_history(); });
 }
 

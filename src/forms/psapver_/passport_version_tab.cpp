@@ -100,6 +100,11 @@ void PassportVersionTab::lay_out() {
     app::LookupCombo* text;
     app::LookupCombo* software;
   };
+  // The components' columns, headed.
+  grid->addWidget(caption("Номер"), row, 1);
+  grid->addWidget(caption("Наименование"), row, 2);
+  grid->addWidget(caption("Версия ПО"), row, 3);
+  ++row;
   const Kind kinds[] = {{"Печатающее устройство(ПУ)", ComboBox3, ComboBox8, nullptr},
                         {"Системная плата (СП)", ComboBox4, ComboBox9, ComboBox57},
                         {"Фискальная память (ФП)", ComboBox5, ComboBox10, ComboBox58},
@@ -114,6 +119,12 @@ void PassportVersionTab::lay_out() {
   }
   grid->addWidget(caption("Номер ККТ"), row, 0);
   grid->addWidget(ComboBox56, row, 1);
+  ++row;
+  // The signatures: the centre's row, then the client's.
+  grid->addWidget(caption("Организация"), row, 0);
+  grid->addWidget(caption("Должность"), row, 1);
+  grid->addWidget(caption("Подписал"), row, 2);
+  grid->addWidget(caption("Дата"), row, 3);
   ++row;
   grid->addWidget(Edit4, row, 0);
   grid->addWidget(Edit9, row, 1);

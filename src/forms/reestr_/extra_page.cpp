@@ -44,32 +44,40 @@ ExtraPage::ExtraPage(app::TDM& tdm, QWidget* parent) : QWidget(parent), tdm_(tdm
   Label28->setVisible(false);
   Edit1->setVisible(false);
 
-  auto* pseudonym = new QFormLayout;
-  pseudonym->addRow(QStringLiteral("Клиент"), ComboBox1);
-  pseudonym->addRow(QStringLiteral("Псевдоним"), ComboBox13);
-  pseudonym->addRow(QString(), Button4);
-
-  auto* analysis = new QFormLayout;
-  analysis->addRow(QStringLiteral("Мастер"), ComboBox18);
-  analysis->addRow(CheckBox19);
-  analysis->addRow(CheckBox20);
-  analysis->addRow(CheckBox18);
-  analysis->addRow(QStringLiteral("Дата начала"), DateTimePicker6);
-  analysis->addRow(QStringLiteral("Дата окончания"), DateTimePicker7);
+  // The client's pseudonym and the analysis on the left, seven low rows; the chart beside them.
+  auto* tools = new QFormLayout;
+  tools->setVerticalSpacing(4);
+  tools->addRow(QStringLiteral("Клиент"), ComboBox1);
+  auto* pseudonym = new QHBoxLayout;
+  pseudonym->addWidget(ComboBox13, 1);
+  pseudonym->addWidget(Button4);
+  tools->addRow(QStringLiteral("Псевдоним"), pseudonym);
+  tools->addRow(QStringLiteral("Мастер"), ComboBox18);
+  auto* masters = new QHBoxLayout;
+  masters->addWidget(CheckBox19);
+  masters->addWidget(CheckBox20);
+  masters->addStretch();
+  tools->addRow(masters);
+  tools->addRow(CheckBox18);
+  auto* period = new QHBoxLayout;
+  period->addWidget(DateTimePicker6);
+  auto* end = new QLabel(QStringLiteral("Дата окончания"), this);
+  end->setBuddy(DateTimePicker7);
+  period->addWidget(end);
+  period->addWidget(DateTimePicker7);
+  period->addStretch();
+  tools->addRow(QStringLiteral("Дата начала"), period);
   auto* sum = new QHBoxLayout;
   sum->addWidget(Button9);
   sum->addStretch();
   sum->addWidget(Label28);
   sum->addWidget(Edit1);
-  analysis->addRow(sum);
+  tools->addRow(sum);
 
   Chart1 = new app::MonthChart(tdm_.dialogs(), this);
   Chart1->setObjectName(QStringLiteral("Chart1"));
 
-  auto* tools = new QHBoxLayout;
-  tools->addLayout(pseudonym, 1);
-  tools->addLayout(analysis, 1);
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QHBoxLayout(this);
   layout->addLayout(tools);
   layout->addWidget(Chart1, 1);
 }

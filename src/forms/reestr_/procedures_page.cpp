@@ -12,7 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +29,9 @@ ProceduresPage::ProceduresPage(app::TDM& tdm, QWidget* parent) : QWidget(parent)
   RadioGroup1 = new QGroupBox(QStringLiteral("Поле"), this);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1Items = new QButtonGroup(this);
-  auto* items = new QVBoxLayout(RadioGroup1);
+  // The items in two columns, so that the page stays low.
+  auto* items = new QGridLayout(RadioGroup1);
+  items->setVerticalSpacing(2);
   const QStringList texts{QStringLiteral("Нет"),       QStringLiteral("Механик"),    QStringLiteral("Статус"),
                           QStringLiteral("Псевдоним"), QStringLiteral("Секция"),     QStringLiteral("Место уст."),
                           QStringLiteral("Тариф")};
@@ -37,7 +39,7 @@ ProceduresPage::ProceduresPage(app::TDM& tdm, QWidget* parent) : QWidget(parent)
     auto* button = new QRadioButton(texts[i], RadioGroup1);
     button->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
     RadioGroup1Items->addButton(button, i);
-    items->addWidget(button);
+    items->addWidget(button, i % 4, i / 4);
   }
   RadioGroup1Items->button(kNone)->setChecked(true);
 
@@ -54,20 +56,34 @@ ProceduresPage::ProceduresPage(app::TDM& tdm, QWidget* parent) : QWidget(parent)
   CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
   Button7 = app::make_button(this, QStringLiteral("Button7"), QStringLiteral("Присвоить всем выбранным договорам"));
 
-  auto* values = new QFormLayout;
-  const auto add = [&](QWidget* control, const QString& text) { values->addRow(buddy_label(this, text, control), control); };
+  // The new values in two columns of three, beside the field.
+  auto* values = new QGridLayout;
+  values->setVerticalSpacing(4);
+  int slot = 0;
+  const auto add = [&](QWidget* control, const QString& text) {
+    const int row = slot % 3;
+    const int col = slot / 3 * 2;
+    values->addWidget(buddy_label(this, text, control), row, col);
+    values->addWidget(control, row, col + 1);
+    ++slot;
+  };
   add(ComboBox10, QStringLiteral("Механик"));
   add(ComboBox11, QStringLiteral("Статус договора "));
   add(ComboBox15, QStringLiteral("Псевдоним"));
   add(ComboBox16, QStringLiteral("Секция"));
   add(ComboBox17, QStringLiteral("Место установки"));
   add(ComboBox20, QStringLiteral("Тариф"));
-  values->addRow(CheckBox10);
+  values->setColumnStretch(1, 1);
+  values->setColumnStretch(3, 1);
+  auto* change = new QHBoxLayout;
+  change->addWidget(CheckBox10);
+  change->addStretch();
+  change->addWidget(Button7);
 
   auto* right = new QVBoxLayout;
   right->addLayout(values);
   right->addStretch();
-  right->addWidget(Button7);
+  right->addLayout(change);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(RadioGroup1);
   layout->addLayout(right, 1);

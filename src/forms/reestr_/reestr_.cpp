@@ -50,7 +50,7 @@ TReestr::~TReestr() = default;
 void TReestr::create_form() {
   StringGrid1 = new app::ResultGrid(this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"));
+  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"), app::PagesHeight::OfTheShown);
   TabSheet1 = new reestr::RegisterPage(PageControl1);
   TabSheet2 = new reestr::ProceduresPage(tdm_, PageControl1);
   TabSheet3 = new reestr::ExtraPage(tdm_, PageControl1);

@@ -13,6 +13,9 @@ QComboBox* text_combo(QWidget* parent, const QString& name) {
   combo->setObjectName(name);
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
+  // As wide as the layout gives it, not as its longest item.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(10);
   app::force_upper_case(combo->lineEdit());
   app::show_start_on_load(combo->lineEdit());
   return combo;

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace forms::reestr {
 
-// An editable combo of free text, typed in upper case, that keeps what is typed out of its list.
+// An editable combo of free text, typed in upper case, that keeps what is typed out of its list;
+// its width is the layout's, not its longest item's.
 QComboBox* text_combo(QWidget* parent, const QString& name);
 
 // A label for the control, its buddy.

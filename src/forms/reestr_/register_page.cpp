@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace forms::reestr {
@@ -93,33 +94,53 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   Button8 = app::make_button(this, QStringLiteral("Button8"), QStringLiteral("Сохранить"));
   Button6 = app::make_button(this, QStringLiteral("Button6"), QStringLiteral("Выход"));
 
-  // Each filter: its box, its label, its value controls.
+  // Each filter: its box, its label, its value controls, in two columns of seven rows so that the
+  // panel is low and the grid above it gets the height: the contract and its people on the left,
+  // the place and the dates on the right.
   auto* filters = new QGridLayout;
-  int row = 0;
+  filters->setVerticalSpacing(4);
+  constexpr int kRows = 7;
+  int slot = 0;
+  std::vector<QWidget*> reading{CheckListBox1};  // down the first column, then down the second
   const auto add_filter = [&](QCheckBox* box, const QString& label, std::vector<QWidget*> controls) {
+    reading.push_back(box);
+    reading.insert(reading.end(), controls.begin(), controls.end());
     std::vector<QWidget*> enabled = controls;
     QWidget* first = controls.front();
-    filters->addWidget(box, row, 0);
+    const int row = slot % kRows;
+    const int col = slot / kRows * 3;
+    filters->addWidget(box, row, col);
     if (!label.isEmpty()) {
       QLabel* shown = buddy_label(this, label, first);
       enabled.push_back(shown);
-      filters->addWidget(shown, row, 1);
+      filters->addWidget(shown, row, col + 1);
     }
     auto* values = new QHBoxLayout;
-    for (QWidget* c : controls) values->addWidget(c, qobject_cast<QComboBox*>(c) ? 1 : 0);
-    filters->addLayout(values, row, 2);
-    ++row;
+    values->setSpacing(6);
+    bool stretches = false;
+    for (QWidget* c : controls) {
+      // Typed values take the width; a choice of a few short items (the street type) does not.
+      const auto* combo = qobject_cast<QComboBox*>(c);
+      const bool typed = combo && combo->isEditable();
+      values->addWidget(c, typed ? 1 : 0);
+      stretches = stretches || typed;
+    }
+    if (!stretches) values->addStretch();  // dates and boxes keep together at the left
+    filters->addLayout(values, row, col + 2);
+    ++slot;
     filter_controls_.emplace_back(box, std::move(enabled));
     connect(box, &QCheckBox::clicked, this, [this] { apply_filter_states(); });
   };
   add_filter(CheckBox1, QStringLiteral("Договор"), {ComboBox2});
   add_filter(CheckBox2, QStringLiteral("Псевдоним"), {ComboBox3});
+  add_filter(CheckBox8, QStringLiteral("Клиент"), {ComboBox9});
   add_filter(CheckBox3, QStringLiteral("Механик"), {ComboBox8});
   add_filter(CheckBox11, QStringLiteral("Статус"), {ComboBox12});
+  add_filter(CheckBox21, QStringLiteral("Тип ККМ"), {ComboBox19});
+  slot = kRows;
+  add_filter(CheckBox6, QStringLiteral("Город"), {ComboBox7});
   add_filter(CheckBox4, QStringLiteral("Улица"), {ComboBox14, ComboBox4});
   add_filter(CheckBox5, QStringLiteral("Дом"), {ComboBox5});
-  add_filter(CheckBox6, QStringLiteral("Город"), {ComboBox7});
-  add_filter(CheckBox8, QStringLiteral("Клиент"), {ComboBox9});
   add_filter(CheckBox7, QStringLiteral("Дескриптор"), {ComboBox6, CheckBox9});
   add_filter(CheckBox14, QStringLiteral("СО"), {DateTimePicker3, CheckBox13});
   add_filter(CheckBox12, QStringLiteral("ЭКЛЗ за период с"),
@@ -127,15 +148,26 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   add_filter(CheckBox15, QStringLiteral("ТО за период с"),
              {DateTimePicker4, buddy_label(this, QStringLiteral("по"), DateTimePicker5), DateTimePicker5, CheckBox16,
               CheckBox17});
-  add_filter(CheckBox21, QStringLiteral("Тип ККМ"), {ComboBox19});
+  filters->setColumnStretch(2, 1);
+  filters->setColumnStretch(5, 1);
+  filters->setColumnMinimumWidth(3, 12);  // the second column's boxes apart from the first's values
   connect(CheckBox9, &QCheckBox::clicked, this, [this] { apply_filter_states(); });
+
+  // The column items run down and on in columns, as many a column as the filters' height holds.
+  CheckListBox1->setFlow(QListView::TopToBottom);
+  CheckListBox1->setWrapping(true);
+  CheckListBox1->setResizeMode(QListView::Adjust);
+  CheckListBox1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+  // One column at least; the list takes a quarter of the width beside the filters.
+  CheckListBox1->setMinimumWidth(CheckListBox1->sizeHintForColumn(0) + 2 * CheckListBox1->frameWidth() +
+                                 CheckListBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
   auto* items = new QVBoxLayout;
   items->addWidget(new QLabel(QStringLiteral("Таблица"), this));
   items->addWidget(CheckListBox1, 1);
   auto* top = new QHBoxLayout;
-  top->addLayout(items);
-  top->addLayout(filters, 1);
+  top->addLayout(items, 1);
+  top->addLayout(filters, 3);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Button5);
@@ -149,6 +181,9 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addLayout(buttons);
+
+  reading.insert(reading.end(), {Button5, Button1, Button2, Button3, Button8, Button6});
+  app::chain_tab_order(reading);
 }
 
 std::vector<bool> RegisterPage::checked_items() const {

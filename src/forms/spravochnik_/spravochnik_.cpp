@@ -37,7 +37,8 @@ W* typed_field(QWidget* w, const QString& name) {
 
 TSprav::TSprav(app::TDM& tdm, QWidget* parent)
     : app::Window(tdm, parent, QStringLiteral("TSprav"), QStringLiteral("Справочники")), IBSQL1(tdm.database()) {
-  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"));
+  // As high as the page shown: the grid below takes the rest.
+  PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"), app::PagesHeight::OfTheShown);
   StringGrid1 = new app::ResultGrid(this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   Button1 = app::make_button(this, QStringLiteral("Button1"), QStringLiteral("Добавить"));

@@ -17,7 +17,6 @@
 #include "forms/sroki_/due_chart.h"
 #include "forms/sroki_/due_sheets.h"
 
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -83,8 +82,9 @@ void Tsroki::create_form() {
   Chart1 = new app::MonthChart(tdm_.dialogs(), split);
   Chart1->setObjectName(QStringLiteral("Chart1"));
   split->addWidget(Chart1);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
+  // The list takes the free height; the chart keeps the height it needs to be read.
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 0);
 
   CheckBox1 = new QCheckBox(QStringLiteral("Мастер"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -139,7 +139,7 @@ void Tsroki::create_form() {
   layout->addWidget(StatusBar1);
   resize(1200, 750);
   // The list and its chart come before the buttons under them.
-  app::chain_tab_order({Edit1, StringGrid1, Chart1->ChartView, Chart1->SaveButton, Button1, Button2, Button3});
+  app::chain_tab_order({Edit1, StringGrid1, Chart1, Button1, Button2, Button3});
 
   const auto guarded = [this](void (Tsroki::*operation)()) {
     return [this, operation] { app::guarded(tdm_.dialogs(), [this, operation] { (this->*operation)(); }); };

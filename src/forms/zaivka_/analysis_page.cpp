@@ -13,7 +13,6 @@
 #include "forms/zaivka_/context.h"
 #include "forms/zaivka_/zaivka_sql.h"
 
-#include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -97,8 +96,7 @@ AnalysisPage::AnalysisPage(Context& context, QWidget* parent) : QWidget(parent),
   layout->addWidget(split, 1);
   app::chain_tab_order({CheckBox1, ComboBox23, CheckBox3, ComboBox24, CheckBox2, DateTimePicker16, DateTimePicker17,
                         CheckBox4, ComboBox25, CheckBox8, DateTimePicker18, DateTimePicker19, CheckBox5, ComboBox26,
-                        Button12, CheckBox6, ComboBox27, CheckBox7, Button11, StringGrid6, Chart1->ChartView,
-                        Chart1->SaveButton});
+                        Button12, CheckBox6, ComboBox27, CheckBox7, Button11, StringGrid6, Chart1});
 
   for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox8, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
     connect(box, &QCheckBox::clicked, this, &AnalysisPage::apply_analysis_filters);

@@ -81,7 +81,7 @@ ClosingPage::ClosingPage(Context& context, QWidget* parent) : QWidget(parent), c
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(StringGrid2, 1);
-  layout->addWidget(Edit16);
+  layout->addLayout(captioned(this, QStringLiteral("Выбранная заявка"), Edit16));
   layout->addLayout(bottom);
   app::chain_tab_order({ComboBox6, DateTimePicker6, DateTimePicker15, StringGrid2, Edit16, ComboBox7, DateTimePicker12,
                         DateTimePicker13, CheckBox10, Edit6, Button1, Button9});

@@ -12,6 +12,7 @@
 #include "db/statement.h"
 #include "forms/zaivka_/context.h"
 #include "forms/zaivka_/request_list.h"
+#include "forms/zaivka_/zaivka_widgets.h"
 #include "forms/zaivka_/zaivka_sql.h"
 
 #include <QComboBox>
@@ -68,7 +69,7 @@ CurrentPage::CurrentPage(Context& context, QWidget* parent) : QWidget(parent), c
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(StringGrid1, 1);
-  layout->addWidget(Edit15);
+  layout->addLayout(captioned(this, QStringLiteral("Выбранная заявка"), Edit15));
   layout->addLayout(bottom);
   app::chain_tab_order({ComboBox4, DateTimePicker5, DateTimePicker14, StringGrid1, Edit15, ComboBox5, Button7, Button8,
                         Edit5});

@@ -158,7 +158,7 @@ void IntakePage::lay_out() {
   layout->addLayout(fields);
   layout->addLayout(search);
   layout->addWidget(StringGrid5, 1);
-  layout->addWidget(Edit14);
+  layout->addLayout(captioned(this, QStringLiteral("Сводка по заявке"), Edit14));
   app::chain_tab_order({ComboBox1, DateTimePicker1, DateTimePicker2, CheckBox9, ComboBox3, ComboBox21, DateTimePicker3,
                         DateTimePicker4, ComboBox2, ComboBox19, ComboBox18, ComboBox22, ComboBox20, Edit12, Edit2, Edit8,
                         Edit1, Edit3, Edit4, Edit13, Button10, Button4, Button5, StringGrid5, Edit14});

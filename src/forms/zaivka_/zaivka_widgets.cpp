@@ -6,9 +6,20 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QTimeEdit>
 
 namespace forms::zaivka {
+
+QHBoxLayout* captioned(QWidget* parent, const QString& caption, QWidget* field) {
+  auto* label = new QLabel(caption, parent);
+  label->setBuddy(field);
+  auto* row = new QHBoxLayout;
+  row->addWidget(label);
+  row->addWidget(field, 1);
+  return row;
+}
 
 QTimeEdit* make_time_picker(QWidget* parent, const QString& name) {
   return app::make_time_picker(parent, name, kTimeFormat);

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QHBoxLayout;
 class QString;
 class QTimeEdit;
 class QWidget;
@@ -11,6 +12,9 @@ class QWidget;
 namespace forms::zaivka {
 
 struct Context;
+
+// The caption, then the field taking the rest of the row.
+QHBoxLayout* captioned(QWidget* parent, const QString& caption, QWidget* field);
 
 // A time picker showing hh:mm:ss, set to now.
 QTimeEdit* make_time_picker(QWidget* parent, const QString& name);

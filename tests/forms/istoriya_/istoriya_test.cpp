@@ -18,11 +18,15 @@
 #include "support/typing.h"
 #include "support/tab_order.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +331,31 @@ TEST_F(HistoryTest, ARegisterWithoutEventsAndAMissingRegister) {
   const Shown error{Shown::Kind::Message, app::error_display_text(u("Нет такого ККМ в базе данных")), app::kTitle,
                     app::Icon::Error};
   EXPECT_EQ(dialogs.shown, (std::vector<Shown>{error, error}));
+}
+
+// At the window's own size and larger, the date, kind, number (a 13-digit EKLZ number, a passport's
+// number and version) and who show whole, and the list ends within the window: the summary takes
+// the rest of the width. Narrower, a cut summary shows its whole text as a tip under the mouse.
+TEST_F(HistoryTest, ColumnsShowTheirTextsWholeAndTheSummaryEndsWithinTheWindow) {
+  auto w = open(kkm);
+  w->show();
+  app::ResultGrid& grid = *w->StringGrid1;
+  for (const QSize size : {QSize(1000, 600), QSize(1280, 800), QSize(800, 600)}) {
+    SCOPED_TRACE(QStringLiteral("%1×%2").arg(size.width()).arg(size.height()).toStdString());
+    w->resize(size);
+    QApplication::processEvents();
+    for (int row = 1; row < grid.row_count(); ++row)
+      for (int col = 0; col < 4; ++col) EXPECT_FALSE(grid.cell_is_cut(col, row)) << grid.cell(col, row).toStdString();
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(w->Label1->geometry().right(), w->width());
+  }
+  // At 800 wide the withdrawal's summary is cut.
+  const int withdrawal_row = grid.row_count() - 1;
+  ASSERT_TRUE(grid.cell_is_cut(4, withdrawal_row));
+  const QRect cell = grid.visualRect(grid.model()->index(withdrawal_row - 1, 4));
+  QHelpEvent tip(QEvent::ToolTip, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
+  QApplication::sendEvent(grid.viewport(), &tip);
+  EXPECT_EQ(QToolTip::text(), kAllRows.back()[4]);
 }
 
 }  // namespace

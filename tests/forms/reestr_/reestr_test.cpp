@@ -1,5 +1,6 @@
 #include "forms/reestr_/reestr_.h"
 
+#include "app/charts.h"
 #include "app/errors.h"
 #include "app/lookup_combo.h"
 #include "app/result_grid.h"
@@ -17,6 +18,7 @@
 #include "support/typing.h"
 #include "support/tab_order.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -522,13 +524,36 @@ TEST_F(RegisterWindowTest, EachPageTabsInItsReadingOrderAndLoadedTextsShowTheirS
   support::expect_page_tab_orders(
       *w, *w->PageControl1, w->StringGrid1,
       {{0,
-        {"StringGrid1", "PageControl1", "CheckListBox1", kNextPanel, "CheckBox1", "CheckBox2", "CheckBox3",
-         "CheckBox11", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox8", "CheckBox7", "CheckBox14", "CheckBox12",
-         "CheckBox15", "CheckBox21", "Button5", "Button1", "Button2", "Button3", "Button8", "Button6"}},
+        {"StringGrid1", "PageControl1", "CheckListBox1", kNextPanel, "CheckBox1", "CheckBox2", "CheckBox8", "CheckBox3",
+         "CheckBox11", "CheckBox21", kNextPanel, "CheckBox6", "CheckBox4", "CheckBox5", "CheckBox7", "CheckBox14",
+         "CheckBox12", "CheckBox15", "Button5", "Button1", "Button2", "Button3", "Button8", "Button6"}},
        {1, {"StringGrid1", "PageControl1", "RadioGroup1_0", kNextPanel, "CheckBox10", "Button7"}},
        {2,
-        {"StringGrid1", "PageControl1", "ComboBox1", "ComboBox13", "Button4", kNextPanel, "ComboBox18", "CheckBox19",
-         "CheckBox20", "CheckBox18", "DateTimePicker6", "DateTimePicker7", "Button9", "ChartView", "SaveButton"}}});
+        {"StringGrid1", "PageControl1", "ComboBox1", "ComboBox13", "Button4", "ComboBox18", "CheckBox19", "CheckBox20",
+         "CheckBox18", "DateTimePicker6", "DateTimePicker7", "Button9", kNextPanel, "ChartView", "SaveButton"}}});
+}
+
+// The grid takes the free height and the tabs the natural height of the page shown, which is low:
+// the filters use the window's width. The window can be made as small as 1024×700.
+TEST_F(RegisterWindowTest, TheGridTakesTheFreeHeightAndTheTabsTheirNaturalOne) {
+  auto w = open();
+  w->show();
+  struct Case {
+    QSize size;
+    double grid_share;        // the least part of the window's height the grid gets
+    double beside_the_chart;  // the same on "Дополнительно", whose chart needs more height
+  };
+  const Case cases[] = {{{1280, 800}, 0.55, 0.5}, {{1024, 700}, 0.5, 0.45}, {{1600, 1000}, 0.6, 0.6}};
+  for (const Case& c : cases)
+    for (int page = 0; page < w->PageControl1->count(); ++page) {
+      SCOPED_TRACE(QStringLiteral("%1×%2, page %3").arg(c.size.width()).arg(c.size.height()).arg(page).toStdString());
+      w->PageControl1->setCurrentIndex(page);
+      w->resize(c.size);
+      QApplication::processEvents();
+      EXPECT_EQ(w->size(), c.size);
+      EXPECT_EQ(w->PageControl1->height(), w->PageControl1->sizeHint().height());
+      EXPECT_GE(w->StringGrid1->height(), (page == 2 ? c.beside_the_chart : c.grid_share) * c.size.height());
+    }
 }
 
 }  // namespace

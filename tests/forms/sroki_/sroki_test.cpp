@@ -1,3 +1,4 @@
+#include "app/charts.h"
 #include "app/lookup_combo.h"
 #include "app/start_.h"
 #include "app/status_bar.h"
@@ -12,9 +13,11 @@
 #include "support/typing.h"
 #include "support/tab_order.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QChartView>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -145,6 +148,23 @@ TEST_F(BoardTest, F5FindsTheNextRowOfAClientOrAFactoryNumber) {
   EXPECT_EQ(w->StringGrid1->current_row(), 1);
 }
 
+// The list takes the free height and is always the taller; the chart keeps the height it is read
+// at, its button with it, whatever the window's size.
+TEST_F(BoardTest, TheListIsTallerThanItsChartAtEverySize) {
+  auto w = open();
+  w->show();
+  for (const QSize size : {QSize(1200, 750), QSize(1280, 800), QSize(1024, 700), QSize(1600, 1000)}) {
+    SCOPED_TRACE(QStringLiteral("%1×%2").arg(size.width()).arg(size.height()).toStdString());
+    w->resize(size);
+    QApplication::processEvents();
+    EXPECT_GT(w->StringGrid1->height(), w->Chart1->height());
+    EXPECT_EQ(w->Chart1->height(), w->Chart1->sizeHint().height());
+    EXPECT_GE(w->Chart1->ChartView->height(), w->Chart1->ChartView->minimumHeight());
+    EXPECT_TRUE(w->Chart1->SaveButton->isVisible());
+    EXPECT_LE(w->Chart1->geometry().bottom(), w->Button1->geometry().top());
+  }
+}
+
 // Two clients hold contract 0007: the card opens on the one of the row, by its id; after it closes
 // the contract is read again, so the visit recorded meanwhile takes its row away.
 TEST_F(BoardTest, DoubleClickAndEnterOpenTheCardOnTheRowsContractAndReadItAgain) {
@@ -263,10 +283,14 @@ namespace {
 
 TEST_F(BoardTest, TabFollowsTheReadingOrderAndLoadedTextsShowTheirStart) {
   auto w = open();
-  // The lists stay off until their boxes are ticked.
+  // A filter's box stands above its list as its caption: the two are read together, the next
+  // filter beside them.
+  for (QCheckBox* box : {w->CheckBox1, w->CheckBox2, w->CheckBox3}) QTest::mouseClick(box, Qt::LeftButton);
+  using support::kNextPanel;
   support::expect_tab_order(*w, w->CheckBox1,
-                            {"CheckBox1", "CheckBox2", "CheckBox3", "ComboBox4", "CheckBox4", "Edit1", "StringGrid1",
-                             "ChartView", "SaveButton", "Button1", "Button2", "Button3"});
+                            {"CheckBox1", "ComboBox1", kNextPanel, "CheckBox2", "ComboBox2", kNextPanel, "CheckBox3",
+                             "ComboBox3", "ComboBox4", "CheckBox4", "Edit1", "StringGrid1", "ChartView",
+                             "SaveButton", "Button1", "Button2", "Button3"});
 }
 
 }  // namespace
