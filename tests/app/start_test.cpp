@@ -210,7 +210,7 @@ TEST_F(StartTest, IniWithoutBaseLeavesOnlyExit) {
   EXPECT_TRUE(tdm.not_connected);
 }
 
-TEST_F(StartTest, FailedConnectionShowsTheDatabaseTextClosesAndKeepsThePath) {
+TEST_F(StartTest, FailedConnectionSaysWhyClosesAndKeepsThePath) {
   write_ini(folder + QStringLiteral("/нет-такой-базы.fdb"), true, QStringLiteral("SYSDBA"), QString());
   write_base_ini(QString());
   app::Tstart start(tdm, main);
@@ -223,7 +223,11 @@ TEST_F(StartTest, FailedConnectionShowsTheDatabaseTextClosesAndKeepsThePath) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].caption, app::kTitle);
   EXPECT_EQ(dialogs.shown[0].icon, app::Icon::Error);
-  EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("нет-такой-базы.fdb"))) << dialogs.shown[0].text.toStdString();
+  const QString said = QStringLiteral("Не удалось подключиться к базе данных ") + folder +
+                       QStringLiteral("/нет-такой-базы.fdb.\nФайл базы данных не найден или не открывается.\n\n");
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith(said)) << dialogs.shown[0].text.toStdString();
+  // The engine's own text follows, for whoever keeps the database.
+  EXPECT_GT(dialogs.shown[0].text.size(), said.size());
   EXPECT_EQ(main.first_loads, 0);
   EXPECT_EQ(base_ini_open(), ini_path);
 }

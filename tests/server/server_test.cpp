@@ -200,7 +200,8 @@ class StartOverServer : public server::ServerTest {
     const QString ini_path = folder + QStringLiteral("/server.ini");
     app::IniFile ini;
     ASSERT_TRUE(ini.open(ini_path));
-    ini.set_text("Options", "base", server::fresh_remote_database());
+    base_name = server::fresh_remote_database();
+    ini.set_text("Options", "base", base_name);
     ini.set_text("Options", "forms", folder);
     ASSERT_TRUE(ini.save());
     tdm.base_ini_path = folder + QStringLiteral("/base.ini");
@@ -219,11 +220,14 @@ class StartOverServer : public server::ServerTest {
   app::TDM tdm{dialogs};
   Target target;
   std::unique_ptr<app::Tstart> start;
+  QString base_name;
 };
 
-TEST_F(StartOverServer, WrongPasswordShowsTheServersTextAndCloses) {
+TEST_F(StartOverServer, WrongPasswordSaysSoWithTheServersTextAndCloses) {
   open_with(server::sysdba().password + QStringLiteral("x"));
-  ASSERT_EQ(dialogs.texts(), std::vector<QString>{kLoginRefused});
+  ASSERT_EQ(dialogs.texts(), std::vector<QString>{QStringLiteral("Не удалось подключиться к базе данных ") + base_name +
+                                                  QStringLiteral(".\nНеверное имя пользователя или пароль.\n\n") +
+                                                  kLoginRefused});
   EXPECT_EQ(dialogs.last().kind, support::Shown::Kind::Message);
   EXPECT_EQ(dialogs.last().caption, app::kTitle);
   EXPECT_EQ(dialogs.last().icon, app::Icon::Error);
