@@ -5,6 +5,7 @@
 #include "app/start_.h"
 #include "db/statement.h"
 #include "support/printers.h"
+#include "support/tab_order.h"
 #include "support/test_database.h"
 #include "support/bindings.h"
 #include "support/typing.h"
@@ -304,6 +305,16 @@ TEST_F(StartTest, KeysAndClicksReachTheirOperations) {
   };
   support::run_bindings(bindings, dialogs);
   EXPECT_EQ(dialogs.unexpected_questions, 0);
+}
+
+// The dialog opens on the saved database: its path shows from the start, and Tab goes down the
+// fields to the buttons.
+TEST_F(StartTest, TabFollowsTheReadingOrderAndThePathShowsItsStart) {
+  write_ini(database, true, QStringLiteral("SYSDBA"), QString());
+  write_base_ini(ini_path);
+  app::Tstart start(tdm, main);
+  ASSERT_EQ(start.Edit1->text(), ini_path);
+  support::expect_tab_order(start, start.Edit1, {"Edit1", "Button1", "Edit2", "Edit3", "Button2", "Button3"});
 }
 
 }  // namespace
