@@ -31,6 +31,11 @@ class Stop : public std::exception {
   QString text_;
 };
 
+// What the operator is told when a read meets a lost connection to the database server (an
+// operation's write shows its own failure text instead); the next action attaches again.
+inline const QString kConnectionLost =
+    QStringLiteral("Нет связи с сервером базы данных. Повторите действие, когда связь восстановится.");
+
 // The text as the error box shows it: a full stop is appended when the last character's code is
 // above that of the full stop (a letter, a digit, a question mark).
 QString error_display_text(const QString& text);
@@ -39,7 +44,8 @@ QString error_display_text(const QString& text);
 void show_error(Dialogs& dialogs, const QString& text);
 
 // Runs f and gives the text of the failure it ended with (a Stop with a text, a database error or
-// another std::exception), or nothing when it ran through or stopped silently.
+// another std::exception), or nothing when it ran through or stopped silently. A lost connection
+// gives kConnectionLost, never the engine's text.
 template <typename F>
 std::optional<QString> failure_text(F&& f) {
   try {
@@ -47,7 +53,7 @@ std::optional<QString> failure_text(F&& f) {
   } catch (const Stop& s) {
     if (!s.is_silent()) return s.text();
   } catch (const db::Error& e) {
-    return e.text();
+    return e.connection_lost() ? kConnectionLost : e.text();
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   }

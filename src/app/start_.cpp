@@ -26,6 +26,19 @@ const QString kVersionSql =
     QStringLiteral("select constprog.constprogdata from constprog where constprog.constprogname like 'VERBASE'");
 const QString kConstantSql = QStringLiteral("select constprogdata from constprog where constprogid = ?");
 
+// Why the connection was refused, in the operator's words first; the engine's own text follows for
+// whoever keeps the server.
+QString connection_refused_text(const db::Error& e, const QString& base) {
+  QString text = QStringLiteral("Не удалось подключиться к базе данных ") + base + QStringLiteral(".\n");
+  if (e.has_code(db::gds::login_failed))
+    text += QStringLiteral("Неверное имя пользователя или пароль.\n");
+  else if (e.has_code(db::gds::network_error))
+    text += QStringLiteral("Сервер базы данных недоступен.\n");
+  else if (e.has_code(db::gds::io_error))
+    text += QStringLiteral("Файл базы данных не найден или не открывается.\n");
+  return text + QStringLiteral("\n") + e.text();
+}
+
 // CONSTPROGdata as an integer; a missing row or a text that is not one reads as 0.
 int constprog_integer(db::Statement& statement) {
   int value = 0;
@@ -154,7 +167,7 @@ void Tstart::connect_and_load() {
   } catch (const db::Error& e) {
     // Tell the operator why before the process ends.
     tdm_.database().detach();
-    show_error(tdm_.dialogs(), e.text());
+    show_error(tdm_.dialogs(), connection_refused_text(e, base));
     close_without_question();
     return;
   }

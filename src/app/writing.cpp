@@ -50,6 +50,15 @@ void UnitOfWork::fail(const QString& text, const QString& caption, Icon icon) {
   throw Stop::silent();
 }
 
+void UnitOfWork::check_one_attachment() {
+  UnitOfWork& top = root();
+  const std::uint64_t present = tdm_.database().generation();
+  if (top.attachment_ == 0)
+    top.attachment_ = present;
+  else if (top.attachment_ != present)
+    refused(nullptr, true);
+}
+
 template <typename Run>
 void UnitOfWork::run(db::Statement& statement, Run body) {
   // A unit already undone (a joined routine failed and its stop was caught) runs nothing more.
@@ -63,6 +72,7 @@ void UnitOfWork::run(db::Statement& statement, Run body) {
   } catch (const db::Error& e) {
     refused(&statement, e.connection_lost());
   }
+  check_one_attachment();
 }
 
 qint64 UnitOfWork::execute(db::Statement& statement, const QString& sql, const std::vector<db::Param>& params) {
@@ -100,11 +110,13 @@ void UnitOfWork::read(const std::function<void()>& reads) {
   } catch (const db::Error& e) {
     refused(nullptr, e.connection_lost());
   }
+  check_one_attachment();
 }
 
 void UnitOfWork::commit() {
   if (root().done_) throw Stop::silent();
   if (joined()) return;
+  if (attachment_ != 0 && attachment_ != tdm_.database().generation()) refused(nullptr, true);
   try {
     // A write the server will not commit is a failed write too: left pending, it would be made
     // permanent by the next commit.

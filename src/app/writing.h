@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -41,7 +42,9 @@ class ConnectionLost : public Stop {
 // statements are part of the outer operation, its commit() leaves the commit to the outer one and
 // a failure shows the outer operation's text; so a shared routine can run alone or inside an
 // operation. A text the database's code page cannot hold stops before its statement runs, with a
-// message naming the character, and undoes the unit too.
+// message naming the character, and undoes the unit too. All statements of a unit run on one
+// attachment: when the attachment was made again part-way (db::Database attaches again after a
+// lost connection), the unit fails as on a lost connection, since the earlier statements are gone.
 class UnitOfWork {
  public:
   UnitOfWork(TDM& tdm, QString failure);
@@ -72,6 +75,8 @@ class UnitOfWork {
   template <typename Run>
   void run(db::Statement& statement, Run run);
   [[noreturn]] void refused(db::Statement* statement, bool connection_lost);
+  // Fails the unit when its statements so far ran on an earlier attachment than the present one.
+  void check_one_attachment();
   void undo();
   UnitOfWork& root() { return outer_ ? outer_->root() : *this; }
 
@@ -79,6 +84,7 @@ class UnitOfWork {
   QString failure_;
   UnitOfWork* outer_;
   bool done_ = false;  // committed or undone
+  std::uint64_t attachment_ = 0;  // db::Database::generation() of the first statement; 0 before it
 };
 
 // One statement as its own operation (or as part of the open one): write and commit at once.

@@ -100,7 +100,7 @@ void ensure_lock_folder() {
   (void)done;
 }
 
-Database::Database() : h_(std::make_unique<Handles>()) {}
+Database::Database() : h_(std::make_unique<Handles>()), life_(std::make_shared<AttachmentLife>(AttachmentLife{false})) {}
 
 Database::~Database() {
   try {
@@ -110,37 +110,70 @@ Database::~Database() {
   }
 }
 
-void Database::attach(const QString& name, const Credentials& credentials) {
+void Database::open(const QString& name, const Credentials& credentials, bool create, int page_size) {
   ensure_lock_folder();
-  if (h_->attachment) detach();
   Builder dpb(IXpbBuilder::DPB);
   fill_dpb(dpb, credentials);
+  if (create) {
+    dpb.text(isc_dpb_set_db_charset, "WIN1251");
+    dpb.number(isc_dpb_page_size, page_size);
+  }
   fb::Status st;
   IProvider* provider = fb::master()->getDispatcher();
   const QByteArray path = name.toUtf8();
-  h_->attachment = provider->attachDatabase(&st, path.constData(), dpb.length(), dpb.buffer());
+  h_->attachment = create ? provider->createDatabase(&st, path.constData(), dpb.length(), dpb.buffer())
+                          : provider->attachDatabase(&st, path.constData(), dpb.length(), dpb.buffer());
   provider->release();
   st.check();
   name_ = name;
+  credentials_ = credentials;
+  life_ = std::make_shared<AttachmentLife>();
+  lost_ = false;
+  ++generation_;
+}
+
+void Database::attach(const QString& name, const Credentials& credentials) {
+  if (h_->attachment || lost_) detach();
+  open(name, credentials, false, 0);
 }
 
 void Database::create(const QString& name, const Credentials& credentials, int page_size) {
-  ensure_lock_folder();
-  if (h_->attachment) detach();
-  Builder dpb(IXpbBuilder::DPB);
-  fill_dpb(dpb, credentials);
-  dpb.text(isc_dpb_set_db_charset, "WIN1251");
-  dpb.number(isc_dpb_page_size, page_size);
-  fb::Status st;
-  IProvider* provider = fb::master()->getDispatcher();
-  const QByteArray path = name.toUtf8();
-  h_->attachment = provider->createDatabase(&st, path.constData(), dpb.length(), dpb.buffer());
-  provider->release();
-  st.check();
-  name_ = name;
+  if (h_->attachment || lost_) detach();
+  open(name, credentials, true, page_size);
+}
+
+void Database::note(const Error& e) {
+  if (e.connection_lost() && h_->attachment) life_->alive = false;
+}
+
+void Database::release_handles() {
+  life_->alive = false;
+  if (h_->transaction) h_->transaction->release();
+  h_->transaction = nullptr;
+  if (h_->attachment) h_->attachment->release();
+  h_->attachment = nullptr;
+}
+
+void Database::reattach() {
+  release_handles();
+  lost_ = true;
+  try {
+    open(name_, credentials_, false, 0);
+    if (transaction_wanted_) start_transaction();
+  } catch (const Error& e) {
+    // Still no attachment: whatever the engine said, it is a lost connection to the caller, and
+    // the next call tries again.
+    release_handles();
+    lost_ = true;
+    if (e.connection_lost()) throw;
+    std::vector<std::intptr_t> codes = e.gdscodes();
+    codes.push_back(gds::conn_lost);
+    throw Error(e.text(), std::move(codes));
+  }
 }
 
 void Database::start_transaction() {
+  reattach_if_lost();
   if (!h_->attachment) throw Error(QStringLiteral("Нет соединения с базой данных."));
   if (h_->transaction) return;
   Builder tpb(IXpbBuilder::TPB);
@@ -150,22 +183,49 @@ void Database::start_transaction() {
   tpb.tag(isc_tpb_nowait);
   fb::Status st;
   h_->transaction = h_->attachment->startTransaction(&st, tpb.length(), tpb.buffer());
-  st.check();
+  try {
+    st.check();
+  } catch (const Error& e) {
+    note(e);
+    throw;
+  }
+  transaction_wanted_ = true;
 }
 
 void Database::commit_retaining() {
+  // What a lost attachment had not committed is gone: there is nothing to make permanent.
+  if (lost()) throw Error(QStringLiteral("Нет соединения с базой данных."), {gds::conn_lost});
   fb::Status st;
   transaction()->commitRetaining(&st);
-  st.check();
+  try {
+    st.check();
+  } catch (const Error& e) {
+    note(e);
+    throw;
+  }
 }
 
 void Database::rollback_retaining() {
+  if (lost()) return;  // the server keeps nothing of what a lost attachment had not committed
   fb::Status st;
   transaction()->rollbackRetaining(&st);
-  st.check();
+  try {
+    st.check();
+  } catch (const Error& e) {
+    note(e);
+    throw;
+  }
 }
 
 void Database::detach() {
+  transaction_wanted_ = false;
+  lost_ = false;
+  credentials_ = {};
+  if (!life_->alive) {
+    release_handles();
+    return;
+  }
+  life_->alive = false;
   fb::Status st;
   if (h_->transaction) {
     h_->transaction->rollback(&st);

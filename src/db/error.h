@@ -38,6 +38,7 @@ constexpr std::intptr_t deadlock = 335544336;
 constexpr std::intptr_t update_conflict = 335544451;
 constexpr std::intptr_t concurrent_update = 335544878;
 constexpr std::intptr_t login_failed = 335544472;
+constexpr std::intptr_t io_error = 335544344;
 constexpr std::intptr_t network_error = 335544721;
 constexpr std::intptr_t shutdown = 335544528;
 constexpr std::intptr_t conn_lost = 335544648;

@@ -64,6 +64,7 @@ QString scaled_text(qint64 v, int scale) {
 
 struct Statement::Impl {
   Database& database;
+  std::shared_ptr<AttachmentLife> life;  // of the attachment the handles below belong to
   IStatement* statement = nullptr;
   IResultSet* cursor = nullptr;
   IMessageMetadata* out_meta = nullptr;
@@ -88,11 +89,20 @@ struct Statement::Impl {
 
   explicit Impl(Database& db) : database(db) {}
 
+  // Handles of a lost or detached attachment are only given back to the client library.
+  bool handles_alive() const { return life && life->alive; }
+
+  // Ends the life of the handles' attachment when e says it is gone (the Database then knows
+  // its attachment is lost, when they were of the present one).
+  void note(const Error& e) {
+    if (e.connection_lost() && life) life->alive = false;
+  }
+
   void close_cursor() {
     if (cursor) {
       fb::Status st;
-      cursor->close(&st);
-      if (st.failed()) cursor->release();
+      if (handles_alive()) cursor->close(&st);
+      if (!handles_alive() || st.failed()) cursor->release();
       cursor = nullptr;
     }
     pending_row = false;
@@ -110,8 +120,8 @@ struct Statement::Impl {
     described_type.clear();
     if (statement) {
       fb::Status st;
-      statement->free(&st);
-      if (st.failed()) statement->release();
+      if (handles_alive()) statement->free(&st);
+      if (!handles_alive() || st.failed()) statement->release();
       statement = nullptr;
     }
     columns.clear();
@@ -120,6 +130,7 @@ struct Statement::Impl {
 
   void prepare(const QString& text) {
     free_statement();
+    life = database.life();
     const QByteArray bytes = to_win1251(text);
     fb::Status st;
     statement = database.attachment()->prepare(&st, database.transaction(), static_cast<unsigned>(bytes.size()),
@@ -294,9 +305,16 @@ struct Statement::Impl {
     in_shape = std::move(shape);
   }
 
+  // Before a statement runs: the attachment is made again when it was lost, and a text prepared
+  // on an earlier attachment is prepared again on this one.
+  void ready(const QString& text) {
+    database.reattach_if_lost();
+    if (!statement || text != sql || life != database.life()) prepare(text);
+  }
+
   void run(const QString& text, const Param* params, std::size_t n) {
     close_cursor();
-    if (!statement || text != sql) prepare(text);
+    ready(text);
     IMessageMetadata* message = input_message(params, n);
     fb::Status st;
     ITransaction* tra = database.transaction();
@@ -383,11 +401,21 @@ Statement::Statement(Database& database) : d_(std::make_unique<Impl>(database)) 
 Statement::~Statement() { d_->free_statement(); }
 
 void Statement::execute(const QString& sql, std::initializer_list<Param> params) {
-  d_->run(sql, params.begin(), params.size());
+  try {
+    d_->run(sql, params.begin(), params.size());
+  } catch (const Error& e) {
+    d_->note(e);
+    throw;
+  }
 }
 
 void Statement::execute(const QString& sql, const std::vector<Param>& params) {
-  d_->run(sql, params.data(), params.size());
+  try {
+    d_->run(sql, params.data(), params.size());
+  } catch (const Error& e) {
+    d_->note(e);
+    throw;
+  }
 }
 
 bool Statement::fetch() {
@@ -403,9 +431,16 @@ bool Statement::fetch() {
   fb::Status& st = d_->fetch_status;
   (&st)->init();
   const int r = d_->cursor->fetchNext(&st, d_->row.data());
-  // After a failed fetch the buffer holds no row that may be read.
-  if (st.failed()) d_->has_row = false;
-  st.check();
+  if (st.failed()) {
+    // After a failed fetch the buffer holds no row that may be read.
+    d_->has_row = false;
+    try {
+      st.check();
+    } catch (const Error& e) {
+      d_->note(e);
+      throw;
+    }
+  }
   d_->has_row = r == IStatus::RESULT_OK;
   if (!d_->has_row) d_->close_cursor();
   return d_->has_row;
@@ -414,7 +449,12 @@ bool Statement::fetch() {
 void Statement::close() { d_->close_cursor(); }
 
 std::vector<int> Statement::text_widths(const QString& sql) {
-  if (!d_->statement || sql != d_->sql) d_->prepare(sql);
+  try {
+    d_->ready(sql);
+  } catch (const Error& e) {
+    d_->note(e);
+    throw;
+  }
   std::vector<int> widths(d_->described_type.size(), 0);
   for (std::size_t i = 0; i < widths.size(); ++i) {
     const unsigned type = d_->described_type[i];
@@ -429,7 +469,12 @@ qint64 Statement::affected_rows() const {
   if (!d_->statement) return 0;
   fb::Status st;
   const ISC_UINT64 n = d_->statement->getAffectedRecords(&st);
-  st.check();
+  try {
+    st.check();
+  } catch (const Error& e) {
+    d_->note(e);
+    throw;
+  }
   return static_cast<qint64>(n);
 }
 
@@ -523,7 +568,13 @@ QString Statement::text(int column) const {
       return decode_date(ts.timestamp_date).toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
              decode_time(ts.timestamp_time).toString(QStringLiteral("HH:mm:ss"));
     }
-    case SQL_BLOB: return from_win1251(d_->blob_bytes(p));
+    case SQL_BLOB:
+      try {
+        return from_win1251(d_->blob_bytes(p));
+      } catch (const Error& e) {
+        d_->note(e);
+        throw;
+      }
     default:
       throw Error(QStringLiteral("Столбец %1 нельзя прочитать как текст.").arg(QString::fromLatin1(c.name)));
   }

@@ -5,6 +5,7 @@
 #include "app/start_.h"
 #include "db/statement.h"
 #include "support/printers.h"
+#include "support/tab_order.h"
 #include "support/test_database.h"
 #include "support/bindings.h"
 #include "support/typing.h"
@@ -210,7 +211,7 @@ TEST_F(StartTest, IniWithoutBaseLeavesOnlyExit) {
   EXPECT_TRUE(tdm.not_connected);
 }
 
-TEST_F(StartTest, FailedConnectionShowsTheDatabaseTextClosesAndKeepsThePath) {
+TEST_F(StartTest, FailedConnectionSaysWhyClosesAndKeepsThePath) {
   write_ini(folder + QStringLiteral("/нет-такой-базы.fdb"), true, QStringLiteral("SYSDBA"), QString());
   write_base_ini(QString());
   app::Tstart start(tdm, main);
@@ -223,7 +224,11 @@ TEST_F(StartTest, FailedConnectionShowsTheDatabaseTextClosesAndKeepsThePath) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].caption, app::kTitle);
   EXPECT_EQ(dialogs.shown[0].icon, app::Icon::Error);
-  EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("нет-такой-базы.fdb"))) << dialogs.shown[0].text.toStdString();
+  const QString said = QStringLiteral("Не удалось подключиться к базе данных ") + folder +
+                       QStringLiteral("/нет-такой-базы.fdb.\nФайл базы данных не найден или не открывается.\n\n");
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith(said)) << dialogs.shown[0].text.toStdString();
+  // The engine's own text follows, for whoever keeps the database.
+  EXPECT_GT(dialogs.shown[0].text.size(), said.size());
   EXPECT_EQ(main.first_loads, 0);
   EXPECT_EQ(base_ini_open(), ini_path);
 }
@@ -300,6 +305,16 @@ TEST_F(StartTest, KeysAndClicksReachTheirOperations) {
   };
   support::run_bindings(bindings, dialogs);
   EXPECT_EQ(dialogs.unexpected_questions, 0);
+}
+
+// The dialog opens on the saved database: its path shows from the start, and Tab goes down the
+// fields to the buttons.
+TEST_F(StartTest, TabFollowsTheReadingOrderAndThePathShowsItsStart) {
+  write_ini(database, true, QStringLiteral("SYSDBA"), QString());
+  write_base_ini(ini_path);
+  app::Tstart start(tdm, main);
+  ASSERT_EQ(start.Edit1->text(), ini_path);
+  support::expect_tab_order(start, start.Edit1, {"Edit1", "Button1", "Edit2", "Edit3", "Button2", "Button3"});
 }
 
 }  // namespace

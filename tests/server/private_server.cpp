@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "db/statement.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,6 +15,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <chrono>
 
 namespace server {
 
@@ -31,9 +36,10 @@ struct Outcome {
   QString output;
 };
 
-Outcome run_script(const QStringList& arguments) {
+Outcome run_script(const QStringList& arguments, const QString& password = QString()) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  if (!password.isEmpty()) environment.insert(QStringLiteral("CTOKKM_TEST_SERVER_PASSWORD"), password);
   // Should this process die without its tear-down, the server still goes with it.
   environment.insert(QStringLiteral("CTOKKM_FBSERVER_OWNER"), QString::number(::getpid()));
   process.setProcessEnvironment(environment);
@@ -127,12 +133,72 @@ db::Credentials sysdba() { return {QStringLiteral("SYSDBA"), running.password}; 
 
 QString fresh_remote_database() { return remote_name(support::fresh_database()); }
 
-void restart() {
+void stop() {
   const Outcome stopped = run_script({QStringLiteral("stop"), running.folder});
   ASSERT_TRUE(stopped.ok) << "private server did not stop: " << stopped.output.toStdString();
-  const Outcome started = run_script({QStringLiteral("start"), running.folder, QString::number(running.port)});
+}
+
+void start_again() {
+  // The same password: a session attaches again with the credentials it was started with.
+  const Outcome started =
+      run_script({QStringLiteral("start"), running.folder, QString::number(running.port)}, running.password);
   ASSERT_TRUE(started.ok) << "private server did not start again: " << started.output.toStdString();
-  read_password();
+}
+
+void restart() {
+  stop();
+  start_again();
+}
+
+StopWhileBusy::StopWhileBusy(const QString& database_name, const QString& table, const QString& event,
+                             const QString& condition) {
+  db::Database setup;
+  setup.attach(database_name, sysdba());
+  setup.start_transaction();
+  {
+    db::Statement s(setup);
+    s.execute(QStringLiteral("create table stop_marker (n integer)"));
+    setup.commit_retaining();
+    // The marker is committed on its own, so the watcher sees it while the statement is held.
+    s.execute(QStringLiteral("create trigger stop_while_busy for %1 before %2 position 0 as "
+                             "declare i integer = 0; "
+                             "begin "
+                             "  if ((%3) and not exists (select 1 from stop_marker)) then begin "
+                             "    in autonomous transaction do insert into stop_marker values (1); "
+                             "    while (i < 2000000000) do i = i + 1; "
+                             "  end "
+                             "end")
+                  .arg(table, event, condition));
+    setup.commit_retaining();
+  }
+  setup.detach();
+  watcher_ = std::thread([this, database_name] {
+    bool busy = false;
+    {
+      db::Database watch;
+      watch.attach(database_name, sysdba());
+      watch.start_transaction();
+      QElapsedTimer waited;
+      waited.start();
+      while (!busy && !given_up_ && waited.elapsed() < 60000) {
+        busy = support::exec(watch, QStringLiteral("select count(*) from stop_marker")) > 0;
+        if (!busy) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
+    if (!busy) return;
+    restart();
+    stopped_ = true;
+  });
+}
+
+StopWhileBusy::~StopWhileBusy() {
+  given_up_ = true;
+  if (watcher_.joinable()) watcher_.join();
+}
+
+bool StopWhileBusy::back() {
+  if (watcher_.joinable()) watcher_.join();
+  return stopped_;
 }
 
 }  // namespace server

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace server {
 
 // Base of every test on the server: the test fails when the server is not there.
@@ -25,8 +28,32 @@ db::Credentials sysdba();
 // A fresh database (a copy of the test template) as a name on the server.
 QString fresh_remote_database();
 
-// Stops the server (every attachment to it is lost) and starts it again on the same port; the
-// test fails when it does not come back.
+// Stops the server (every attachment to it is lost) and starts it again on the same port with the
+// same password; the test fails when it does not come back.
 void restart();
+// The two halves of restart(), for a test that acts while the server is down.
+void stop();
+void start_again();
+
+// Stops the server part-way through an operation: a trigger made here holds the first statement
+// that fires it (before `event` on `table`, when `condition` holds for the row) busy until the
+// server is gone, and the server is then started again. It fires once: the same statement run
+// again later goes through.
+class StopWhileBusy {
+ public:
+  StopWhileBusy(const QString& database_name, const QString& table, const QString& event,
+                const QString& condition = QStringLiteral("1 = 1"));
+  ~StopWhileBusy();
+  StopWhileBusy(const StopWhileBusy&) = delete;
+  StopWhileBusy& operator=(const StopWhileBusy&) = delete;
+
+  // Waits until the server is back; true when it was stopped while the statement ran.
+  bool back();
+
+ private:
+  std::thread watcher_;
+  std::atomic<bool> given_up_{false};
+  bool stopped_ = false;
+};
 
 }  // namespace server

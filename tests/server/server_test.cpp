@@ -5,6 +5,7 @@
 #include "app/ini_file.h"
 #include "app/lookup_combo.h"
 #include "app/start_.h"
+#include "app/writing.h"
 #include "db/error.h"
 #include "db/statement.h"
 #include "server/private_server.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -124,6 +126,60 @@ TEST_F(ServerTest, WrongLoginIsRefusedWithTheServersOwnText) {
   }
 }
 
+// While the server is down every statement fails as a lost connection, at once: the first on the
+// dropped attachment, the next ones in attaching again. The first one after the server is back
+// attaches again and reads.
+TEST_F(ServerTest, WhileTheServerIsDownStatementsFailAsLostAndTheFirstAfterItAttachesAgain) {
+  Workstation session(server::fresh_remote_database());
+  const QString read = QStringLiteral("select constprogid from constprog where constprogid = 4");
+  server::stop();
+  for (const char* attempt : {"on the dropped attachment", "attaching again", "attaching again once more"}) {
+    SCOPED_TRACE(attempt);
+    QElapsedTimer took;
+    took.start();
+    try {
+      text_of(session, read);
+      ADD_FAILURE() << "read";
+    } catch (const db::Error& e) {
+      EXPECT_TRUE(e.connection_lost()) << e.text().toStdString();
+    }
+    EXPECT_LT(took.elapsed(), 5000);
+    EXPECT_TRUE(session.lost());
+  }
+  server::start_again();
+  EXPECT_EQ(text_of(session, read), "4");
+  EXPECT_FALSE(session.lost());
+  EXPECT_TRUE(session.in_transaction());
+}
+
+// An operation's first statement ran on an attachment the server then dropped; a read elsewhere
+// met the loss, so the operation's next statement runs on a new attachment: the operation fails
+// as on a lost connection and keeps nothing of that statement either.
+TEST_F(ServerTest, AnOperationIsNotFinishedOnAnAttachmentMadeAgainPartWay) {
+  support::ScriptedDialogs dialogs;
+  app::TDM tdm{dialogs};
+  tdm.database().attach(server::fresh_remote_database(), server::sysdba());
+  tdm.database().start_transaction();
+  const QString read = QStringLiteral("select constprogdata || '|' || constprogdescr from constprog where constprogid = 4");
+  const QString before = text_of(tdm.database(), read);
+  db::Statement statement(tdm.database());
+  bool lost = false;
+  try {
+    app::UnitOfWork unit(tdm, app::kUpdateFailed);
+    unit.execute(statement, QStringLiteral("update constprog set constprogdata = '7' where constprogid = 4"), {});
+    server::restart();
+    EXPECT_EQ(app::failure_text([&] { text_of(tdm.database(), QStringLiteral("select 1 from rdb$database")); }),
+              app::kConnectionLost);
+    unit.execute(statement, QStringLiteral("update constprog set constprogdescr = 'x' where constprogid = 4"), {});
+    unit.commit();
+  } catch (const app::ConnectionLost&) {
+    lost = true;
+  }
+  EXPECT_TRUE(lost);
+  EXPECT_EQ(dialogs.texts(), std::vector<QString>{app::kUpdateFailed});
+  EXPECT_EQ(text_of(tdm.database(), read), before);
+}
+
 class Target : public app::StartTarget {
  public:
   app::LookupCombo& employee_list() override { return employees; }
@@ -144,7 +200,8 @@ class StartOverServer : public server::ServerTest {
     const QString ini_path = folder + QStringLiteral("/server.ini");
     app::IniFile ini;
     ASSERT_TRUE(ini.open(ini_path));
-    ini.set_text("Options", "base", server::fresh_remote_database());
+    base_name = server::fresh_remote_database();
+    ini.set_text("Options", "base", base_name);
     ini.set_text("Options", "forms", folder);
     ASSERT_TRUE(ini.save());
     tdm.base_ini_path = folder + QStringLiteral("/base.ini");
@@ -163,11 +220,14 @@ class StartOverServer : public server::ServerTest {
   app::TDM tdm{dialogs};
   Target target;
   std::unique_ptr<app::Tstart> start;
+  QString base_name;
 };
 
-TEST_F(StartOverServer, WrongPasswordShowsTheServersTextAndCloses) {
+TEST_F(StartOverServer, WrongPasswordSaysSoWithTheServersTextAndCloses) {
   open_with(server::sysdba().password + QStringLiteral("x"));
-  ASSERT_EQ(dialogs.texts(), std::vector<QString>{kLoginRefused});
+  ASSERT_EQ(dialogs.texts(), std::vector<QString>{QStringLiteral("Не удалось подключиться к базе данных ") + base_name +
+                                                  QStringLiteral(".\nНеверное имя пользователя или пароль.\n\n") +
+                                                  kLoginRefused});
   EXPECT_EQ(dialogs.last().kind, support::Shown::Kind::Message);
   EXPECT_EQ(dialogs.last().caption, app::kTitle);
   EXPECT_EQ(dialogs.last().icon, app::Icon::Error);

@@ -8,6 +8,10 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <optional>
+#include <ostream>
+
 namespace {
 
 using namespace card_test;
@@ -111,19 +115,52 @@ TEST_F(TwoWorkstations, AContractDeletedMeanwhileIsNotChanged) {
   EXPECT_EQ(holder_of(kFree), holder);
 }
 
-// The server stops while the question that ends 12/1 is open: the save fails with its own message
-// (never the engine's text) and, once the server is back, nothing of it is found.
-TEST_F(TwoWorkstations, TheServerStoppedDuringAnAddLeavesNothingOfIt) {
-  add_while_asked([&] { server::restart(); });
+// The server stops part-way through an add of 30/0: while its question is open, or while it links
+// the register after ending 12/1 and inserting 30/0.
+struct StopMoment {
+  const char* name;
+  bool while_linking;
+};
+
+void PrintTo(const StopMoment& moment, std::ostream* out) { *out << moment.name; }
+
+class ServerStoppedDuringAnAdd : public TwoWorkstations, public ::testing::WithParamInterface<StopMoment> {};
+
+// The save fails with its own message (never the engine's text) and nothing of it stays; once the
+// server is back the same card saves it.
+TEST_P(ServerStoppedDuringAnAdd, NothingOfItStaysAndTheSameCardThenSavesIt) {
+  const QString added = QStringLiteral("Новый договор добавлен");
+  {
+    std::optional<server::StopWhileBusy> stop;
+    if (GetParam().while_linking)
+      stop.emplace(server::remote_name(database_path), QStringLiteral("kkm"), QStringLiteral("update"));
+    add_while_asked([&] {
+      if (!GetParam().while_linking) server::restart();
+    });
+    if (stop) {
+      ASSERT_TRUE(stop->back()) << "the server was not stopped";
+    }
+  }
   EXPECT_EQ(dialogs.last(), message(kInsertFailed, QStringLiteral("Ошибка Ввода"), app::Icon::Error));
-  db::Database fresh;
-  fresh.attach(server::remote_name(database_path), server::sysdba());
-  fresh.start_transaction();
-  EXPECT_EQ(support::exec(fresh, QStringLiteral("select count(*) from dogovor where dognum = 30")), 0);
-  EXPECT_EQ(support::exec(fresh, QStringLiteral("select dogstatusid from dogovor where dogid = ?"), {held_contract}),
-            kInForce);
-  EXPECT_EQ(support::exec(fresh, QStringLiteral("select kkmdogovorid from kkm where kkmid = ?"), {kHeld}),
-            held_contract);
+  const std::vector<QString> shown = dialogs.texts();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), added), 0);
+  // The card's own session, attached again by its first statement.
+  EXPECT_EQ(count_of(30, 0), 0);
+  EXPECT_EQ(status_of(held_contract), kInForce);
+  EXPECT_EQ(holder_of(kHeld), held_contract);
+
+  dialogs.clear();
+  add_while_asked([] {});
+  EXPECT_EQ(dialogs.last(), message(added, QStringLiteral("Добавление записи"), app::Icon::Warning));
+  ASSERT_EQ(count_of(30, 0), 1);
+  const int dogid = static_cast<int>(exec(QStringLiteral("select dogid from dogovor where dognum = 30")));
+  EXPECT_EQ(status_of(dogid), kInForce);
+  EXPECT_NE(status_of(held_contract), kInForce);
+  EXPECT_EQ(holder_of(kHeld), dogid);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, ServerStoppedDuringAnAdd,
+                         ::testing::Values(StopMoment{"WhileAsked", false}, StopMoment{"WhileLinking", true}),
+                         [](const ::testing::TestParamInfo<StopMoment>& info) { return std::string(info.param.name); });
 
 }  // namespace
