@@ -17,10 +17,10 @@ namespace app {
 
 namespace {
 
-// A client's place in the order: the first sixteen bytes of its name as stored (padded with zero
-// bytes), where its whole name starts in the pool of names, and the row as read.
+// A client's place in the order: the first twenty-four bytes of its name as stored (padded with
+// zero bytes), where its whole name starts in the pool of names, and the row as read.
 struct SortKey {
-  quint64 high, low;
+  quint64 high, low, third;
   std::uint32_t at, size, row;
 };
 
@@ -53,18 +53,20 @@ std::vector<LookupModel::Item> client_entries(db::Statement& statement, std::opt
     const auto size = static_cast<qsizetype>(bytes.size());
     const auto row = static_cast<std::uint32_t>(read.size());
     keys.push_back({bytes_as_number(bytes.data(), size), size > 8 ? bytes_as_number(bytes.data() + 8, size - 8) : 0u,
+                    size > 16 ? bytes_as_number(bytes.data() + 16, size - 16) : 0u,
                     static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(size), row});
     names.append(bytes.data(), size);
     read.push_back({client_entry_three(statement, 0, *form, 1), static_cast<int>(statement.integer(2))});
   }
   statement.close();
 
-  // Sorted by the first sixteen bytes of the name, then by the whole name, then in the order read.
+  // Sorted by the first twenty-four bytes of the name, then by the whole name, then in the order read.
   const char* pool = names.constData();
   std::sort(keys.begin(), keys.end(), [pool](const SortKey& a, const SortKey& b) {
     if (a.high != b.high) return a.high < b.high;
     if (a.low != b.low) return a.low < b.low;
-    if (a.size > 16 || b.size > 16) {
+    if (a.third != b.third) return a.third < b.third;
+    if (a.size > 24 || b.size > 24) {
       const int order = std::string_view(pool + a.at, a.size).compare(std::string_view(pool + b.at, b.size));
       if (order != 0) return order < 0;
     } else if (a.size != b.size) {

@@ -42,7 +42,11 @@ TEST_F(ClientListsTest, OrderAndMembersAreThoseOfTheSortedJoin) {
                            // long names alike in their first sixteen characters, and shorter ones
                            QStringLiteral("ТОРГОВЫЙ ДОМ СЕВЕР"), QStringLiteral("ТОРГОВЫЙ ДОМ СЕВАСТОПОЛЬ"),
                            QStringLiteral("ТОРГОВЫЙ ДОМ СЕВ"), QStringLiteral("ТОРГОВЫЙ ДОМ СЕ"),
-                           QStringLiteral("ТОРГОВЫЙ ДОМ СЕВ А")};
+                           QStringLiteral("ТОРГОВЫЙ ДОМ СЕВ А"),
+                           // and alike in their first twenty-four
+                           QStringLiteral("ТОРГОВЫЙ ДОМ СЕВЕРНЫЙ ПУТЬ"), QStringLiteral("ТОРГОВЫЙ ДОМ СЕВЕРНЫЙ ПУТ"),
+                           QStringLiteral("ТОРГОВЫЙ ДОМ СЕВЕРНЫЙ ПУ"), QStringLiteral("ТОРГОВЫЙ ДОМ СЕВЕРНЫЙ ПУТЬ 2"),
+                           QStringLiteral("ТОРГОВЫЙ ДОМ СЕВЕРНЫЙ ПУ Я")};
   int id = 100;
   for (const QString& name : names) {
     ++id;
