@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFile>
 #include <QTabWidget>
 
 #include <unistd.h>
@@ -61,14 +60,8 @@ void make_database(const Options& options, const QString& path) {
   db::Database database;
   schema::create_database(database, path, bench::kLogin);
   db::Statement s(database);
-  for (int i = 0; i < 50; ++i)
-    s.execute(QStringLiteral("insert into klient (klientformid, klientname, klientinn, klient1, klientstatus) "
-                             "values (1, ?, ?, ?, 1)"),
-              {QStringLiteral("КЛИЕНТ %1").arg(i), QStringLiteral("63%1").arg(i, 8, 10, QChar(u'0')),
-               QStringLiteral("ООО \"КЛИЕНТ %1\"").arg(i)});
-  for (int i = 0; i < kMasters; ++i)
-    s.execute(QStringLiteral("insert into \"sotr\" (sotrnameshort, sotrnamelong) values (?, ?)"),
-              {QStringLiteral("МАСТЕР %1.%1.").arg(i), QStringLiteral("МАСТЕР НОМЕР %1").arg(i)});
+  bench::add_clients(s, 50);
+  bench::add_employees(s, kMasters);
   database.commit_retaining();
   const QString insert = QStringLiteral(
       "insert into zaivka (zaivkanum, zaivkadate, zaivkatime, zaivkaklientid, zaivkaklientdescr, zaivkadescr, "
@@ -95,11 +88,6 @@ struct Row {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
-    const QString lock = QStringLiteral("%1/ctokkm-bench-lock-%2").arg(QDir::tempPath()).arg(::getuid());
-    QDir().mkpath(lock);
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
-  }
   Options options;
   const bench::OwnDatabase own{
       QStringLiteral("%1/ctokkm-bench-charts-%2.fdb").arg(QDir::tempPath()).arg(::getuid()).toStdString(),

@@ -91,6 +91,20 @@ void open_session(app::TDM& tdm, const Setup& setup) {
   app::load_session_constants(tdm);
 }
 
+void add_clients(db::Statement& statement, int count) {
+  for (int i = 0; i < count; ++i)
+    statement.execute(QStringLiteral("insert into klient (klientformid, klientname, klientinn, klient1, klientstatus) "
+                                     "values (1, ?, ?, ?, 1)"),
+                      {QStringLiteral("КЛИЕНТ %1").arg(i), QStringLiteral("63%1").arg(i, 8, 10, QChar(u'0')),
+                       QStringLiteral("ООО \"КЛИЕНТ %1\"").arg(i)});
+}
+
+void add_employees(db::Statement& statement, int count) {
+  for (int i = 0; i < count; ++i)
+    statement.execute(QStringLiteral("insert into \"sotr\" (sotrnameshort, sotrnamelong) values (?, ?)"),
+                      {QStringLiteral("МАСТЕР %1.%1.").arg(i), QStringLiteral("МАСТЕР НОМЕР %1").arg(i)});
+}
+
 int big_pseudonym(db::Statement& statement, int contracts) {
   statement.execute(QStringLiteral("select first 1 dogdescrid from dogovor group by dogdescrid "
                                    "order by abs(count(*) - ?)"),

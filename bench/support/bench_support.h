@@ -72,6 +72,11 @@ bool ensure_database(const Setup& setup, const OwnDatabase* own = nullptr);
 // as the start window does.
 void open_session(app::TDM& tdm, const Setup& setup);
 
+// For a database a benchmark makes of its own: clients "КЛИЕНТ i" (legal form 1, INN 63 and i in
+// eight digits) and employees "МАСТЕР i.i.", their keys following the rows the schema creates.
+void add_clients(db::Statement& statement, int count);
+void add_employees(db::Statement& statement, int count);
+
 // The pseudonym whose contracts come nearest the given count.
 int big_pseudonym(db::Statement& statement, int contracts);
 

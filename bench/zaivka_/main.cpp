@@ -71,17 +71,11 @@ void make_database(const Options& options, const QString& path) {
   db::Database database;
   schema::create_database(database, path, bench::kLogin);
   db::Statement s(database);
-  for (int i = 0; i < 200; ++i)
-    s.execute(QStringLiteral("insert into klient (klientformid, klientname, klientinn, klient1, klientstatus) "
-                             "values (1, ?, ?, ?, 1)"),
-              {QStringLiteral("КЛИЕНТ %1").arg(i), QStringLiteral("63%1").arg(i, 8, 10, QChar(u'0')),
-               QStringLiteral("ООО \"КЛИЕНТ %1\"").arg(i)});
+  bench::add_clients(s, 200);
   for (int i = 0; i < 50; ++i)
     s.execute(QStringLiteral("insert into street (streetname, streetsokr) values (?, 'УЛ')"),
               {QStringLiteral("УЛИЦА %1").arg(i)});
-  for (int i = 0; i < 10; ++i)
-    s.execute(QStringLiteral("insert into \"sotr\" (sotrnameshort, sotrnamelong) values (?, ?)"),
-              {QStringLiteral("МАСТЕР %1.%1.").arg(i), QStringLiteral("МАСТЕР НОМЕР %1").arg(i)});
+  bench::add_employees(s, 10);
   database.commit_retaining();
   const QString insert = QStringLiteral(
       "insert into zaivka (zaivkanum, zaivkadate, zaivkatime, zaivkaklientid, zaivkaklientdescr, zaivkadescr, "
@@ -126,11 +120,6 @@ void bare_export(const std::vector<QStringList>& rows, const std::string& file) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
-    const QString lock = QStringLiteral("%1/ctokkm-bench-lock-%2").arg(QDir::tempPath()).arg(::getuid());
-    QDir().mkpath(lock);
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
-  }
   Options options;
   const bench::OwnDatabase own{
       QStringLiteral("%1/ctokkm-bench-zaivka-%2.fdb").arg(QDir::tempPath()).arg(::getuid()).toStdString(),

@@ -2,7 +2,6 @@
 // stops: a bulk change stops where the connection was lost, and a selection says what happened.
 
 #include "app/lookup_combo.h"
-#include "app/start_.h"
 #include "app/writing.h"
 #include "forms/reestr_/procedures_page.h"
 #include "forms/reestr_/register_window.h"
@@ -19,11 +18,7 @@ class RegisterOverServer : public reestr_test::RegisterWindowTest {
  protected:
   RegisterOverServer() { sidorov = master(QStringLiteral("СИДОРОВ С.С.")); }
   void SetUp() override {
-    // The fixture's rows are committed in the file; from now on the session reaches it through the server.
-    tdm.database().detach();
-    tdm.database().attach(server::remote_name(database_path), server::sysdba());
-    tdm.database().start_transaction();
-    app::load_session_constants(tdm);
+    server::reach_through_server(tdm, database_path);
   }
   int sidorov = 0;
 };

@@ -1,5 +1,7 @@
 #include "server/private_server.h"
 
+#include "app/Udmss.h"
+#include "app/start_.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +132,17 @@ QString remote_name(const QString& path) {
 }
 
 db::Credentials sysdba() { return {QStringLiteral("SYSDBA"), running.password}; }
+
+void reach_through_server(app::TDM& tdm, const QString& path, std::initializer_list<db::Database*> others) {
+  tdm.database().detach();
+  tdm.database().attach(remote_name(path), sysdba());
+  tdm.database().start_transaction();
+  app::load_session_constants(tdm);
+  for (db::Database* other : others) {
+    other->attach(remote_name(path), sysdba());
+    other->start_transaction();
+  }
+}
 
 QString fresh_remote_database() { return remote_name(support::fresh_database()); }
 

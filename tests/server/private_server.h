@@ -9,7 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <initializer_list>
 #include <thread>
+
+namespace app {
+class TDM;
+}
 
 namespace server {
 
@@ -24,6 +29,11 @@ QString remote_name(const QString& path);
 
 // SYSDBA with the server's password.
 db::Credentials sysdba();
+
+// A fixture made its rows in the database file through the embedded engine; from now on the
+// session reaches the file through the server (attached again, transaction started, the session
+// constants read as the start dialog reads them), and so does each other workstation given.
+void reach_through_server(app::TDM& tdm, const QString& path, std::initializer_list<db::Database*> others = {});
 
 // A fresh database (a copy of the test template) as a name on the server.
 QString fresh_remote_database();

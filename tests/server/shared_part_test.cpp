@@ -2,7 +2,6 @@
 // its register while the replacement act asks its questions is never given to a second register.
 
 #include "app/lookup_combo.h"
-#include "app/start_.h"
 #include "app/writing.h"
 #include "forms/psapver_/eklz_tab.h"
 #include "forms/psapver_/passport_fixture.h"
@@ -27,13 +26,7 @@ class SharedPart : public PassportTest {
     old_eklz = eklz(kZn, kRn, 1, register_id);
     new_eklz = eklz(kNewZn, QStringLiteral("0000000002"));
     exec(QStringLiteral("update kkm set kkmeklzid = ? where kkmid = ?"), {old_eklz, register_id});
-    // The rows are committed in the file; from now on both workstations reach it through the server.
-    tdm.database().detach();
-    tdm.database().attach(server::remote_name(database_path), server::sysdba());
-    tdm.database().start_transaction();
-    app::load_session_constants(tdm);
-    other.attach(server::remote_name(database_path), server::sysdba());
-    other.start_transaction();
+    server::reach_through_server(tdm, database_path, {&other});
   }
   std::unique_ptr<forms::Tpaspver> open_act();
   // The act rows of the register, and each tape as status/register.

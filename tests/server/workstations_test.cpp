@@ -2,7 +2,6 @@
 // asked its questions is checked again inside its unit of work, and a row the other workstation
 // holds stops the whole save at once.
 
-#include "app/start_.h"
 #include "forms/dogovor_/card_fixture.h"
 #include "server/private_server.h"
 
@@ -25,13 +24,7 @@ const QString kUpdateFailed = QStringLiteral("Ошибка при добавле
 class TwoWorkstations : public ContractCardTest {
  protected:
   void SetUp() override {
-    // The fixture's rows are committed in the file; from now on both reach it through the server.
-    tdm.database().detach();
-    tdm.database().attach(server::remote_name(database_path), server::sysdba());
-    tdm.database().start_transaction();
-    app::load_session_constants(tdm);
-    other.attach(server::remote_name(database_path), server::sysdba());
-    other.start_transaction();
+    server::reach_through_server(tdm, database_path, {&other});
   }
 
   // A new contract 30/0 of the other РОМАШКА on the register contract 12/1 holds; the other
