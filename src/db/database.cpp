@@ -146,6 +146,15 @@ void Database::note(const Error& e) {
   if (e.connection_lost() && h_->attachment) life_->alive = false;
 }
 
+void Database::check(fb::Status& status) {
+  try {
+    status.check();
+  } catch (const Error& e) {
+    note(e);
+    throw;
+  }
+}
+
 void Database::release_handles() {
   life_->alive = false;
   if (h_->transaction) h_->transaction->release();
@@ -183,12 +192,7 @@ void Database::start_transaction() {
   tpb.tag(isc_tpb_nowait);
   fb::Status st;
   h_->transaction = h_->attachment->startTransaction(&st, tpb.length(), tpb.buffer());
-  try {
-    st.check();
-  } catch (const Error& e) {
-    note(e);
-    throw;
-  }
+  check(st);
   transaction_wanted_ = true;
 }
 
@@ -197,24 +201,14 @@ void Database::commit_retaining() {
   if (lost()) throw Error(QStringLiteral("Нет соединения с базой данных."), {gds::conn_lost});
   fb::Status st;
   transaction()->commitRetaining(&st);
-  try {
-    st.check();
-  } catch (const Error& e) {
-    note(e);
-    throw;
-  }
+  check(st);
 }
 
 void Database::rollback_retaining() {
   if (lost()) return;  // the server keeps nothing of what a lost attachment had not committed
   fb::Status st;
   transaction()->rollbackRetaining(&st);
-  try {
-    st.check();
-  } catch (const Error& e) {
-    note(e);
-    throw;
-  }
+  check(st);
 }
 
 void Database::detach() {

@@ -14,6 +14,10 @@ class ITransaction;
 
 namespace db {
 
+namespace fb {
+class Status;
+}
+
 // Connection parameters of one attachment: lc_ctype=WIN1251, SQL dialect 3, the credentials given.
 struct Credentials {
   QString user;
@@ -78,6 +82,8 @@ class Database {
   void reattach();
   // Ends the life of the present attachment when e says it is gone.
   void note(const Error& e);
+  // Raises the failure status reports, noting first whether it says the attachment is gone.
+  void check(fb::Status& status);
   // Gives the handles of a lost attachment back to the client library.
   void release_handles();
 
