@@ -27,7 +27,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -40,18 +39,8 @@ struct Options {
 };
 
 void take_options(Options& s, int& argc, char** argv) {
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--requests") == 0 && i + 1 < argc) {
-      s.requests = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--help") == 0) {
-      std::printf("bench_charts [--database PATH] [--requests N] [benchmark flags]\n");
-      std::exit(0);
-    } else {
-      argv[out++] = argv[i];
-    }
-  }
-  argc = out;
+  bench::take_number_options(argc, argv, {{"--requests", &s.requests}},
+                             "bench_charts [--database PATH] [--requests N] [benchmark flags]");
 }
 
 // Requests spread over the three years, one in three open, the others closed by one of fifteen

@@ -19,7 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -32,14 +31,7 @@ struct NoWindows : forms::links::EventOpener {
 
 int take_events(int& argc, char** argv) {
   int events = 500;
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--events") == 0 && i + 1 < argc)
-      events = std::atoi(argv[++i]);
-    else
-      argv[out++] = argv[i];
-  }
-  argc = out;
+  bench::take_number_options(argc, argv, {{"--events", &events}});
   return events;
 }
 

@@ -91,6 +91,25 @@ void open_session(app::TDM& tdm, const Setup& setup) {
   app::load_session_constants(tdm);
 }
 
+void take_number_options(int& argc, char** argv, std::initializer_list<NumberOption> options, const char* usage) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (usage && std::strcmp(argv[i], "--help") == 0) {
+      std::printf("%s\n", usage);
+      std::exit(0);
+    }
+    const NumberOption* taken = nullptr;
+    if (i + 1 < argc)
+      for (const NumberOption& o : options)
+        if (std::strcmp(argv[i], o.flag) == 0) taken = &o;
+    if (taken)
+      *taken->value = std::atoi(argv[++i]);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+}
+
 void add_clients(db::Statement& statement, int count) {
   for (int i = 0; i < count; ++i)
     statement.execute(QStringLiteral("insert into klient (klientformid, klientname, klientinn, klient1, klientstatus) "

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,6 +72,15 @@ bool ensure_database(const Setup& setup, const OwnDatabase* own = nullptr);
 // Attaches the session to the database and starts its transaction; reads the session constants
 // as the start window does.
 void open_session(app::TDM& tdm, const Setup& setup);
+
+// A program's own number options ("--requests N"), taken out of argv before the shared ones; an
+// option missing keeps its value. With usage given, "--help" prints it and ends the program.
+struct NumberOption {
+  const char* flag;
+  int* value;
+};
+void take_number_options(int& argc, char** argv, std::initializer_list<NumberOption> options,
+                         const char* usage = nullptr);
 
 // For a database a benchmark makes of its own: clients "КЛИЕНТ i" (legal form 1, INN 63 and i in
 // eight digits) and employees "МАСТЕР i.i.", their keys following the rows the schema creates.

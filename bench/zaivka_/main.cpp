@@ -34,7 +34,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -49,20 +48,8 @@ struct Options {
 };
 
 void take_options(Options& s, int& argc, char** argv) {
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--requests") == 0 && i + 1 < argc) {
-      s.requests = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--export-rows") == 0 && i + 1 < argc) {
-      s.export_rows = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--help") == 0) {
-      std::printf("bench_zaivka [--database PATH] [--requests N] [--export-rows N] [benchmark flags]\n");
-      std::exit(0);
-    } else {
-      argv[out++] = argv[i];
-    }
-  }
-  argc = out;
+  bench::take_number_options(argc, argv, {{"--requests", &s.requests}, {"--export-rows", &s.export_rows}},
+                             "bench_zaivka [--database PATH] [--requests N] [--export-rows N] [benchmark flags]");
 }
 
 // Requests spread over two years up to the end of 2026, one in three open, with their clients,
