@@ -171,7 +171,8 @@ start() {
     fi
     if [ "$SECONDS" -ge "$deadline" ]; then
       stop_server "$dir"
-      die "server did not answer on port $port within $WAIT_SECONDS s"
+      # Firebird waits for a port some other socket holds without listening on it.
+      die "server did not answer on port $port within $WAIT_SECONDS s (another socket may hold it)"
     fi
     sleep 0.05
   done

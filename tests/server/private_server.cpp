@@ -12,13 +12,16 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 namespace server {
 
@@ -55,21 +58,47 @@ Outcome run_script(const QStringList& arguments, const QString& password = QStri
   return outcome;
 }
 
-// A port the kernel has just handed out is free; another process may still take it before the
-// server binds it, which the script reports and the start then retries.
+// The lowest port the kernel hands out on its own: to listeners bound to port 0 and as the local
+// port of every outgoing connection.
+int first_ephemeral_port() {
+  QFile file(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+  int first = 32768;
+  if (file.open(QIODevice::ReadOnly)) {
+    const QList<QByteArray> range = file.readAll().simplified().split(' ');
+    bool ok = false;
+    const int read = range.value(0).toInt(&ok);
+    if (ok && read > 1024) first = read;
+  }
+  return first;
+}
+
+// A free port below the kernel's own range. A port from that range may become the local port of
+// another process's connection (the test processes attach over loopback all the time) before the
+// server binds it; the server then only waits for it and never listens. Below the range only
+// another test process choosing the same port can take it, which the script reports and the start
+// then retries.
 int free_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) return 0;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  ::close(fd);
-  return port;
+  const int last = first_ephemeral_port() - 1;
+  const int first = std::max(1025, last - 12000);
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    const int port = QRandomGenerator::global()->bounded(first, last + 1);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<quint16>(port));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    if (bound) return port;
+  }
+  return 0;
+}
+
+// The script could not have the port: another server listens on it, or a socket holds it so the
+// server never listened.
+bool port_was_taken(const QString& output) {
+  return output.contains(QStringLiteral("already in use")) || output.contains(QStringLiteral("did not answer"));
 }
 
 // Each start makes the security database again, with a new password unless one is given.
@@ -100,7 +129,7 @@ class ServerEnvironment : public ::testing::Environment {
         running.port = port;
         break;
       }
-      if (!outcome.output.contains(QStringLiteral("already in use"))) break;
+      if (!port_was_taken(outcome.output)) break;
     }
     if (!outcome.ok) {
       running.error = QStringLiteral("private server did not start: ") + outcome.output;
@@ -127,6 +156,10 @@ void ServerTest::SetUp() {
   ASSERT_TRUE(running.error.isEmpty()) << running.error.toStdString();
 }
 
+void require_running() {
+  if (!running.error.isEmpty()) throw std::runtime_error(running.error.toStdString());
+}
+
 QString remote_name(const QString& path) {
   return QStringLiteral("127.0.0.1/%1:%2").arg(running.port).arg(path);
 }
@@ -134,6 +167,7 @@ QString remote_name(const QString& path) {
 db::Credentials sysdba() { return {QStringLiteral("SYSDBA"), running.password}; }
 
 void reach_through_server(app::TDM& tdm, const QString& path, std::initializer_list<db::Database*> others) {
+  require_running();
   tdm.database().detach();
   tdm.database().attach(remote_name(path), sysdba());
   tdm.database().start_transaction();
@@ -144,7 +178,10 @@ void reach_through_server(app::TDM& tdm, const QString& path, std::initializer_l
   }
 }
 
-QString fresh_remote_database() { return remote_name(support::fresh_database()); }
+QString fresh_remote_database() {
+  require_running();
+  return remote_name(support::fresh_database());
+}
 
 void stop() {
   const Outcome stopped = run_script({QStringLiteral("stop"), running.folder});

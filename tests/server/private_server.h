@@ -24,6 +24,10 @@ class ServerTest : public ::testing::Test {
   void SetUp() override;
 };
 
+// Throws the reason when the server did not start: for fixtures that are not a ServerTest, so they
+// report it in place of a refused connection.
+void require_running();
+
 // A database name on the server for a file the server can open.
 QString remote_name(const QString& path);
 
