@@ -114,16 +114,23 @@ void fit_for_print(Workbook& book, Sheet& sheet, int heading_rows, double max_wi
   const auto style_of = [&](const Cell& c) -> const Style& { return book.styles[static_cast<size_t>(c.style)]; };
   std::vector<double> need;
   std::vector<char> wraps;
+  std::vector<int> date_style;  // by column: the style its dates were last measured in, or -1
   const auto measure = [&](size_t c, const Cell& cell) {
     if (c >= need.size()) {
       need.resize(c + 1, 0);
       wraps.resize(c + 1, 0);
+      date_style.resize(c + 1, -1);
     }
     const Style& s = style_of(cell);
     if (s.wrap) wraps[c] = 1;
     if (cell.kind == CellValue::Kind::Empty) return;
-    // A text that could not be wider than the widest of its column so far is not measured.
+    // A text that could not be wider than the widest of its column so far is not measured, nor
+    // a date in the style of the date measured before it (every date shows as wide).
     if (cell.kind == CellValue::Kind::Text && widest_width(cell.text.size(), s) <= need[c]) return;
+    if (cell.kind == CellValue::Kind::Date) {
+      if (date_style[c] == cell.style) return;
+      date_style[c] = cell.style;
+    }
     need[c] = std::max(need[c], text_width(shown_text(cell, s), s));
   };
   bool keep = sheet.block.rows > 0;
