@@ -1,5 +1,5 @@
 // The requests window on a large database: the four request lists on 100 000 requests, each
-// against the bare fetch of the same statement, and the route-sheet export of 5 000 requests
+// against the bare fetch of the statements it runs (the names of the keys, then the list), and the route-sheet export of 5 000 requests
 // against libxlsxwriter writing the same cells alone. Prints the times and the ratios.
 //
 //   bench_zaivka [--database PATH] [--requests N] [--export-rows N] [benchmark flags]
