@@ -16,11 +16,13 @@ namespace {
 // Beyond this many cells a rectangle is refused rather than filled cell by cell.
 constexpr std::int64_t kMaxRangeCells = 4'000'000;
 
-// Writes the text as UTF-8 at out, which has room for three bytes a character; the bytes
-// written, or -1 at a surrogate (a text outside the basic plane, or a broken one), which
-// QString::toUtf8 is left to write.
-qsizetype encode_utf8(char* out, QStringView text) {
-  char* p = out;
+// Appends the text as UTF-8; false, with part of it appended, at a surrogate (a text outside
+// the basic plane, or a broken one), which QString::toUtf8 is left to write.
+bool append_utf8(std::string& out, const QString& text) {
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(text.size()) * 3);
+  char* p = out.data() + at;
+  bool whole = true;
   for (const QChar c : text) {
     const char16_t u = c.unicode();
     if (u < 0x80) {
@@ -29,18 +31,17 @@ qsizetype encode_utf8(char* out, QStringView text) {
       *p++ = static_cast<char>(0xC0 | (u >> 6));
       *p++ = static_cast<char>(0x80 | (u & 0x3F));
     } else if (c.isSurrogate()) {
-      return -1;
+      whole = false;
+      break;
     } else {
       *p++ = static_cast<char>(0xE0 | (u >> 12));
       *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
       *p++ = static_cast<char>(0x80 | (u & 0x3F));
     }
   }
-  return p - out;
+  out.resize(static_cast<std::size_t>(p - out.data()));
+  return whole;
 }
-
-// Texts up to this many characters are encoded on the stack, longer ones in a buffer of their own.
-constexpr qsizetype kShortText = 256;
 
 }  // namespace
 
@@ -57,26 +58,16 @@ void ReadBlock::add(int column, const CellValue& value) {
     bytes_.append(number, 8);
     return;
   }
-  // The text is encoded aside and appended once, so the store grows by its bytes alone.
-  char local[kShortText * 3];
-  std::string heap;
-  char* utf8 = local;
-  if (value.text.size() > kShortText) {
-    heap.resize(static_cast<std::size_t>(value.text.size()) * 3);
-    utf8 = heap.data();
+  const std::size_t size_at = bytes_.size();
+  bytes_.append(4, '\0');
+  const std::size_t text_at = bytes_.size();
+  if (!append_utf8(bytes_, value.text)) {
+    bytes_.resize(text_at);
+    const QByteArray utf8 = value.text.toUtf8();
+    bytes_.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   }
-  qsizetype length = encode_utf8(utf8, value.text);
-  QByteArray whole;
-  if (length < 0) {
-    whole = value.text.toUtf8();
-    utf8 = whole.data();
-    length = whole.size();
-  }
-  const auto size = static_cast<std::uint32_t>(length);
-  char size_bytes[4];
-  std::memcpy(size_bytes, &size, 4);
-  bytes_.append(size_bytes, 4);
-  bytes_.append(utf8, static_cast<std::size_t>(length));
+  const auto size = static_cast<std::uint32_t>(bytes_.size() - text_at);
+  std::memcpy(bytes_.data() + size_at, &size, 4);
   bytes_.push_back('\0');
 }
 
