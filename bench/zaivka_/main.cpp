@@ -1,5 +1,5 @@
 // The requests window on a large database: the four request lists on 100 000 requests, each
-// against the bare fetch of the same statement, and the route-sheet export of 5 000 requests
+// against the bare fetch of the statements it runs (the names of the keys, then the list), and the route-sheet export of 5 000 requests
 // against libxlsxwriter writing the same cells alone. Prints the times and the ratios.
 //
 //   bench_zaivka [--database PATH] [--requests N] [--export-rows N] [benchmark flags]
@@ -128,7 +128,11 @@ int main(int argc, char** argv) {
     const std::vector<db::Param> params = kind == 0 ? std::vector<db::Param>{} : std::vector<db::Param>{kFrom, kTo};
     bench::measure(name + "/bare", [&, kind, params, name](benchmark::State& state) {
       qint64 n = 0;
-      for (auto _ : state) n = bench::bare_fetch(statement, forms::zaivka_sql::kRequestLists[kind], params);
+      // The statements the window runs: the names of the keys, then the list.
+      for (auto _ : state) {
+        for (const QString& names : forms::zaivka_sql::kRequestNames) bench::bare_fetch(statement, names, {});
+        n = bench::bare_fetch(statement, forms::zaivka_sql::kRequestLists[kind], params);
+      }
       rows[name] = n;
       state.counters["rows"] = static_cast<double>(n);
     });
@@ -147,9 +151,10 @@ int main(int argc, char** argv) {
   forms::zaivka::RoutePage& route = *w.route;
   route.StringGrid3->setRowCount(options.export_rows);
   {
+    const forms::zaivka::RequestNames names(statement);
     statement.execute(forms::zaivka_sql::kRequestLists[0]);
-    const forms::zaivka::RequestLine c(statement);
-    for (int r = 0; r < options.export_rows && statement.fetch(); ++r) {
+    forms::zaivka::RequestLine c(statement, names);
+    for (int r = 0; r < options.export_rows && statement.fetch() && c.find_names(statement); ++r) {
       const QStringList cells = {statement.text(c.number), c.client_text(statement, 2), c.address(statement),
                                  statement.text(c.text), QStringLiteral("09:%1").arg(r % 60, 2, 10, QChar(u'0')),
                                  QStringLiteral("10:00"), QStringLiteral("ЗАМЕНЕН БЛОК ПИТАНИЯ"), QString()};

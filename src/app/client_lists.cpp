@@ -2,12 +2,12 @@
 
 #include "app/client_entry.h"
 #include "app/dialogs.h"
+#include "app/names_by_id.h"
 #include "app/reference_lists.h"
 #include "db/like.h"
 #include "db/statement.h"
 
 #include <QByteArray>
-#include <QHash>
 
 #include <algorithm>
 #include <cstdint>
@@ -46,10 +46,7 @@ quint64 bytes_as_number(const char* bytes, qsizetype size) {
 // order shown, so the list's 100 000 texts lie one after another in memory as they are read and
 // as they are freed.
 std::vector<LookupModel::Item> client_entries(db::Statement& statement, std::optional<int> status) {
-  QHash<qint64, QString> forms;
-  statement.execute(kLegalFormNames);
-  while (statement.fetch()) forms.insert(statement.integer(0), statement.text(1));
-  statement.close();
+  const NamesById forms = names_by_id(statement, kLegalFormNames);
 
   std::vector<SortKey> keys;
   std::vector<RowRest> rests;

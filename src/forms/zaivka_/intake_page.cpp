@@ -314,20 +314,25 @@ void IntakePage::load_request_numbers() {
 
 void IntakePage::show_request_summary(qint64 request_id) {
   db::Statement& s = context_.IBSQL1;
+  const RequestNames names(s);
   s.execute(zaivka_sql::kRequestSummary, {request_id});
   QString number;
   QStringList parts;
   if (s.fetch()) {
-    const RequestLine c(s);
-    number = s.text(c.number);
-    parts << s.date(c.date).toString(app::kDateFormat) << c.client_text(s, context_.tdm.constants.klientnotiddog_open)
-          << s.text(c.text) << c.address(s) << s.text(c.urgency) << s.text(c.taker) << s.text(c.assigned)
-          << s.text(c.note) << s.text(c.closer_id) << s.text(c.closer) << s.text(c.work)
-          << s.date(c.closing_date).toString(app::kDateFormat) << s.time(c.closing_time).toString(kTimeFormat);
-  } else {
-    for (int i = 0; i < 13; ++i) parts << QString();
+    RequestLine c(s, names);
+    if (c.find_names(s)) {
+      number = s.text(c.number);
+      parts << s.date(c.date).toString(app::kDateFormat)
+            << c.client_text(s, context_.tdm.constants.klientnotiddog_open) << s.text(c.text) << c.address(s)
+            << c.urgency() << c.employee(s, c.taker_id) << c.employee(s, c.assigned_id) << s.text(c.note)
+            << s.text(c.closer_id) << c.employee(s, c.closer_id) << s.text(c.work)
+            << s.date(c.closing_date).toString(app::kDateFormat) << s.time(c.closing_time).toString(kTimeFormat);
+    }
   }
   s.close();
+  // A request that is not there (or lacks its town, street or urgency) shows empty parts.
+  if (parts.isEmpty())
+    for (int i = 0; i < 13; ++i) parts << QString();
   QString line = QStringLiteral("Заявка № ") + number;
   for (const QString& p : parts) line += QLatin1Char(' ') + p;
   Edit14->setText(line);

@@ -31,6 +31,13 @@ void two_digits(QChar*& out, int n) {
   *out++ = QChar(u'0' + n % 10);
 }
 
+// The name of the key in a column of the current row; none for a null key or one the names lack.
+const QString* name_of(const app::NamesById& names, const db::Statement& s, int column) {
+  if (s.is_null(column)) return nullptr;
+  const auto found = names.constFind(s.integer(column));
+  return found == names.constEnd() ? nullptr : &*found;
+}
+
 }  // namespace
 
 QString date_text(QDate date) {
@@ -76,7 +83,13 @@ void setup_request_grid(app::ResultGrid& grid) {
                     {QStringLiteral("Время Закрытия"), 80}});
 }
 
-RequestLine::RequestLine(const db::Statement& s)
+RequestNames::RequestNames(db::Statement& s)
+    : towns(app::names_by_id(s, zaivka_sql::kRequestNames[0])),
+      streets(app::names_by_id(s, zaivka_sql::kRequestNames[1])),
+      urgencies(app::names_by_id(s, zaivka_sql::kRequestNames[2])),
+      employees(app::names_by_id(s, zaivka_sql::kRequestNames[3])) {}
+
+RequestLine::RequestLine(const db::Statement& s, const RequestNames& names)
     : id(s.column_index("zaivkaid")),
       number(s.column_index("zaivkanum")),
       date(s.column_index("zaivkadate")),
@@ -84,33 +97,47 @@ RequestLine::RequestLine(const db::Statement& s)
       caller(s.column_index("zaivkaklientdescr")),
       klient1(s.column_index("klient1")),
       text(s.column_index("zaivkadescr")),
-      town(s.column_index("cityname")),
-      street_kind(s.column_index("streetsokr")),
-      street(s.column_index("streetname")),
+      town_id(s.column_index("zaivkacityid")),
+      street_id(s.column_index("zaivkastreetid")),
       house(s.column_index("zaivkahouse")),
       place(s.column_index("zaivkadescraddr")),
-      urgency(s.column_index("zvkspeedname")),
-      taker(s.column_index("taker")),
-      assigned(s.column_index("assigned")),
+      urgency_id(s.column_index("zaivkaspeedid")),
+      taker_id(s.column_index("zaivkamastid")),
+      assigned_id(s.column_index("zaivkastartmastid")),
       note(s.column_index("zaivkainfoformast")),
       closer_id(s.column_index("zaivkafinishmastid")),
-      closer(s.column_index("closer")),
       work(s.column_index("zaivkawork")),
       closing_date(s.column_index("zaivkafinishdate")),
-      closing_time(s.column_index("zaivkafinishtime")) {}
+      closing_time(s.column_index("zaivkafinishtime")),
+      names_(names) {}
+
+bool RequestLine::find_names(const db::Statement& s) {
+  town_ = name_of(names_.towns, s, town_id);
+  street_ = name_of(names_.streets, s, street_id);
+  urgency_ = name_of(names_.urgencies, s, urgency_id);
+  return town_ && street_ && urgency_;
+}
 
 QString RequestLine::client_text(const db::Statement& s, int unregistered_client) const {
   return s.integer(client_id) == unregistered_client ? s.text(caller) : s.text(klient1);
 }
 
 QString RequestLine::address(const db::Statement& s) const {
-  QString a = s.text(town);
-  a.reserve(a.size() + 96);
-  for (int column : {street_kind, street, house, place}) {
+  QString a;
+  a.reserve(town_->size() + street_->size() + 96);
+  a += *town_;
+  a += QLatin1Char(' ');
+  a += *street_;
+  for (int column : {house, place}) {
     a += QLatin1Char(' ');
-    a += s.text(column);
+    s.append_text(column, a);
   }
   return a;
+}
+
+QString RequestLine::employee(const db::Statement& s, int column) const {
+  const QString* name = name_of(names_.employees, s, column);
+  return name ? *name : QString();
 }
 
 void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate from, QDate to) {
@@ -118,6 +145,7 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
   grid.reset();
   const std::vector<db::Param> range = kind == 0 ? std::vector<db::Param>{} : std::vector<db::Param>{from, to};
   db::Statement& s = context.IBSQL1;
+  const RequestNames names(s);
   // The progress' total: a long list is about as long as when it was last read; any other is
   // counted first.
   const auto list = std::make_tuple(kind, kind == 0 ? QDate() : from, kind == 0 ? QDate() : to);
@@ -143,12 +171,14 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
       // A cancelled reading leaves the list empty.
       // The bar stays until the reading ends, however many rows come.
       if (!progress.step(std::min(++read, expected - 1))) throw app::Stop::silent();
-      if (!c) c.emplace(s);
+      if (!c) c.emplace(s, names);
+      if (!c->find_names(s)) continue;
       const qint64 id = s.integer(c->id);
       order.push_back({!s.is_null(c->number), s.integer(c->number), id, static_cast<int>(order.size())});
       rows.add({s.text(c->number), date_text(s.date(c->date)), c->client_text(s, unregistered), s.text(c->text),
-                c->address(s), s.text(c->urgency), QString(), QString(), s.text(c->taker), s.text(c->assigned),
-                s.text(c->note), s.text(c->closer), s.text(c->work), date_text(s.date(c->closing_date)),
+                c->address(s), c->urgency(), QString(), QString(), c->employee(s, c->taker_id),
+                c->employee(s, c->assigned_id), s.text(c->note), c->employee(s, c->closer_id), s.text(c->work),
+                date_text(s.date(c->closing_date)),
                 time_text(s.time(c->closing_time))},
                id);
     }

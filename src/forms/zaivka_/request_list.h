@@ -2,6 +2,8 @@
 // The request list shown on "Текущие", "Закрытие" and "Путевой лист": fifteen columns, one row a
 // request, each row carrying its request's zaivkaid as the grid's hidden key.
 
+#include "app/names_by_id.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -50,17 +52,34 @@ void setup_request_grid(app::ResultGrid& grid);
 // kinds 1 to 3, both included. Shows the record count in status panel 1.
 void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate from, QDate to);
 
-// The columns of a request line (zaivka_sql::kRequestSummary, kRequestLists) in a result, looked
-// up once per reading.
-struct RequestLine {
-  explicit RequestLine(const db::Statement& s);
-  int id, number, date, client_id, caller, klient1, text, town, street_kind, street, house, place, urgency, taker,
-      assigned, note, closer_id, closer, work, closing_date, closing_time;
+// The names a request line shows by key (zaivka_sql::kRequestNames), read once for a reading.
+struct RequestNames {
+  explicit RequestNames(db::Statement& s);
+  app::NamesById towns, streets, urgencies, employees;
+};
 
+// The columns of a request line (zaivka_sql::kRequestSummary, kRequestLists) in a result, looked
+// up once per reading, and the names of the current row's keys.
+class RequestLine {
+ public:
+  RequestLine(const db::Statement& s, const RequestNames& names);
+  int id, number, date, client_id, caller, klient1, text, town_id, street_id, house, place, urgency_id, taker_id,
+      assigned_id, note, closer_id, work, closing_date, closing_time;
+
+  // Finds the names of the current row's town, street and urgency; false when one of them is
+  // missing, and such a request is not shown (as when the lists joined those catalogues).
+  bool find_names(const db::Statement& s);
   // The stored caller name for the unregistered client, else the client's klient1.
   QString client_text(const db::Statement& s, int unregistered_client) const;
   // Town, street kind, street, house and place, joined with one blank each.
   QString address(const db::Statement& s) const;
+  const QString& urgency() const { return *urgency_; }
+  // The short name of the employee a key column names; empty for none or an unknown one.
+  QString employee(const db::Statement& s, int column) const;
+
+ private:
+  const RequestNames& names_;
+  const QString *town_ = nullptr, *street_ = nullptr, *urgency_ = nullptr;  // of the current row
 };
 
 // The cells of a data row, each preceded by one blank.

@@ -39,18 +39,16 @@ inline const QString kRequest = QStringLiteral(
 
 inline const QString kRequestExists = QStringLiteral("select zaivkaid from zaivka where zaivkaid = ?");
 
-// The columns of a request line: the summary of the intake tab and the rows of the lists.
+// The columns of a request line: the summary of the intake tab and the rows of the lists. The
+// town, street, urgency and employees come as keys, named from kRequestNames in the program
+// (request_list.cpp): joining those small catalogues to every row costs the engine more than the
+// whole rest of a long list.
 #define CTOKKM_REQUEST_LINE                                                                               \
   "z.zaivkaid, z.zaivkanum, z.zaivkadate, z.zaivkaklientid, z.zaivkaklientdescr, k.klient1, "            \
-  "z.zaivkadescr, c.cityname, s.streetsokr, s.streetname, z.zaivkahouse, z.zaivkadescraddr, "             \
-  "v.zvkspeedname, "                                                                                      \
-  "(select sotrnameshort from \"sotr\" where sotrid = z.zaivkamastid) as taker, "                        \
-  "(select sotrnameshort from \"sotr\" where sotrid = z.zaivkastartmastid) as assigned, "                \
-  "z.zaivkainfoformast, z.zaivkafinishmastid, "                                                           \
-  "(select sotrnameshort from \"sotr\" where sotrid = z.zaivkafinishmastid) as closer, "                 \
-  "z.zaivkawork, z.zaivkafinishdate, z.zaivkafinishtime "                                                 \
-  "from zaivka z join klient k on k.klientid = z.zaivkaklientid join citi c on c.citiid = z.zaivkacityid " \
-  "join street s on s.streetid = z.zaivkastreetid join zvkspeed v on v.zvkspeedid = z.zaivkaspeedid "
+  "z.zaivkadescr, z.zaivkacityid, z.zaivkastreetid, z.zaivkahouse, z.zaivkadescraddr, z.zaivkaspeedid, "  \
+  "z.zaivkamastid, z.zaivkastartmastid, z.zaivkainfoformast, z.zaivkafinishmastid, z.zaivkawork, "        \
+  "z.zaivkafinishdate, z.zaivkafinishtime "                                                               \
+  "from zaivka z join klient k on k.klientid = z.zaivkaklientid "
 
 inline const QString kRequestSummary = QStringLiteral("select " CTOKKM_REQUEST_LINE "where z.zaivkaid = ?");
 
@@ -62,6 +60,15 @@ inline const QString kRequestLists[4] = {
     QStringLiteral("select " CTOKKM_REQUEST_LINE "where z.zaivkastatusid = 1 and z.zaivkadate between ? and ?"),
     QStringLiteral("select " CTOKKM_REQUEST_LINE "where z.zaivkastatusid = 0 and z.zaivkadate between ? and ?"),
     QStringLiteral("select " CTOKKM_REQUEST_LINE "where z.zaivkadate between ? and ?"),
+};
+
+// The names a request line shows, by key (the key first): towns, streets (kind and name, as the
+// address shows them), urgencies and employees, in this order (RequestNames).
+inline const QString kRequestNames[4] = {
+    QStringLiteral("select citiid, cityname from citi"),
+    QStringLiteral("select streetid, coalesce(streetsokr, '') || ' ' || coalesce(streetname, '') from street"),
+    QStringLiteral("select zvkspeedid, zvkspeedname from zvkspeed"),
+    QStringLiteral("select sotrid, sotrnameshort from \"sotr\""),
 };
 
 #undef CTOKKM_REQUEST_LINE

@@ -1,6 +1,7 @@
 #include "app/status_bar.h"
 #include "forms/zaivka_/closing_page.h"
 #include "forms/zaivka_/current_page.h"
+#include "forms/zaivka_/intake_page.h"
 #include "support/refusals.h"
 #include "zaivka_fixture.h"
 
@@ -75,6 +76,35 @@ TEST_F(ListsTest, TheFourKindsAtThePeriodsEnds) {
   list(*w, forms::Tzaivka::kCurrent, 0);
   EXPECT_EQ(column(*w->current->StringGrid1, 0), QStringList({""}));
   EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 1), "Всего записей: 0");
+}
+
+// A request whose town, street, urgency or client is missing (or not given) is neither listed nor
+// summed up; an employee not given or not known shows empty.
+TEST_F(ListsTest, ARequestLackingANamedRowIsLeftOutAndAnUnknownEmployeeShowsEmpty) {
+  const int kept = request(1, QDate(2026, 12, 10));
+  exec(QStringLiteral("update zaivka set zaivkamastid = null, zaivkastartmastid = 99, zaivkafinishmastid = ? "
+                      "where zaivkaid = ?"),
+       {petrov, kept});
+  const int lacking = request(2, QDate(2026, 12, 11));
+  for (const char* change : {"zaivkacityid = 99", "zaivkacityid = null", "zaivkastreetid = 99", "zaivkaspeedid = 99",
+                             "zaivkaspeedid = null", "zaivkaklientid = 99"}) {
+    SCOPED_TRACE(change);
+    exec(QStringLiteral("update zaivka set zaivkacityid = 1, zaivkastreetid = 5, zaivkaspeedid = 1, zaivkaklientid = ? "
+                        "where zaivkaid = ?"),
+         {kRomashka, lacking});
+    exec(QStringLiteral("update zaivka set %1 where zaivkaid = ?").arg(QString::fromUtf8(change)), {lacking});
+    auto w = open();
+    EXPECT_EQ(w->intake->Edit14->text(), "Заявка № " + QString(13, u' '));  // number 2 is the latest
+    list(*w, forms::Tzaivka::kCurrent, 0);
+    const app::ResultGrid& grid = *w->current->StringGrid1;
+    EXPECT_EQ(column(grid, 0), QStringList({"1"}));
+    EXPECT_EQ(QStringList({grid.cell(8, 1), grid.cell(9, 1), grid.cell(11, 1)}), QStringList({"", "", "ПЕТРОВ П.П."}));
+  }
+  exec(QStringLiteral("delete from zaivka where zaivkaid = ?"), {lacking});
+  auto w = open();
+  EXPECT_EQ(w->intake->Edit14->text(), QStringLiteral("Заявка № 1 10.12.2026 ООО \"РОМАШКА\" НЕ ПЕЧАТАЕТ ТОЛЬЯТТИ УЛ "
+                                                      "ЛЕНИНА 7 МАГАЗИН ОБЫЧНАЯ    %1 ПЕТРОВ П.П.   ")
+                                           .arg(petrov));
 }
 
 // The lists are ordered by number and then by key whatever order the rows are stored in; a
