@@ -82,14 +82,14 @@ int main(int argc, char** argv) {
   });
   // The statements the window runs as it opens, in its order: the lists of its tabs (the clients
   // read as the client boxes read them: the legal forms, then the clients unsorted), then the
-  // passport versions, the client's signer and the model of the opening.
+  // passport versions, the client's signer and the model of the opening. Of the act lists only the
+  // EKLZ tab's: the other act tabs read theirs when first shown.
   bench::measure("open/bare", [&](benchmark::State& state) {
     namespace lists = app::lists;
     for (auto _ : state) {
       for (const QString* list : {&lists::kPseudonyms.sql, &lists::kTowns.sql, &lists::kInspectorates.sql,
                                   &lists::kModels.sql, &app::kLegalFormNames, &app::kClientRows,
-                                  &lists::kZeroingActKinds.sql, &sql::kEmployees, &sql::kZeroActs, &sql::kWithdrawals,
-                                  &sql::kEklzActs, &sql::kEklzActs})
+                                  &lists::kZeroingActKinds.sql, &sql::kEmployees, &sql::kEklzActs})
         bench::bare_fetch(statement, *list, {});
       bench::bare_fetch(statement, sql::kPassportVersions, {card.model_no});
       bench::bare_fetch(statement, sql::kClientSigner, {card.client_id()});

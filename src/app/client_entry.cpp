@@ -1,6 +1,8 @@
 #include "app/client_entry.h"
 
-#include "db/statement.h"
+#include "db/win1251.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -16,12 +18,12 @@ QString client_entry_three(const QString& name, const QString& form, const QStri
   return entry;
 }
 
-QString client_entry_three(const db::Statement& row, int name_column, const QString& form, int inn_column) {
-  QString entry;
-  entry.reserve(64 + form.size());
-  row.append_text(name_column, entry);
-  entry.append(kSeparator).append(form).append(kSeparator);
-  row.append_text(inn_column, entry);
+QString client_entry_three(std::string_view stored_name, const QString& form, std::string_view stored_inn) {
+  QString entry(static_cast<qsizetype>(stored_name.size() + stored_inn.size()) + form.size() + 2 * kSeparator.size(),
+                Qt::Uninitialized);
+  QChar* at = db::decode_win1251(stored_name, entry.data());
+  for (const QString* part : {&kSeparator, &form, &kSeparator}) at = std::copy(part->begin(), part->end(), at);
+  db::decode_win1251(stored_inn, at);
   return entry;
 }
 

@@ -4,15 +4,14 @@
 
 #include <QString>
 
-namespace db {
-class Statement;
-}
+#include <string_view>
 
 namespace app {
 
 QString client_entry_three(const QString& name, const QString& form, const QString& inn);
-// The same from the name and INN columns of the statement's row, made in one piece.
-QString client_entry_three(const db::Statement& row, int name_column, const QString& form, int inn_column);
+// The same from the name and INN as the database stores them (db::Statement::stored_text), made in
+// one piece of the length it needs.
+QString client_entry_three(std::string_view stored_name, const QString& form, std::string_view stored_inn);
 QString client_entry_two(const QString& name, const QString& inn);
 
 // The text up to, not including, the first " |"; without "|" the whole text trimmed.

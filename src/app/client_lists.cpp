@@ -24,6 +24,16 @@ struct SortKey {
   std::uint32_t at, size, row;
 };
 
+// The rest of a row's entry: its INN follows its name in the pool.
+struct RowRest {
+  const QString* form;
+  std::uint32_t inn_size;
+  int id;
+};
+
+// How many entries ahead of the one being made its row is fetched into the cache.
+constexpr std::size_t kAhead = 16;
+
 quint64 bytes_as_number(const char* bytes, qsizetype size) {
   quint64 n = 0;
   for (qsizetype b = 0; b < 8; ++b) n = (n << 8) | (b < size ? static_cast<unsigned char>(bytes[b]) : 0u);
@@ -32,12 +42,15 @@ quint64 bytes_as_number(const char* bytes, qsizetype size) {
 
 }  // namespace
 
+// The rows are read as stored bytes and sorted by their keys; the texts are made only then, in the
+// order shown, so the list's 100 000 texts lie one after another in memory as they are read and
+// as they are freed.
 std::vector<LookupModel::Item> client_entries(db::Statement& statement, std::optional<int> status) {
   const NamesById forms = names_by_id(statement, kLegalFormNames);
 
-  std::vector<LookupModel::Item> read;
   std::vector<SortKey> keys;
-  QByteArray names;  // every name in the database's bytes, one after another
+  std::vector<RowRest> rests;
+  QByteArray pool;  // every name and INN in the database's bytes, one after another
   if (status)
     statement.execute(kClientRowsOfStatus, {*status});
   else
@@ -46,25 +59,26 @@ std::vector<LookupModel::Item> client_entries(db::Statement& statement, std::opt
     // A client whose legal form is missing is not listed, as in the joined lists.
     const auto form = forms.constFind(statement.integer(3));
     if (form == forms.constEnd()) continue;
-    const std::string_view bytes = statement.stored_text(0);
-    const auto size = static_cast<qsizetype>(bytes.size());
-    const auto row = static_cast<std::uint32_t>(read.size());
-    keys.push_back({bytes_as_number(bytes.data(), size), size > 8 ? bytes_as_number(bytes.data() + 8, size - 8) : 0u,
-                    size > 16 ? bytes_as_number(bytes.data() + 16, size - 16) : 0u,
-                    static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(size), row});
-    names.append(bytes.data(), size);
-    read.push_back({client_entry_three(statement, 0, *form, 1), static_cast<int>(statement.integer(2))});
+    const std::string_view name = statement.stored_text(0);
+    const std::string_view inn = statement.stored_text(1);
+    const auto size = static_cast<qsizetype>(name.size());
+    keys.push_back({bytes_as_number(name.data(), size), size > 8 ? bytes_as_number(name.data() + 8, size - 8) : 0u,
+                    size > 16 ? bytes_as_number(name.data() + 16, size - 16) : 0u,
+                    static_cast<std::uint32_t>(pool.size()), static_cast<std::uint32_t>(size),
+                    static_cast<std::uint32_t>(rests.size())});
+    rests.push_back({&*form, static_cast<std::uint32_t>(inn.size()), static_cast<int>(statement.integer(2))});
+    pool.append(name.data(), size).append(inn.data(), static_cast<qsizetype>(inn.size()));
   }
   statement.close();
 
   // Sorted by the first twenty-four bytes of the name, then by the whole name, then in the order read.
-  const char* pool = names.constData();
-  std::sort(keys.begin(), keys.end(), [pool](const SortKey& a, const SortKey& b) {
+  const char* bytes = pool.constData();
+  std::sort(keys.begin(), keys.end(), [bytes](const SortKey& a, const SortKey& b) {
     if (a.high != b.high) return a.high < b.high;
     if (a.low != b.low) return a.low < b.low;
     if (a.third != b.third) return a.third < b.third;
     if (a.size > 24 || b.size > 24) {
-      const int order = std::string_view(pool + a.at, a.size).compare(std::string_view(pool + b.at, b.size));
+      const int order = std::string_view(bytes + a.at, a.size).compare(std::string_view(bytes + b.at, b.size));
       if (order != 0) return order < 0;
     } else if (a.size != b.size) {
       return a.size < b.size;
@@ -73,7 +87,18 @@ std::vector<LookupModel::Item> client_entries(db::Statement& statement, std::opt
   });
   std::vector<LookupModel::Item> items;
   items.reserve(keys.size());
-  for (const SortKey& k : keys) items.push_back(std::move(read[k.row]));
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    // The rows are taken out of the read order: ask for the ones a few entries ahead early.
+    if (i + kAhead < keys.size()) {
+      __builtin_prefetch(&rests[keys[i + kAhead].row]);
+      __builtin_prefetch(bytes + keys[i + kAhead].at);
+    }
+    const SortKey& k = keys[i];
+    const RowRest& rest = rests[k.row];
+    items.push_back({client_entry_three(std::string_view(bytes + k.at, k.size), *rest.form,
+                                        std::string_view(bytes + k.at + k.size, rest.inn_size)),
+                     rest.id});
+  }
   return items;
 }
 

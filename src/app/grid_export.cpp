@@ -45,15 +45,19 @@ bool write_grid_sheet(office::MyExcel& excel, const ResultGrid& grid, const RowS
   for (int col = 0; col < columns; ++col) titles << grid.cell(col, 0);
   excel.excel_set_row(kSheet, 0, 0, titles);
   // The data rows are read from the grid as the sheet is fitted and written, never held a second
-  // time. What exported refuses (it throws) is found by the fitting, which reads every row, and
-  // stops the export from here.
+  // time: a row's values are the grid's own texts (no copy of each cell), read before the next
+  // row is asked for, while the grid stays as it is. What exported refuses (it throws) is found
+  // by the fitting, which reads every row, and stops the export from here.
   const auto refused = std::make_shared<std::exception_ptr>();
   excel.excel_set_rows(kSheet, 1, grid.row_count() - 1,
                        [&grid, exported = sheet.exported, columns, refused](int i, QStringList& values) {
                          const int row = i + 1;
                          try {
-                           for (int col = 0; col < columns; ++col)
-                             values << (exported ? exported(col, grid.cell(col, row)) : grid.cell(col, row));
+                           for (int col = 0; col < columns; ++col) {
+                             const QStringView view = grid.cell_view(col, row);
+                             const QString shown = QString::fromRawData(view.data(), view.size());
+                             values << (exported ? exported(col, shown) : shown);
+                           }
                          } catch (...) {
                            if (!*refused) *refused = std::current_exception();
                            values.clear();

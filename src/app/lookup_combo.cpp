@@ -93,16 +93,20 @@ void LookupCombo::set_items(std::vector<LookupModel::Item> items) {
   select_first();
 }
 
-void LookupCombo::share_items(std::initializer_list<LookupCombo*> combos, std::vector<LookupModel::Item> items) {
-  if (combos.size() == 0) return;
+LookupModel* LookupCombo::share_items(std::initializer_list<LookupCombo*> combos,
+                                      std::vector<LookupModel::Item> items) {
+  if (combos.size() == 0) return nullptr;
   // Owned by the window of the combos, so it lives as long as any of them.
   auto* shared = new LookupModel((*combos.begin())->window());
   shared->set_items(std::move(items));
-  for (LookupCombo* combo : combos) {
-    combo->setModel(shared);  // deletes the combo's own model
-    combo->model_ = shared;
-    combo->select_first();
-  }
+  for (LookupCombo* combo : combos) combo->join_shared(*shared);
+  return shared;
+}
+
+void LookupCombo::join_shared(LookupModel& shared) {
+  setModel(&shared);  // deletes the combo's own model
+  model_ = &shared;
+  select_first();
 }
 
 void LookupCombo::select_first() {
@@ -115,6 +119,11 @@ void LookupCombo::clear_items() { set_items({}); }
 
 void LookupCombo::select_default(TDM& tdm, std::string_view table, std::string_view key_column, int constant,
                                  const QString& warning) {
+  if (default_exists(tdm, table, key_column, constant, warning)) select_id(constant);
+}
+
+bool LookupCombo::default_exists(TDM& tdm, std::string_view table, std::string_view key_column, int constant,
+                                 const QString& warning) {
   // Table and key are names from the program's own code, never operator input.
   const QString sql = QStringLiteral("select %1 from %2 where %1 = ?")
                           .arg(QString::fromLatin1(key_column.data(), static_cast<qsizetype>(key_column.size())),
@@ -123,10 +132,8 @@ void LookupCombo::select_default(TDM& tdm, std::string_view table, std::string_v
   statement.execute(sql, {constant});
   const bool exists = statement.fetch();
   statement.close();
-  if (exists)
-    select_id(constant);
-  else
-    tdm.dialogs().message(warning, QStringLiteral("Загрузка настроек"), Icon::Warning);
+  if (!exists) tdm.dialogs().message(warning, QStringLiteral("Загрузка настроек"), Icon::Warning);
+  return exists;
 }
 
 void LookupCombo::select_id(int id) {

@@ -74,13 +74,18 @@ class LookupCombo : public QComboBox {
   // Gives every combo the same items through one model of the list, none copied (five client
   // boxes of 100 000 clients, say), the first item selected in each. A combo later given items
   // of its own (set_items, fill, clear_items) takes a model of its own again; the others keep
-  // the shared list.
-  static void share_items(std::initializer_list<LookupCombo*> combos, std::vector<LookupModel::Item> items);
+  // the shared list. Returns the shared list, for combos made later (join_shared).
+  static LookupModel* share_items(std::initializer_list<LookupCombo*> combos, std::vector<LookupModel::Item> items);
+  // Shows a list shared by share_items, none copied, the first item selected.
+  void join_shared(LookupModel& shared);
 
   // Selects the item of the session constant when the row it names exists; otherwise shows the
   // warning (caption "Загрузка настроек") and keeps the current selection.
   void select_default(TDM& tdm, std::string_view table, std::string_view key_column, int constant,
                       const QString& warning);
+  // The check of select_default alone: whether the row exists; otherwise the warning is shown.
+  static bool default_exists(TDM& tdm, std::string_view table, std::string_view key_column, int constant,
+                             const QString& warning);
 
   // Selects the first item with this id; no item is current when there is none.
   void select_id(int id);

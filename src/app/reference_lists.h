@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace db {
 class Statement;
 }
@@ -162,5 +164,8 @@ void fill_list(TDM& tdm, LookupCombo& combo, db::Statement& statement, const Ref
 // Selects the list's default in a combo that already holds the list's items; a list without a
 // default leaves the selection alone.
 void select_list_default(TDM& tdm, LookupCombo& combo, const ReferenceList& list);
+// The check of select_list_default for a combo given the list later: the default's id when its row
+// exists; none after the same warning when it does not, and none for a list without a default.
+std::optional<int> found_list_default(TDM& tdm, const ReferenceList& list);
 
 }  // namespace app

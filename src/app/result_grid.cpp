@@ -52,17 +52,23 @@ void GridModel::set_titles(QStringList titles) {
   endResetModel();
 }
 
-QString GridModel::cell(int column, int data_row) const {
+QStringView GridModel::cell_view(int column, int data_row) const {
   const auto cols = static_cast<std::size_t>(titles_.size());
   if (column < 0 || data_row < 0 || static_cast<std::size_t>(column) >= cols ||
       static_cast<std::size_t>(data_row) >= rows_.size())
-    return QString();
+    return {};
   const std::size_t base = static_cast<std::size_t>(data_row) * cols;
   const quint32 begin = column == 0 ? 0 : ends_[base + static_cast<std::size_t>(column) - 1];
   const quint32 end = ends_[base + static_cast<std::size_t>(column)];
-  const QString& text = rows_[static_cast<std::size_t>(data_row)];
-  if (begin == 0 && end == static_cast<quint32>(text.size())) return text;
-  return text.mid(begin, end - begin);
+  return QStringView(rows_[static_cast<std::size_t>(data_row)]).sliced(begin, end - begin);
+}
+
+QString GridModel::cell(int column, int data_row) const {
+  const QStringView view = cell_view(column, data_row);
+  // The only text of its row is the row's own, shared.
+  if (!view.isEmpty() && view.size() == rows_[static_cast<std::size_t>(data_row)].size())
+    return rows_[static_cast<std::size_t>(data_row)];
+  return view.toString();
 }
 
 void GridModel::store(std::size_t row, const QStringList& cells) {
@@ -407,6 +413,11 @@ void ResultGrid::set_row_count(int rows) { model_->set_data_rows(rows - 1); }
 QString ResultGrid::cell(int column, int row) const {
   if (row == 0) return column >= 0 && column < model_->titles().size() ? model_->titles()[column] : QString();
   return model_->cell(column, row - 1);
+}
+
+QStringView ResultGrid::cell_view(int column, int row) const {
+  if (row == 0) return column >= 0 && column < model_->titles().size() ? QStringView(model_->titles()[column]) : QStringView();
+  return model_->cell_view(column, row - 1);
 }
 
 void ResultGrid::set_cell(int column, int row, const QString& text) {

@@ -42,6 +42,8 @@ class GridModel : public QAbstractTableModel {
   const QStringList& titles() const { return titles_; }
   int data_rows() const { return static_cast<int>(rows_.size()); }
   QString cell(int column, int data_row) const;
+  // The cell's text where the model holds it: valid until the model changes.
+  QStringView cell_view(int column, int data_row) const;
   void set_cell(int column, int data_row, const QString& text);
   qint64 key(int data_row) const;                     // 0 for a row without a key
   QRgb colour(int data_row) const;                    // 0 for a row of the view's own background
@@ -120,6 +122,9 @@ class ResultGrid : public QTableView {
   int row_count() const;  // with the title row, like a string grid's RowCount
   void set_row_count(int rows);
   QString cell(int column, int row) const;
+  // The cell's text where the grid holds it, for reading many cells without a copy of each:
+  // valid until the grid changes.
+  QStringView cell_view(int column, int row) const;
   void set_cell(int column, int row, const QString& text);
   // Removes a data row (1 ...) with its key; the rows below move up. The only data row is
   // emptied instead, so that one empty data row remains.

@@ -60,24 +60,24 @@ QByteArray encode(const QString& text, OnMissing on_missing) {
 
 }  // namespace
 
+QChar* decode_win1251(std::string_view bytes, QChar* to) {
+  for (const char byte : bytes) {
+    const auto b = static_cast<unsigned char>(byte);
+    *to++ = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
+  }
+  return to;
+}
+
 QString from_win1251(std::string_view bytes) {
   QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-  QChar* dst = out.data();
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    dst[i] = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
-  }
+  decode_win1251(bytes, out.data());
   return out;
 }
 
 void append_win1251(QString& out, std::string_view bytes) {
   const qsizetype at = out.size();
   out.resize(at + static_cast<qsizetype>(bytes.size()));
-  QChar* dst = out.data() + at;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    dst[i] = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
-  }
+  decode_win1251(bytes, out.data() + at);
 }
 
 QByteArray to_win1251(const QString& text) {

@@ -11,6 +11,8 @@ namespace db {
 QString from_win1251(std::string_view bytes);
 // The same, appended to out.
 void append_win1251(QString& out, std::string_view bytes);
+// The same, written from `to` on (room for bytes.size() characters); returns the end of what it wrote.
+QChar* decode_win1251(std::string_view bytes, QChar* to);
 
 // Encodes to WIN1251. A character the code page cannot hold raises db::EncodingError naming it;
 // nothing is ever stored as a substitute character.

@@ -68,7 +68,7 @@ class GridExportTest : public support::SessionTest {
  protected:
   GridExportTest() {
     grid.set_columns({{QStringLiteral("№"), 40}, {QStringLiteral("Город"), 80}});
-    grid.fill(std::vector<QStringList>{{"1", "ТОЛЬЯТТИ"}, {"2", "САМАРА"}});
+    grid.fill(std::vector<QStringList>{{"1", "ТОЛЬЯТТИ"}, {"2", "САМАРА"}, {"", "СЫЗРАНЬ"}});
   }
   // Exports the grid, the second column as text and through exported; the progress answers false at the row
   // stop_at of the writing. The rows the progress was told of, saving included.
@@ -111,7 +111,9 @@ TEST_F(GridExportTest, EveryRowIsWrittenAndHandedOverUnlessTheOperatorStops) {
   EXPECT_EQ(book.text("A2"), QStringLiteral("1"));
   EXPECT_EQ(book.text("B2"), QStringLiteral("г. ТОЛЬЯТТИ"));
   EXPECT_EQ(book.text("B3"), QStringLiteral("г. САМАРА"));
-  EXPECT_EQ(book.text("A4"), QString());
+  EXPECT_EQ(book.text("A4"), QString());  // an empty cell is left alone
+  EXPECT_EQ(book.text("B4"), QStringLiteral("г. СЫЗРАНЬ"));
+  EXPECT_EQ(book.text("A5"), QString());
   EXPECT_EQ(book.style("B2").number_format, QStringLiteral("@"));
   EXPECT_NE(book.style("A2").number_format, QStringLiteral("@"));
   EXPECT_TRUE(book.style("A1").bold);

@@ -217,7 +217,7 @@ TEST_F(Spreadsheet, AFittedTableWidensItsColumnsToTheirValuesAndRaisesTheRowsOfW
 }
 
 // Rows given by a source are written as the same rows given one by one: values (a text beyond
-// the basic plane and one of two lines among them), styles, the fitted widths and the heights of
+// the basic plane, one of two lines and one of some three hundred characters among them), styles, the fitted widths and the heights of
 // wrapped rows; the saving tells of each of them, and the source is read once.
 TEST_F(Spreadsheet, StreamedRowsWriteWhatHeldRowsWrite) {
   const QString address = QStringLiteral("445057, САМАРСКАЯ ОБЛАСТЬ, Г. ТОЛЬЯТТИ, АВТОЗАВОДСКИЙ РАЙОН, "
@@ -226,7 +226,8 @@ TEST_F(Spreadsheet, StreamedRowsWriteWhatHeldRowsWrite) {
                                          {"2", "632000000123", "ТОЛЬЯТТИ", "", "3,5"},
                                          {"3", "", "'123", "31.02.2026", "-7"},
                                          {"4", "", QStringLiteral("КАССА \U0001F5A8 №2"), "", "0.125"},
-                                         {"5", "", QStringLiteral("ЭТАЖ 2\nПОМЕЩЕНИЕ 14, ") + address, "", ""}};
+                                         {"5", "", QStringLiteral("ЭТАЖ 2\nПОМЕЩЕНИЕ 14, ") + address, "", ""},
+                                         {"6", "", address + QStringLiteral("; ") + address + QStringLiteral("; ") + address, "", ""}};
   std::vector<int> reads(rows.size(), 0);
   std::vector<std::string> sheets;
   std::vector<std::vector<std::int64_t>> told;
@@ -261,8 +262,8 @@ TEST_F(Spreadsheet, StreamedRowsWriteWhatHeldRowsWrite) {
   EXPECT_EQ(sheets[0], sheets[1]);
   EXPECT_NE(sheets[1].find("customHeight"), std::string::npos);  // the address wraps
   EXPECT_NE(sheets[1].find("КАССА \xF0\x9F\x96\xA8 №2"), std::string::npos);
-  EXPECT_EQ(told[0], (std::vector<std::int64_t>{66}));
-  EXPECT_EQ(told[1], (std::vector<std::int64_t>{6, 16, 26, 36, 46, 56, 66}));
+  EXPECT_EQ(told[0], (std::vector<std::int64_t>{77}));
+  EXPECT_EQ(told[1], (std::vector<std::int64_t>{7, 17, 27, 37, 47, 57, 67, 77}));
   EXPECT_EQ(reads, std::vector<int>(rows.size(), 1));
 }
 

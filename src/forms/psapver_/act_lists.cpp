@@ -137,13 +137,6 @@ void set_up_act_list(app::TDM& tdm, const ActList& list, QStatusBar& status_bar)
   });
 }
 
-void set_up_act_lists(app::TDM& tdm, EklzTab& eklz, ZeroActTab& zero, WithdrawalTab& withdrawal,
-                      QStatusBar& status_bar) {
-  set_up_act_list(tdm, eklz_act_list(eklz), status_bar);
-  set_up_act_list(tdm, zero_act_list(zero), status_bar);
-  set_up_act_list(tdm, withdrawal_act_list(withdrawal), status_bar);
-}
-
 void list_acts(app::TDM& tdm, const ActList& list, QStatusBar& status_bar) {
   app::set_status_panel(status_bar, 2, count_text(0));
   if (!list.selector->has_choice()) return;

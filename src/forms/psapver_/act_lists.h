@@ -57,9 +57,6 @@ ActList withdrawal_act_list(WithdrawalTab& tab);
 
 // Fills the selector with its items, the first selected, and binds Enter to list_acts.
 void set_up_act_list(app::TDM& tdm, const ActList& list, QStatusBar& status_bar);
-// The three tabs' lists.
-void set_up_act_lists(app::TDM& tdm, EklzTab& eklz, ZeroActTab& zero, WithdrawalTab& withdrawal,
-                      QStatusBar& status_bar);
 
 // Refills the act list by the selected sort order. Numbers are ordered as integers; all acts
 // select the last one, a filtered list its first. A filter without its field selected stops

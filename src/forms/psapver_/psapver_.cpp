@@ -54,6 +54,10 @@ PassportOpening PassportOpening::act(links::ActKind kind, int act_id) {
 Tpaspver::Tpaspver(app::TDM& tdm, const links::ContractCard& card, const PassportOpening& opening,
                    QWidget* parent, links::EventOpener* contracts)
     : app::Window(tdm, parent, QStringLiteral("Tpaspver"), QStringLiteral("Оформление документов")),
+      zero([this] { return make_zero(); }),
+      holograms([this] { return make_holograms(); }),
+      withdrawal([this] { return make_withdrawal(); }),
+      registration([this] { return make_registration(); }),
       card_(card),
       contracts_(contracts) {
   create_controls();
@@ -63,26 +67,25 @@ Tpaspver::Tpaspver(app::TDM& tdm, const links::ContractCard& card, const Passpor
   open_at(opening);
 }
 
+// The window's widgets go after its own members: taking its pages away must not make a tab.
+Tpaspver::~Tpaspver() { PageControl1->disconnect(this); }
+
 void Tpaspver::create_controls() {
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   for (int i = 0; i < 3; ++i) app::set_status_panel(*StatusBar1, i, QString());
 
   PageControl1 = app::make_pages(this, QStringLiteral("PageControl1"));
-  passport = new PassportVersionTab(tdm_, PageControl1);
-  eklz = new EklzTab(tdm_, *StatusBar1, PageControl1);
-  zero = new ZeroActTab(tdm_, PageControl1);
-  holograms = new HologramTab(tdm_, PageControl1);
-  kkm = new KkmTab(tdm_, *StatusBar1, PageControl1);
-  withdrawal = new WithdrawalTab(tdm_, PageControl1);
-  registration = new RegistrationTab(PageControl1);
-  PageControl1->addTab(passport, QStringLiteral("Паспорт версии"));
-  PageControl1->addTab(eklz, QStringLiteral("Замена ЭКЛЗ"));
-  PageControl1->addTab(zero, QStringLiteral("Акт обнуления"));
-  PageControl1->addTab(holograms, QStringLiteral("Замена голограмм"));
-  PageControl1->addTab(kkm, QStringLiteral("ККМ"));
-  PageControl1->addTab(withdrawal, QStringLiteral("Снятие с ТО"));
-  PageControl1->addTab(registration, QStringLiteral("Регистрация"));
+  for (const QString& title : {QStringLiteral("Паспорт версии"), QStringLiteral("Замена ЭКЛЗ"),
+                               QStringLiteral("Акт обнуления"), QStringLiteral("Замена голограмм"),
+                               QStringLiteral("ККМ"), QStringLiteral("Снятие с ТО"), QStringLiteral("Регистрация")}) {
+    auto* page = new QWidget(PageControl1);
+    (new QVBoxLayout(page))->setContentsMargins(0, 0, 0, 0);
+    PageControl1->addTab(page, title);
+  }
+  passport = on_page(new PassportVersionTab(tdm_, PageControl1->widget(0)));
+  eklz = on_page(new EklzTab(tdm_, *StatusBar1, PageControl1->widget(1)));
+  kkm = on_page(new KkmTab(tdm_, *StatusBar1, PageControl1->widget(4)));
 
   Button1 = app::make_button(this, QStringLiteral("Button1"), QStringLiteral("Записать"));
   Button4 = app::make_button(this, QStringLiteral("Button4"), QStringLiteral("Изменить"));
@@ -106,19 +109,23 @@ void Tpaspver::connect_controls() {
   connect(Button4, &QPushButton::clicked, this, &Tpaspver::Button4Click);
   connect(Button2, &QPushButton::clicked, this, &Tpaspver::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &Tpaspver::Button3Click);
+  connect(PageControl1, &QTabWidget::currentChanged, this, &Tpaspver::make_shown_tab);
   connect(PageControl1, &QTabWidget::currentChanged, this, &Tpaspver::PageControl1Change);
-  // A new EKLZ replacement act joins the act list of the zeroing tab.
-  eklz->on_acts_changed = [this] { app::guarded(tdm_.dialogs(), [this] { zero->reload_eklz_acts(); }); };
-  psapver::set_up_act_lists(tdm_, *eklz, *zero, *withdrawal, *StatusBar1);
+  // A new EKLZ replacement act joins the act list of the zeroing tab (made later, it reads it then).
+  eklz->on_acts_changed = [this] {
+    if (zero.made()) app::guarded(tdm_.dialogs(), [this] { zero->reload_eklz_acts(); });
+  };
+  psapver::set_up_act_list(tdm_, psapver::eklz_act_list(*eklz), *StatusBar1);
   kkm->on_history = [this](int register_id) { open_history(register_id); };
 }
 
 // The lists of every tab, read once and in this order; the defaults and their warnings follow.
+// The tabs made on demand are given theirs when made.
 void Tpaspver::fill_lists(const links::ContractCard& card) {
   // These lists' change handlers run once each after the filling (show_ifns_city below, open_at),
   // not again for every item set and selected here.
-  const QSignalBlocker quiet_eklz_ifns(eklz->ComboBox30), quiet_withdrawal_ifns(withdrawal->ComboBox65),
-      quiet_model(kkm->ComboBox48), quiet_client(passport->ComboBox47);
+  const QSignalBlocker quiet_eklz_ifns(eklz->ComboBox30), quiet_model(kkm->ComboBox48),
+      quiet_client(passport->ComboBox47);
   db::Statement s(tdm_.database());
   auto read = [&](const QString& sql, int text_at, int id_at) {
     Items items;
@@ -129,62 +136,50 @@ void Tpaspver::fill_lists(const links::ContractCard& card) {
   };
   namespace lists = app::lists;
 
-  holograms->ComboBox41->set_items(read(lists::kPseudonyms.sql, 0, 1));
-  app::select_list_default(tdm_, *holograms->ComboBox41, lists::kPseudonyms);
-
-  const Items towns = read(lists::kTowns.sql, 0, 1);
-  eklz->ComboBox31->set_items(towns);
-  withdrawal->ComboBox66->set_items(towns);
-  const Items inspectorates = read(lists::kInspectorates.sql, 0, 1);
-  eklz->ComboBox30->set_items(inspectorates);
-  withdrawal->ComboBox65->set_items(inspectorates);
+  lists_.pseudonyms = read(lists::kPseudonyms.sql, 0, 1);
+  lists_.pseudonym = app::found_list_default(tdm_, lists::kPseudonyms);
+  lists_.towns = read(lists::kTowns.sql, 0, 1);
+  eklz->ComboBox31->set_items(lists_.towns);
+  lists_.inspectorates = read(lists::kInspectorates.sql, 0, 1);
+  eklz->ComboBox30->set_items(lists_.inspectorates);
   app::show_ifns_city(tdm_, *eklz->ComboBox30, *eklz->ComboBox31);
-  app::show_ifns_city(tdm_, *withdrawal->ComboBox65, *withdrawal->ComboBox66);
 
   // The card's model: the one chosen there, or else the first whose name is the card's text.
-  const Items models = read(lists::kModels.sql, 0, 1);
-  int model = card.model_id();
-  if (model <= 0) {
-    const auto named = std::find_if(models.begin(), models.end(),
+  lists_.models = read(lists::kModels.sql, 0, 1);
+  lists_.model = card.model_id();
+  if (lists_.model <= 0) {
+    const auto named = std::find_if(lists_.models.begin(), lists_.models.end(),
                                     [&](const app::LookupModel::Item& m) { return m.text == card.model_text(); });
-    model = named == models.end() ? 0 : named->id;
+    lists_.model = named == lists_.models.end() ? 0 : named->id;
   }
-  for (app::LookupCombo* c : {passport->ComboBox1, eklz->ComboBox23, zero->ComboBox20, holograms->ComboBox35,
-                              kkm->ComboBox48, withdrawal->ComboBox44}) {
-    c->set_items(models);
-    c->select_id(model);
+  for (app::LookupCombo* c : {passport->ComboBox1, eklz->ComboBox23, kkm->ComboBox48}) {
+    c->set_items(lists_.models);
+    c->select_id(lists_.model);
   }
 
   // One list of the clients for the five client boxes.
-  const std::initializer_list<app::LookupCombo*> client_boxes = {
-      passport->ComboBox47, eklz->ComboBox17, holograms->ComboBox36, zero->ComboBox28, withdrawal->ComboBox42};
-  app::LookupCombo::share_items(client_boxes, app::client_entries(s));
-  for (app::LookupCombo* c : client_boxes) c->select_id(card.client_id());
+  lists_.client = card.client_id();
+  lists_.clients = app::LookupCombo::share_items({passport->ComboBox47, eklz->ComboBox17}, app::client_entries(s));
+  for (app::LookupCombo* c : {passport->ComboBox47, eklz->ComboBox17}) c->select_id(lists_.client);
 
-  zero->ComboBox18->set_items(read(lists::kZeroingActKinds.sql, 0, 1));
-  app::select_list_default(tdm_, *zero->ComboBox18, lists::kZeroingActKinds);
+  lists_.zeroing_kinds = read(lists::kZeroingActKinds.sql, 0, 1);
+  lists_.zeroing_kind = app::found_list_default(tdm_, lists::kZeroingActKinds);
 
-  Items short_names;
   Items long_names;
   s.execute(sql::kEmployees);
   while (s.fetch()) {
     const int id = static_cast<int>(s.integer(2));
-    short_names.push_back({s.text(0), id});
+    lists_.masters.push_back({s.text(0), id});
     long_names.push_back({s.text(1), id});
   }
   s.close();
-  zero->ComboBox29->set_items(short_names);
-  withdrawal->ComboBox45->set_items(short_names);
-  eklz->ComboBox26->set_items(short_names);
+  eklz->ComboBox26->set_items(lists_.masters);
   passport->ComboBox13->set_items(long_names);
   app::select_list_default(tdm_, *passport->ComboBox13, lists::kPassportMasters);
-  app::select_list_default(tdm_, *zero->ComboBox29, lists::kZeroingMasters);
+  lists_.zeroing_master = app::found_list_default(tdm_, lists::kZeroingMasters);
   app::select_list_default(tdm_, *eklz->ComboBox26, lists::kEklzReplacementMasters);
 
-  psapver::fill_act_list(tdm_, *zero->ComboBox15, sql::kZeroActs);
-  psapver::fill_act_list(tdm_, *withdrawal->ComboBox62, sql::kWithdrawals);
   psapver::fill_act_list(tdm_, *eklz->ComboBox25, sql::kEklzActs);
-  psapver::fill_act_list(tdm_, *zero->ComboBox16, sql::kEklzActs);
 
   passport->ComboBox46->setEditText(card.passport_number_text());
 }
@@ -203,11 +198,11 @@ void Tpaspver::open_at(const PassportOpening& opening) {
         passport->DateTimePicker1->setDate(opening.passport_date);
         passport->DateTimePicker2->setDate(opening.passport_date);
       }
-      zero->DateTimePicker3->setDate(today);
+      lists_.act_date = today;
       eklz->DateTimePicker4->setDate(today);
       if (opening.page == PassportOpening::Page::Operations) {
         eklz->DateTimePicker6->setDate(today);
-        withdrawal->DateTimePicker14->setDate(today);
+        lists_.operations_date = today;
       }
       break;
     case PassportOpening::Page::Holograms:
@@ -238,6 +233,92 @@ void Tpaspver::load_act(const PassportOpening& opening) {
   }
 }
 
+template <typename Tab>
+Tab* Tpaspver::on_page(Tab* tab) {
+  tab->parentWidget()->layout()->addWidget(tab);
+  tab->show();  // shown with its page: made while the page is shown, it would wait for the event loop
+  return tab;
+}
+
+void Tpaspver::make_shown_tab() {
+  switch (PageControl1->currentIndex()) {
+    case 2: zero.get(); break;
+    case 3: holograms.get(); break;
+    case 5: withdrawal.get(); break;
+    case 6: registration.get(); break;
+    default: break;
+  }
+}
+
+ZeroActTab* Tpaspver::make_zero() {
+  auto* tab = on_page(new ZeroActTab(tdm_, PageControl1->widget(2)));
+  keep_buttons_after(tab);
+  app::guarded(tdm_.dialogs(), [&] {
+    psapver::set_up_act_list(tdm_, psapver::zero_act_list(*tab), *StatusBar1);
+    tab->ComboBox20->set_items(lists_.models);
+    tab->ComboBox20->select_id(lists_.model);
+    if (lists_.clients) tab->ComboBox28->join_shared(*lists_.clients);
+    tab->ComboBox28->select_id(lists_.client);
+    tab->ComboBox18->set_items(lists_.zeroing_kinds);
+    if (lists_.zeroing_kind) tab->ComboBox18->select_id(*lists_.zeroing_kind);
+    tab->ComboBox29->set_items(lists_.masters);
+    if (lists_.zeroing_master) tab->ComboBox29->select_id(*lists_.zeroing_master);
+    psapver::fill_act_list(tdm_, *tab->ComboBox15, sql::kZeroActs);
+    psapver::fill_act_list(tdm_, *tab->ComboBox16, sql::kEklzActs);
+  });
+  if (lists_.act_date.isValid()) tab->DateTimePicker3->setDate(lists_.act_date);
+  return tab;
+}
+
+HologramTab* Tpaspver::make_holograms() {
+  auto* tab = on_page(new HologramTab(tdm_, PageControl1->widget(3)));
+  keep_buttons_after(tab);
+  tab->ComboBox41->set_items(lists_.pseudonyms);
+  if (lists_.pseudonym) tab->ComboBox41->select_id(*lists_.pseudonym);
+  tab->ComboBox35->set_items(lists_.models);
+  tab->ComboBox35->select_id(lists_.model);
+  if (lists_.clients) tab->ComboBox36->join_shared(*lists_.clients);
+  tab->ComboBox36->select_id(lists_.client);
+  return tab;
+}
+
+WithdrawalTab* Tpaspver::make_withdrawal() {
+  auto* tab = on_page(new WithdrawalTab(tdm_, PageControl1->widget(5)));
+  keep_buttons_after(tab);
+  app::guarded(tdm_.dialogs(), [&] {
+    psapver::set_up_act_list(tdm_, psapver::withdrawal_act_list(*tab), *StatusBar1);
+    {
+      const QSignalBlocker quiet_ifns(tab->ComboBox65);
+      tab->ComboBox66->set_items(lists_.towns);
+      tab->ComboBox65->set_items(lists_.inspectorates);
+    }
+    app::show_ifns_city(tdm_, *tab->ComboBox65, *tab->ComboBox66);
+    tab->ComboBox44->set_items(lists_.models);
+    tab->ComboBox44->select_id(lists_.model);
+    if (lists_.clients) tab->ComboBox42->join_shared(*lists_.clients);
+    tab->ComboBox42->select_id(lists_.client);
+    tab->ComboBox45->set_items(lists_.masters);
+    psapver::fill_act_list(tdm_, *tab->ComboBox62, sql::kWithdrawals);
+  });
+  if (lists_.operations_date.isValid()) tab->DateTimePicker14->setDate(lists_.operations_date);
+  return tab;
+}
+
+RegistrationTab* Tpaspver::make_registration() {
+  auto* tab = on_page(new RegistrationTab(PageControl1->widget(6)));
+  keep_buttons_after(tab);
+  return tab;
+}
+
+// A tab made after the window's buttons would take its Tab stops after them: the buttons follow it.
+void Tpaspver::keep_buttons_after(QWidget* tab) {
+  // The tab's last stop in its own order: its widgets follow it in the chain.
+  QWidget* last = nullptr;
+  for (QWidget* w = tab->nextInFocusChain(); tab->isAncestorOf(w); w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus) last = w;
+  if (last) app::chain_tab_order({last, Button1, Button4, Button2, Button3});
+}
+
 void Tpaspver::open_history(int register_id) {
   app::guarded(tdm_.dialogs(), [&] {
     Tistoriya history(tdm_, *this, register_id, this);
@@ -256,7 +337,18 @@ void Tpaspver::open_passport_act(links::ActKind kind, int act_id) {
   });
 }
 
-PassportTab* Tpaspver::active_tab() const { return qobject_cast<PassportTab*>(PageControl1->currentWidget()); }
+PassportTab* Tpaspver::active_tab() const {
+  switch (PageControl1->currentIndex()) {
+    case 0: return passport;
+    case 1: return eklz;
+    case 2: return zero.get();
+    case 3: return holograms.get();
+    case 4: return kkm;
+    case 5: return withdrawal.get();
+    case 6: return registration.get();
+    default: return nullptr;
+  }
+}
 
 void Tpaspver::PageControl1Change() {
   const int page = PageControl1->currentIndex();

@@ -5,11 +5,16 @@
 // the register's history, whose acts it opens in a passport window of its own and whose
 // contracts through the card.
 
+#include "app/lookup_combo.h"
 #include "app/window.h"
 #include "forms/links/event_opener.h"
+#include "forms/psapver_/tab_on_demand.h"
 
 #include <QDate>
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 class QPushButton;
 class QStatusBar;
@@ -51,15 +56,19 @@ class Tpaspver : public app::Window, public links::EventOpener {
   // contracts: where the register history opens a contract (the card); none: contracts do not open.
   Tpaspver(app::TDM& tdm, const links::ContractCard& card, const PassportOpening& opening,
            QWidget* parent = nullptr, links::EventOpener* contracts = nullptr);
+  ~Tpaspver() override;
 
-  QTabWidget* PageControl1;        // the tabs by index, see the tab members
-  PassportVersionTab* passport;    // 0 "Паспорт версии"
-  EklzTab* eklz;                   // 1 "Замена ЭКЛЗ"
-  ZeroActTab* zero;                // 2 "Акт обнуления"
-  HologramTab* holograms;          // 3 "Замена голограмм"
-  KkmTab* kkm;                     // 4 "ККМ"
-  WithdrawalTab* withdrawal;       // 5 "Снятие с ТО"
-  RegistrationTab* registration;   // 6 "Регистрация"
+  // The tabs by index, see the tab members, each on its own page. Those marked TabOnDemand are
+  // made when first shown or first reached through their member; the others with the window (the
+  // widest among them sets the window's width).
+  QTabWidget* PageControl1;
+  PassportVersionTab* passport;                // 0 "Паспорт версии"
+  EklzTab* eklz;                               // 1 "Замена ЭКЛЗ"
+  TabOnDemand<ZeroActTab> zero;                // 2 "Акт обнуления"
+  TabOnDemand<HologramTab> holograms;          // 3 "Замена голограмм"
+  KkmTab* kkm;                                 // 4 "ККМ"
+  TabOnDemand<WithdrawalTab> withdrawal;       // 5 "Снятие с ТО"
+  TabOnDemand<RegistrationTab> registration;   // 6 "Регистрация"
   QPushButton* Button1;            // "Записать"
   QPushButton* Button4;            // "Изменить"
   QPushButton* Button2;            // "Печать"
@@ -89,6 +98,30 @@ class Tpaspver : public app::Window, public links::EventOpener {
   void fill_lists(const links::ContractCard& card);
   void open_at(const PassportOpening& opening);
   void load_act(const PassportOpening& opening);
+
+  // The tabs made on demand: each made on its page, given its part of the lists and of the
+  // opening, its Tab stops before the window's buttons.
+  template <typename Tab>
+  Tab* on_page(Tab* tab);
+  ZeroActTab* make_zero();
+  HologramTab* make_holograms();
+  WithdrawalTab* make_withdrawal();
+  RegistrationTab* make_registration();
+  void make_shown_tab();
+  void keep_buttons_after(QWidget* tab);
+
+  // What the tabs made on demand are given: the lists read at opening (their defaults looked up
+  // then, with their warnings) and the dates the opening sets.
+  struct Lists {
+    std::vector<app::LookupModel::Item> pseudonyms, towns, inspectorates, models, zeroing_kinds, masters;
+    app::LookupModel* clients = nullptr;  // the one list of the client boxes
+    int model = 0;                        // the card's model
+    int client = 0;                       // the card's client
+    std::optional<int> pseudonym, zeroing_kind, zeroing_master;  // the defaults found
+    QDate act_date;         // the act date of the zeroing tab
+    QDate operations_date;  // the operation date of the withdrawal tab
+  };
+  Lists lists_;
 
   const links::ContractCard& card_;
   links::EventOpener* contracts_;

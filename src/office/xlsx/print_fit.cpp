@@ -12,12 +12,14 @@ constexpr double kDefaultFontSize = 11;    // the workbook's default font, Calib
 constexpr double kPadding = 1.5;           // the room a cell keeps beside its text
 constexpr double kDefaultWidth = 8.43;     // a column whose width was never set
 
-// The advance of a character in em, for a sans-serif face of Arial's widths.
+// The advance of a character in em, for a sans-serif face of Arial's widths; none is wider than
+// kWidestAdvance.
+constexpr double kWidestAdvance = 0.80;
 double measured_advance(QChar c) {
   if (c.isDigit()) return 0.556;
   if (c == u' ') return 0.278;
   if (QStringLiteral(".,:;'!|ilj").contains(c)) return 0.278;
-  if (QStringLiteral("ШЩЖЮМЫФшщжюмыф").contains(c)) return 0.80;
+  if (QStringLiteral("ШЩЖЮМЫФшщжюмыф").contains(c)) return kWidestAdvance;
   if (c.isUpper()) return 0.64;
   if (c.isLower()) return 0.50;
   return 0.45;
@@ -41,6 +43,11 @@ double font_size(const Style& s) { return s.font_size > 0 ? s.font_size : kDefau
 double units_per_em(const Style& s) {
   const double calibri = s.font_name.isEmpty() ? 0.92 : 1.0;  // the default face is narrower than Arial
   return font_size(s) * 4.0 / 3.0 / 7.0 * calibri * (s.bold ? 1.06 : 1.0);
+}
+
+// The most a text of so many characters may need, all of them of the widest.
+double widest_width(qsizetype characters, const Style& s) {
+  return static_cast<double>(characters) * kWidestAdvance * units_per_em(s) + kPadding;
 }
 
 // The height of one line of text in points, as the program sets a row of that font.
@@ -107,14 +114,24 @@ void fit_for_print(Workbook& book, Sheet& sheet, int heading_rows, double max_wi
   const auto style_of = [&](const Cell& c) -> const Style& { return book.styles[static_cast<size_t>(c.style)]; };
   std::vector<double> need;
   std::vector<char> wraps;
+  std::vector<int> date_style;  // by column: the style its dates were last measured in, or -1
   const auto measure = [&](size_t c, const Cell& cell) {
     if (c >= need.size()) {
       need.resize(c + 1, 0);
       wraps.resize(c + 1, 0);
+      date_style.resize(c + 1, -1);
     }
-    if (style_of(cell).wrap) wraps[c] = 1;
-    if (cell.kind != CellValue::Kind::Empty)
-      need[c] = std::max(need[c], text_width(shown_text(cell, style_of(cell)), style_of(cell)));
+    const Style& s = style_of(cell);
+    if (s.wrap) wraps[c] = 1;
+    if (cell.kind == CellValue::Kind::Empty) return;
+    // A text that could not be wider than the widest of its column so far is not measured, nor
+    // a date in the style of the date measured before it (every date shows as wide).
+    if (cell.kind == CellValue::Kind::Text && widest_width(cell.text.size(), s) <= need[c]) return;
+    if (cell.kind == CellValue::Kind::Date) {
+      if (date_style[c] == cell.style) return;
+      date_style[c] = cell.style;
+    }
+    need[c] = std::max(need[c], text_width(shown_text(cell, s), s));
   };
   bool keep = sheet.block.rows > 0;
   for (int r = sheet.block.first_row; keep && r < sheet.block.first_row + sheet.block.rows; ++r)

@@ -5,6 +5,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <unordered_map>
 
@@ -220,6 +221,7 @@ class Formats {
 };
 
 constexpr double kCmPerInch = 2.54;
+constexpr std::size_t kRowFileBuffer = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -229,6 +231,9 @@ WriteResult write_workbook(const Workbook& book, const std::filesystem::path& fi
   // Rows go out in order, each as soon as it is complete: the library holds one row at a time.
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
+  // The buffers of the sheets' row files, which the closing of the workbook reads back: declared
+  // before it, so that they outlive it.
+  std::vector<std::unique_ptr<char[]>> row_buffers;
   std::unique_ptr<lxw_workbook, Closer> wb(workbook_new_opt(file.string().c_str(), &options));
   if (!wb) return WriteResult::Failed;
   Formats formats(wb.get(), book);
@@ -239,6 +244,12 @@ WriteResult write_workbook(const Workbook& book, const std::filesystem::path& fi
   for (const Sheet& s : book.sheets) {
     lxw_worksheet* ws = workbook_add_worksheet(wb.get(), s.name.toUtf8().constData());
     if (!ws) return WriteResult::Failed;
+    // The library writes each row to a temporary file through a buffer of one disk block, a
+    // system call every few cells; a larger one, given before anything is written, makes it few.
+    if (ws->optimize_tmpfile) {
+      row_buffers.push_back(std::make_unique_for_overwrite<char[]>(kRowFileBuffer));
+      setvbuf(ws->optimize_tmpfile, row_buffers.back().get(), _IOFBF, kRowFileBuffer);
+    }
     const size_t columns = std::max(s.column_style.size(), s.column_width.size());
     for (size_t c = 0; c < columns; ++c) {
       const double width = c < s.column_width.size() && s.column_width[c] > 0 ? s.column_width[c] : LXW_DEF_COL_WIDTH;

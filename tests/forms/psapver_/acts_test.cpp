@@ -77,6 +77,9 @@ TEST_F(EklzActTest, ARegisterLoadsWithItsContractAndCurrentTape) {
 TEST_F(EklzActTest, WithTheStatusTickedTheNewTapeIsTheOnlyOneInForce) {
   auto w = open_act();
   w->eklz->CheckBox4->setChecked(true);
+  // The zeroing tab shown before the act is written: its list is read again after it.
+  w->PageControl1->setCurrentIndex(2);
+  ASSERT_EQ(w->zero->ComboBox16->count(), 1);
   w->PageControl1->setCurrentIndex(1);
   dialogs.answer({true});
   w->Button1Click();
