@@ -63,11 +63,12 @@ bool Progress::step(std::int64_t done) {
   if (shown_late()) return step_late(done);
   if (!dialog_ || total_ < kProgressThreshold || done < next_) return true;
   next_ = done + std::max<std::int64_t>(1, total_ / kScale);
+  // The bar moves by hundredths, and no more often than the events are looked at: each move of a
+  // modal dialog's bar handles the events and paints the dialog.
+  if (done < total_ && since_events_.isValid() && since_events_.elapsed() < kEventsEveryMs) return true;
   dialog_->setValue(static_cast<int>(std::min<std::int64_t>(kScale, done * kScale / total_)));
-  if (!since_events_.isValid() || since_events_.elapsed() >= kEventsEveryMs) {
-    QCoreApplication::processEvents();
-    since_events_.start();
-  }
+  QCoreApplication::processEvents();
+  since_events_.start();
   cancelled_ = dialog_->wasCanceled() || stop_signal_received();
   if (cancelled_ || done >= total_) take_away();
   return !cancelled_;

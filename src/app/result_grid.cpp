@@ -159,16 +159,27 @@ void GridRows::reserve(std::size_t rows) {
 }
 
 void GridRows::add(std::initializer_list<QStringView> cells, qint64 key, QRgb colour) {
-  qsizetype total = 0;
-  for (const QStringView c : cells) total += c.size();
-  QString joined;
-  joined.reserve(total);
-  auto cell = cells.begin();
-  for (std::size_t c = 0; c < columns_; ++c) {
-    if (cell != cells.end()) joined += *cell++;
-    ends_.push_back(static_cast<quint32>(joined.size()));
+  for (const QStringView c : cells) {
+    row_ += c;
+    end_cell();
   }
-  joined_.push_back(std::move(joined));
+  end_row(key, colour);
+}
+
+void GridRows::end_cell() {
+  if (cells_ < columns_) {
+    ends_.push_back(static_cast<quint32>(row_.size()));
+    ++cells_;
+  } else {
+    row_.truncate(cells_ == 0 ? 0 : static_cast<qsizetype>(ends_.back()));
+  }
+}
+
+void GridRows::end_row(qint64 key, QRgb colour) {
+  for (; cells_ < columns_; ++cells_) ends_.push_back(static_cast<quint32>(row_.size()));
+  joined_.emplace_back(row_.constData(), row_.size());
+  row_.truncate(0);  // keeps the buffer for the next row
+  cells_ = 0;
   keys_.push_back(key);
   colours_.push_back(colour);
 }

@@ -64,14 +64,20 @@ class GridModel : public QAbstractTableModel {
   std::vector<QRgb> colours_;  // one a row; 0: none
 };
 
-// Rows a window makes for ResultGrid::fill, each added with all its cells at once, its key and its
-// background colour (0: none): one text a row and no list of cells, for lists of many rows.
+// Rows a window makes for ResultGrid::fill, each with its key and its background colour (0: none):
+// one text a row and no list of cells, for lists of many rows. A row is added with all its cells at
+// once, or written cell by cell: each cell's text appended to text(), end_cell() after it, and
+// end_row() to store the row. The row is written in one buffer kept from row to row and stored in
+// a text of its own size, so a row costs one allocation however its cells are made. Cells past
+// the grid's columns are dropped, missing ones are empty.
 class GridRows {
  public:
   explicit GridRows(int columns) : columns_(static_cast<std::size_t>(columns)) {}
   void reserve(std::size_t rows);
-  // Cells past the grid's columns are dropped, missing ones are empty.
   void add(std::initializer_list<QStringView> cells, qint64 key = 0, QRgb colour = 0);
+  QString& text() { return row_; }
+  void end_cell();
+  void end_row(qint64 key = 0, QRgb colour = 0);
   std::size_t size() const { return joined_.size(); }
 
  private:
@@ -81,6 +87,8 @@ class GridRows {
   std::vector<quint32> ends_;
   std::vector<qint64> keys_;
   std::vector<QRgb> colours_;
+  QString row_;             // the row being written
+  std::size_t cells_ = 0;   // its cells ended so far
 };
 
 class ResultGrid : public QTableView {

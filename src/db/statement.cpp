@@ -60,6 +60,22 @@ QString scaled_text(qint64 v, int scale) {
       .arg(a % p, -scale, 10, QLatin1Char('0'));
 }
 
+// QString::number(v) appended to out, without a text of its own.
+void append_digits(QString& out, qint64 v) {
+  char16_t reversed[20];
+  int n = 0;
+  quint64 a = v < 0 ? 0 - static_cast<quint64>(v) : static_cast<quint64>(v);
+  do {
+    reversed[n++] = static_cast<char16_t>(u'0' + a % 10);
+    a /= 10;
+  } while (a != 0);
+  const qsizetype at = out.size();
+  out.resize(at + n + (v < 0 ? 1 : 0));
+  QChar* dst = out.data() + at;
+  if (v < 0) *dst++ = u'-';
+  while (n > 0) *dst++ = QChar(reversed[--n]);
+}
+
 }  // namespace
 
 struct Statement::Impl {
@@ -542,10 +558,13 @@ std::string_view Statement::stored_text(int column) const {
 
 void Statement::append_text(int column, QString& out) const {
   const Column& c = d_->columns[static_cast<std::size_t>(column)];
-  if (c.type == SQL_VARYING || c.type == SQL_TEXT)
+  if (c.type == SQL_VARYING || c.type == SQL_TEXT) {
     append_win1251(out, stored_text(column));
-  else
+  } else if ((c.type == SQL_SHORT || c.type == SQL_LONG || c.type == SQL_INT64) && c.scale == 0) {
+    if (!d_->null_at(column)) append_digits(out, integer(column));
+  } else {
     out += text(column);
+  }
 }
 
 QString Statement::text(int column) const {

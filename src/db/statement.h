@@ -52,7 +52,8 @@ class Statement {
   bool is_null(int column) const;
   qint64 integer(int column) const;
   QString text(int column) const;
-  // text() appended to out, in one piece with what out holds (a long list builds its entries so).
+  // text() appended to out, in one piece with what out holds (a long list builds its entries so);
+  // a character or whole-number column's text is written straight into out.
   void append_text(int column, QString& out) const;
   // The stored bytes of a character column (its CHAR padding dropped), to order by them as the
   // database orders; empty for a null. Any other column raises db::Error.

@@ -214,6 +214,18 @@ TEST_F(DbTest, StoredTextsAreTheColumnsBytesAndAppendAsTheirText) {
   st.append_text(0, out);
   EXPECT_EQ(out, st.text(0));
   EXPECT_EQ(out, QStringLiteral("2.50"));
+  st.close();
+  // Whole numbers of each width, their ends and a null append the text they read as.
+  st.execute(QStringLiteral("select cast(0 as smallint), cast(-32768 as smallint), cast(7 as integer), "
+                            "cast(-2147483648 as integer), cast(-9223372036854775808 as bigint), "
+                            "cast(9223372036854775807 as bigint), cast(null as integer) from rdb$database"));
+  ASSERT_TRUE(st.fetch());
+  for (int c = 0; c < st.column_count(); ++c) {
+    out = QStringLiteral("> ");
+    st.append_text(c, out);
+    EXPECT_EQ(out, QStringLiteral("> ") + st.text(c)) << c;
+  }
+  EXPECT_EQ(st.text(4), QStringLiteral("-9223372036854775808"));
 }
 
 TEST_F(DbTest, LikeParametersMatchWildcardsLiterally) {

@@ -31,8 +31,8 @@ struct Context {
   // refresh_current_time and refresh_request_list of the window.
   std::function<void()> refresh_current_time;
   std::function<void()> refresh_request_list;
-  // The rows of the last whole reading of each request list (kind, first and last day), which
-  // the next reading's progress takes for its total when they are many.
+  // The rows of the last whole reading or count of each request list (kind, first and last day),
+  // which the next reading's progress takes for its total when they are many.
   std::map<std::tuple<int, QDate, QDate>, std::int64_t> list_rows;
 
   QDateTime now() const { return app::now(); }

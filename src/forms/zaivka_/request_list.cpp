@@ -38,31 +38,45 @@ const QString* name_of(const app::NamesById& names, const db::Statement& s, int 
   return found == names.constEnd() ? nullptr : &*found;
 }
 
-}  // namespace
-
-QString date_text(QDate date) {
-  if (!date.isValid() || date.year() < 1000 || date.year() > 9999) return date.toString(app::kDateFormat);
-  QString text(10, Qt::Uninitialized);
-  QChar* out = text.data();
-  two_digits(out, date.day());
-  *out++ = u'.';
-  two_digits(out, date.month());
-  *out++ = u'.';
-  two_digits(out, date.year() / 100);
-  two_digits(out, date.year() % 100);
-  return text;
+// Room for n more characters at the end of out, to be written through the pointer.
+QChar* grown(QString& out, qsizetype n) {
+  const qsizetype at = out.size();
+  out.resize(at + n);
+  return out.data() + at;
 }
 
-QString time_text(QTime time) {
-  if (!time.isValid()) return {};
-  QString text(8, Qt::Uninitialized);
-  QChar* out = text.data();
-  two_digits(out, time.hour());
-  *out++ = u':';
-  two_digits(out, time.minute());
-  *out++ = u':';
-  two_digits(out, time.second());
-  return text;
+// The key of a list in Context::list_rows.
+std::tuple<int, QDate, QDate> list_key(int kind, QDate from, QDate to) {
+  return kind == 0 ? std::make_tuple(0, QDate(), QDate()) : std::make_tuple(kind, from, to);
+}
+
+}  // namespace
+
+void append_date_text(QString& out, QDate date) {
+  if (!date.isValid()) return;
+  int year = 0, month = 0, day = 0;
+  date.getDate(&year, &month, &day);
+  if (year < 1000 || year > 9999) {
+    out += date.toString(app::kDateFormat);
+    return;
+  }
+  QChar* p = grown(out, 10);
+  two_digits(p, day);
+  *p++ = u'.';
+  two_digits(p, month);
+  *p++ = u'.';
+  two_digits(p, year / 100);
+  two_digits(p, year % 100);
+}
+
+void append_time_text(QString& out, QTime time) {
+  if (!time.isValid()) return;
+  QChar* p = grown(out, 8);
+  two_digits(p, time.hour());
+  *p++ = u':';
+  two_digits(p, time.minute());
+  *p++ = u':';
+  two_digits(p, time.second());
 }
 
 void setup_request_grid(app::ResultGrid& grid) {
@@ -119,25 +133,68 @@ bool RequestLine::find_names(const db::Statement& s) {
 }
 
 QString RequestLine::client_text(const db::Statement& s, int unregistered_client) const {
-  return s.integer(client_id) == unregistered_client ? s.text(caller) : s.text(klient1);
+  QString text;
+  append_client_text(s, unregistered_client, text);
+  return text;
+}
+
+void RequestLine::append_client_text(const db::Statement& s, int unregistered_client, QString& out) const {
+  s.append_text(s.integer(client_id) == unregistered_client ? caller : klient1, out);
 }
 
 QString RequestLine::address(const db::Statement& s) const {
   QString a;
   a.reserve(town_->size() + street_->size() + 96);
-  a += *town_;
-  a += QLatin1Char(' ');
-  a += *street_;
-  for (int column : {house, place}) {
-    a += QLatin1Char(' ');
-    s.append_text(column, a);
-  }
+  append_address(s, a);
   return a;
+}
+
+void RequestLine::append_address(const db::Statement& s, QString& out) const {
+  out += *town_;
+  out += QLatin1Char(' ');
+  out += *street_;
+  for (int column : {house, place}) {
+    out += QLatin1Char(' ');
+    s.append_text(column, out);
+  }
 }
 
 QString RequestLine::employee(const db::Statement& s, int column) const {
   const QString* name = name_of(names_.employees, s, column);
   return name ? *name : QString();
+}
+
+void RequestLine::add_row(const db::Statement& s, int unregistered_client, app::GridRows& rows) const {
+  QString& t = rows.text();
+  const auto employee_cell = [&](int column) {
+    if (const QString* name = name_of(names_.employees, s, column)) t += *name;
+    rows.end_cell();
+  };
+  s.append_text(number, t);
+  rows.end_cell();
+  append_date_text(t, s.date(date));
+  rows.end_cell();
+  append_client_text(s, unregistered_client, t);
+  rows.end_cell();
+  s.append_text(text, t);
+  rows.end_cell();
+  append_address(s, t);
+  rows.end_cell();
+  t += urgency();
+  rows.end_cell();
+  rows.end_cell();  // the contact person and phone are not listed
+  rows.end_cell();
+  employee_cell(taker_id);
+  employee_cell(assigned_id);
+  s.append_text(note, t);
+  rows.end_cell();
+  employee_cell(closer_id);
+  s.append_text(work, t);
+  rows.end_cell();
+  append_date_text(t, s.date(closing_date));
+  rows.end_cell();
+  append_time_text(t, s.time(closing_time));
+  rows.end_row(s.integer(id));
 }
 
 void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate from, QDate to) {
@@ -146,9 +203,9 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
   const std::vector<db::Param> range = kind == 0 ? std::vector<db::Param>{} : std::vector<db::Param>{from, to};
   db::Statement& s = context.IBSQL1;
   const RequestNames names(s);
-  // The progress' total: a long list is about as long as when it was last read; any other is
-  // counted first.
-  const auto list = std::make_tuple(kind, kind == 0 ? QDate() : from, kind == 0 ? QDate() : to);
+  // The progress' total: a long list is about as long as when it was last read or counted; any
+  // other is counted first.
+  const auto list = list_key(kind, from, to);
   const auto last = context.list_rows.find(list);
   std::int64_t expected = 0;
   if (last != context.list_rows.end() && last->second >= app::kProgressThreshold) {
@@ -165,6 +222,8 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
   // The rows as read, and their order by number and key; a request without a number comes first.
   app::GridRows rows(grid.column_count());
   std::vector<OrderKey> order;
+  rows.reserve(static_cast<std::size_t>(expected));
+  order.reserve(static_cast<std::size_t>(expected));
   try {
     std::optional<RequestLine> c;
     while (s.fetch()) {
@@ -173,14 +232,8 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
       if (!progress.step(std::min(++read, expected - 1))) throw app::Stop::silent();
       if (!c) c.emplace(s, names);
       if (!c->find_names(s)) continue;
-      const qint64 id = s.integer(c->id);
-      order.push_back({!s.is_null(c->number), s.integer(c->number), id, static_cast<int>(order.size())});
-      rows.add({s.text(c->number), date_text(s.date(c->date)), c->client_text(s, unregistered), s.text(c->text),
-                c->address(s), c->urgency(), QString(), QString(), c->employee(s, c->taker_id),
-                c->employee(s, c->assigned_id), s.text(c->note), c->employee(s, c->closer_id), s.text(c->work),
-                date_text(s.date(c->closing_date)),
-                time_text(s.time(c->closing_time))},
-               id);
+      order.push_back({!s.is_null(c->number), s.integer(c->number), s.integer(c->id), static_cast<int>(order.size())});
+      c->add_row(s, unregistered, rows);
     }
     s.close();
   } catch (...) {
@@ -190,7 +243,8 @@ void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate 
   }
   context.list_rows[list] = read;
   grid.fill(std::move(rows));
-  if (order.size() > 1) {
+  // Rows mostly come in their order already (numbers grow with the keys).
+  if (!std::is_sorted(order.begin(), order.end())) {
     std::sort(order.begin(), order.end());
     std::vector<int> sorted(order.size());
     std::transform(order.begin(), order.end(), sorted.begin(), [](const OrderKey& k) { return k.row; });
@@ -207,9 +261,10 @@ QString joined_row(const app::ResultGrid& grid, int row) {
 
 int count_open_requests(Context& context) {
   db::Statement& s = context.IBSQL2;
-  s.execute(zaivka_sql::kCountOpen);
+  s.execute(zaivka_sql::kRequestCounts[0]);
   const int count = s.fetch() ? static_cast<int>(s.integer(0)) : 0;
   s.close();
+  context.list_rows[list_key(0, QDate(), QDate())] = count;
   return count;
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 namespace app {
+class GridRows;
 class ResultGrid;
 }
 namespace db {
@@ -43,13 +44,16 @@ inline const QString kTimeFormat = QStringLiteral("hh:mm:ss");
 // What the pages tell when the operator answers No before a write.
 inline const QString kNotAdded = QStringLiteral("Новые данные не добавлены");
 
-// dd.MM.yyyy and hh:mm:ss, empty for a null value; written directly, as the lists show many.
-QString date_text(QDate date);
-QString time_text(QTime time);
+// dd.MM.yyyy and hh:mm:ss appended to out, nothing for a null value; written directly, as the
+// lists show many.
+void append_date_text(QString& out, QDate date);
+void append_time_text(QString& out, QTime time);
 
 void setup_request_grid(app::ResultGrid& grid);
 // Fills the grid with the requests of the kind (0 to 3); from and to bound the request date of
-// kinds 1 to 3, both included. Shows the record count in status panel 1.
+// kinds 1 to 3, both included. Shows the record count in status panel 1. The progress' total is
+// the list's size when last read or counted (count_open_requests counts the open list) if it was
+// long; else the list is counted first.
 void fill_request_grid(Context& context, app::ResultGrid& grid, int kind, QDate from, QDate to);
 
 // The names a request line shows by key (zaivka_sql::kRequestNames), read once for a reading.
@@ -71,11 +75,15 @@ class RequestLine {
   bool find_names(const db::Statement& s);
   // The stored caller name for the unregistered client, else the client's klient1.
   QString client_text(const db::Statement& s, int unregistered_client) const;
+  void append_client_text(const db::Statement& s, int unregistered_client, QString& out) const;
   // Town, street kind, street, house and place, joined with one blank each.
   QString address(const db::Statement& s) const;
+  void append_address(const db::Statement& s, QString& out) const;
   const QString& urgency() const { return *urgency_; }
   // The short name of the employee a key column names; empty for none or an unknown one.
   QString employee(const db::Statement& s, int column) const;
+  // The fifteen cells of the list's row (RequestColumn), written straight into the rows.
+  void add_row(const db::Statement& s, int unregistered_client, app::GridRows& rows) const;
 
  private:
   const RequestNames& names_;
@@ -85,6 +93,7 @@ class RequestLine {
 // The cells of a data row, each preceded by one blank.
 QString joined_row(const app::ResultGrid& grid, int row);
 
+// The open requests, counted; the count is also the open list's size for its next reading.
 int count_open_requests(Context& context);
 
 // The checks before the picked request (its number as shown, its key) is assigned or closed: it

@@ -73,16 +73,15 @@ inline const QString kRequestNames[4] = {
 
 #undef CTOKKM_REQUEST_LINE
 
-// About as many rows as each list has, for the progress: the open requests, or the requests
-// of the period (by the date's index alone, an upper bound for kinds 1 and 2).
+// About as many rows as each list has, for the progress: the open requests (also their count
+// on the status bar), or the requests of the period (by the date's index alone, an upper bound
+// for kinds 1 and 2).
 inline const QString kRequestCounts[4] = {
     QStringLiteral("select count(*) from zaivka z where z.zaivkastatusid = 1"),
     QStringLiteral("select count(*) from zaivka z where z.zaivkadate between ? and ?"),
     QStringLiteral("select count(*) from zaivka z where z.zaivkadate between ? and ?"),
     QStringLiteral("select count(*) from zaivka z where z.zaivkadate between ? and ?"),
 };
-
-inline const QString kCountOpen = QStringLiteral("select count(*) from zaivka where zaivka.zaivkastatusid = 1");
 
 inline const QString kInsertRequest = QStringLiteral(
     "insert into zaivka (zaivkanum, zaivkatime, zaivkadate, zaivkaklientid, zaivkaklientdescr, zaivkadescr, "

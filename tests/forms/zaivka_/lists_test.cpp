@@ -70,6 +70,12 @@ TEST_F(ListsTest, TheFourKindsAtThePeriodsEnds) {
   EXPECT_EQ(w->current->DateTimePicker5->date(), QDate(2026, 12, 1));
   EXPECT_EQ(w->current->DateTimePicker14->date(), kNow.date());
   EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), "Количество всех неотработанных заявок: 3");
+  // Entering "Текущие" again counts the open requests anew, whatever the lists read.
+  request(7, QDate(2026, 12, 2));
+  w->PageControl2->setCurrentIndex(forms::Tzaivka::kIntake);
+  list(*w, forms::Tzaivka::kCurrent, 0);
+  EXPECT_EQ(app::status_panel_text(*w->StatusBar1, 0), "Количество всех неотработанных заявок: 4");
+  EXPECT_EQ(column(*w->current->StringGrid1, 0), QStringList({"1", "2", "4", "7"}));
 
   // A request lacking its street is never listed; an empty list keeps one empty row.
   exec(QStringLiteral("update zaivka set zaivkastreetid = 99 where zaivkastatusid = 1"));
