@@ -255,10 +255,7 @@ ZeroActTab* Tpaspver::make_zero() {
   keep_buttons_after(tab);
   app::guarded(tdm_.dialogs(), [&] {
     psapver::set_up_act_list(tdm_, psapver::zero_act_list(*tab), *StatusBar1);
-    tab->ComboBox20->set_items(lists_.models);
-    tab->ComboBox20->select_id(lists_.model);
-    if (lists_.clients) tab->ComboBox28->join_shared(*lists_.clients);
-    tab->ComboBox28->select_id(lists_.client);
+    give_card_model_and_client(*tab->ComboBox20, *tab->ComboBox28);
     tab->ComboBox18->set_items(lists_.zeroing_kinds);
     if (lists_.zeroing_kind) tab->ComboBox18->select_id(*lists_.zeroing_kind);
     tab->ComboBox29->set_items(lists_.masters);
@@ -275,10 +272,7 @@ HologramTab* Tpaspver::make_holograms() {
   keep_buttons_after(tab);
   tab->ComboBox41->set_items(lists_.pseudonyms);
   if (lists_.pseudonym) tab->ComboBox41->select_id(*lists_.pseudonym);
-  tab->ComboBox35->set_items(lists_.models);
-  tab->ComboBox35->select_id(lists_.model);
-  if (lists_.clients) tab->ComboBox36->join_shared(*lists_.clients);
-  tab->ComboBox36->select_id(lists_.client);
+  give_card_model_and_client(*tab->ComboBox35, *tab->ComboBox36);
   return tab;
 }
 
@@ -293,10 +287,7 @@ WithdrawalTab* Tpaspver::make_withdrawal() {
       tab->ComboBox65->set_items(lists_.inspectorates);
     }
     app::show_ifns_city(tdm_, *tab->ComboBox65, *tab->ComboBox66);
-    tab->ComboBox44->set_items(lists_.models);
-    tab->ComboBox44->select_id(lists_.model);
-    if (lists_.clients) tab->ComboBox42->join_shared(*lists_.clients);
-    tab->ComboBox42->select_id(lists_.client);
+    give_card_model_and_client(*tab->ComboBox44, *tab->ComboBox42);
     tab->ComboBox45->set_items(lists_.masters);
     psapver::fill_act_list(tdm_, *tab->ComboBox62, sql::kWithdrawals);
   });
@@ -308,6 +299,14 @@ RegistrationTab* Tpaspver::make_registration() {
   auto* tab = on_page(new RegistrationTab(PageControl1->widget(6)));
   keep_buttons_after(tab);
   return tab;
+}
+
+// The card's model from the list of models and its client from the one list of the clients.
+void Tpaspver::give_card_model_and_client(app::LookupCombo& model, app::LookupCombo& client) {
+  model.set_items(lists_.models);
+  model.select_id(lists_.model);
+  if (lists_.clients) client.join_shared(*lists_.clients);
+  client.select_id(lists_.client);
 }
 
 // A tab made after the window's buttons would take its Tab stops after them: the buttons follow it.

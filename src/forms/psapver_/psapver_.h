@@ -109,6 +109,7 @@ class Tpaspver : public app::Window, public links::EventOpener {
   RegistrationTab* make_registration();
   void make_shown_tab();
   void keep_buttons_after(QWidget* tab);
+  void give_card_model_and_client(app::LookupCombo& model, app::LookupCombo& client);
 
   // What the tabs made on demand are given: the lists read at opening (their defaults looked up
   // then, with their warnings) and the dates the opening sets.
