@@ -30,6 +30,14 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
+// Unicode code point of every byte, looked up with no branch on the byte.
+constexpr std::array<char16_t, 256> kCodePoints = [] {
+  std::array<char16_t, 256> points{};
+  for (int i = 0; i < 0x80; ++i) points[i] = static_cast<char16_t>(i);
+  for (int i = 0; i < 128; ++i) points[0x80 + i] = kHighHalf[i];
+  return points;
+}();
+
 // Byte for each BMP code point, 0 meaning "not in the code page" (NUL itself is handled apart).
 struct ReverseTable {
   std::array<unsigned char, 0x10000> byte{};
@@ -61,10 +69,7 @@ QByteArray encode(const QString& text, OnMissing on_missing) {
 }  // namespace
 
 QChar* decode_win1251(std::string_view bytes, QChar* to) {
-  for (const char byte : bytes) {
-    const auto b = static_cast<unsigned char>(byte);
-    *to++ = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
-  }
+  for (const char byte : bytes) *to++ = QChar(kCodePoints[static_cast<unsigned char>(byte)]);
   return to;
 }
 

@@ -60,6 +60,30 @@ TEST_F(ClientListsTest, OrderAndMembersAreThoseOfTheSortedJoin) {
   EXPECT_EQ(app::client_entries(statement).size(), std::size(names) + 2);  // and the two seeded clients
 }
 
+// Clients whose names share long beginnings, end at and past eight, sixteen and twenty-four
+// bytes, and repeat, added in an order unlike the sorted one: clients of one name keep the order
+// they were added in.
+TEST_F(ClientListsTest, ManyNamesAlikeAreOrderedAsTheDatabaseOrdersThem) {
+  const QString starts[] = {QStringLiteral("ООО \""), QStringLiteral("ИП "), QStringLiteral("ТОРГОВЫЙ ДОМ СЕВЕРНЫЙ ПУ"),
+                            QStringLiteral("ТОРГОВЫЙ ДОМ "), QString()};
+  const QString middles[] = {QStringLiteral("Я"),    QStringLiteral("А"),        QStringLiteral("АБ"),
+                             QStringLiteral("ЁЛКА"), QStringLiteral("АБВГДЕЖЗ"), QStringLiteral("1"),
+                             QStringLiteral("ZETA"), QStringLiteral("alpha"),    QStringLiteral("АБВГДЕЖЗИ")};
+  const QString ends[] = {QString(), QStringLiteral(" 2"), QStringLiteral("Ь"), QStringLiteral("ЬЮ"),
+                          QStringLiteral("\"")};
+  std::vector<QString> names;
+  for (int copy = 0; copy < 2; ++copy)
+    for (const QString& end : ends)
+      for (const QString& middle : middles)
+        for (const QString& start : starts) names.push_back(start + middle + end);
+  int id = 1000;
+  for (const QString& name : names) client(++id, name, 1, 1);
+
+  db::Statement statement(tdm.database());
+  EXPECT_EQ(entries(app::client_entries(statement)),
+            sorted_by_database(app::lists::kClientsAll + QStringLiteral(", klientid"), {}));
+}
+
 // The opener's client is the first or last entry of its name, or the entry of its id; one not in
 // the list is warned of and looked for among every client whose name contains its name.
 TEST_F(ClientListsTest, PreselectFindsTheOpenersClientOrAppendsTheClientsNamedLikeIt) {
